@@ -1,0 +1,132 @@
+#include "engine/scene/Node.h"
+
+#include <numbers>
+
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Activity.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kUpdateTimer = "update";
+int gsLiveCount = 0;
+
+} // namespace
+
+Node::Node() {
+    ++gsLiveCount;
+}
+
+Node::~Node() {
+    --gsLiveCount;
+    for (const auto& child : mChildren) child->mParent = nullptr;
+}
+
+int Node::liveCount() {
+    return gsLiveCount;
+}
+
+Transform Node::nodeToParent() const {
+    Transform t{mScale.x, 0, 0, mScale.y};
+    if (mRotation != 0) {
+        const float radians = mRotation * std::numbers::pi_v<float> / 180;
+        const float cos = std::cos(radians), sin = std::sin(radians);
+        t = {cos * mScale.x, -sin * mScale.x, sin * mScale.y, cos * mScale.y};
+    }
+    const Vec2 pivot{mAnchor.x * mContentSize.width, mAnchor.y * mContentSize.height};
+    const Vec2 shift = (mIgnoresAnchor ? mPosition + pivot : mPosition) - t.apply(pivot);
+    t.tx = shift.x;
+    t.ty = shift.y;
+    return t;
+}
+
+Transform Node::nodeToWorld() const {
+    return mParent ? mParent->nodeToWorld() * nodeToParent() : nodeToParent();
+}
+
+bool Node::isShown() const {
+    return mOnScene && mVisible && (!mParent || mParent->isShown());
+}
+
+void Node::visit(Renderer& renderer, const DrawState& parent) {
+    if (!mVisible) return;
+    const DrawState own{parent.toWorld * nodeToParent(), parent.opacity * mOpacity / 255.0f};
+    drawTree(renderer, own, {own.toWorld, mCascadesOpacity ? own.opacity : parent.opacity});
+}
+
+void Node::drawTree(Renderer& renderer, const DrawState& own, const DrawState& forChildren) {
+    std::size_t i = 0;
+    for (; i < mChildren.size() && mChildren[i]->mZOrder < 0; ++i) mChildren[i]->visit(renderer, forChildren);
+    draw(renderer, own);
+    for (; i < mChildren.size(); ++i) mChildren[i]->visit(renderer, forChildren);
+}
+
+Activity& Node::activity() {
+    if (!mActivity) mActivity = std::make_unique<Activity>(*this);
+    if (mOnScene) Director::shared().listAsActive(*this);
+    return *mActivity;
+}
+
+void Node::runAction(Ref<Action> action) {
+    if (action) activity().run(std::move(action));
+}
+
+void Node::stopAction(const Ref<Action>& action) {
+    if (mActivity) mActivity->stop(action.get());
+}
+
+void Node::stopAllActions() {
+    if (mActivity) mActivity->stopActions();
+}
+
+int Node::numberOfRunningActions() const {
+    return mActivity ? mActivity->actionCount() : 0;
+}
+
+void Node::schedule(std::string name, float interval, Callback<float> callback) {
+    activity().schedule(std::move(name), interval, true, std::move(callback));
+}
+
+void Node::scheduleOnce(std::string name, float delay, Callback<float> callback) {
+    activity().schedule(std::move(name), delay, false, std::move(callback));
+}
+
+void Node::unschedule(std::string_view name) {
+    if (mActivity) mActivity->unschedule(name);
+}
+
+bool Node::isScheduled(std::string_view name) const {
+    return mActivity && mActivity->isScheduled(name);
+}
+
+void Node::scheduleUpdate() {
+    if (!isScheduled(kUpdateTimer)) schedule(kUpdateTimer, 0, {this, &Node::update});
+}
+
+void Node::unscheduleUpdate() {
+    unschedule(kUpdateTimer);
+}
+
+void Node::setTouchEnabled(bool enabled) {
+    if (std::exchange(mTouchEnabled, enabled) == enabled || !mOnScene) return;
+    if (enabled)
+        TouchDispatcher::shared().add(*this);
+    else
+        TouchDispatcher::shared().remove(*this);
+}
+
+int Node::getTouchPriority() const {
+    if (mTouchPriority) return *mTouchPriority;
+    for (const Node* node = mParent; node; node = node->mParent)
+        if (node->mChildTouchPriority) return *node->mChildTouchPriority;
+    return defaultTouchPriority();
+}
+
+bool Node::isOfferedTouchAt(Vec2 world) const {
+    for (const Node* node = mParent; node; node = node->mParent)
+        if (const auto clip = node->worldClip(); clip && !clip->contains(world)) return false;
+    return isShown();
+}
+
+} // namespace engine

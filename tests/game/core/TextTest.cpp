@@ -1,0 +1,51 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/Log.h"
+#include "game/core/text/Format.h"
+#include "game/core/text/StringUtil.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Format, FillsInLikePrintf) {
+    EXPECT_EQ(formatText("NCError%08x", 0x2000000b), "NCError2000000b");
+    EXPECT_EQ(formatText("%s: %02d, %0.2f%%", std::string("塔"), 7, 12.345f, "surplus"), "塔: 07, 12.35%");
+    EXPECT_EQ(formatText("%2$s %1$d", 5'000'000'000, "gems"), "gems 5000000000");
+}
+
+TEST(Format, AFormatThatDoesNotFitIsShownAsItStands) {
+    for (const char* format : {"%s %s", "%d", "%n", "%999999999s", "%*s", "50%"}) {
+        EXPECT_EQ(formatText(format, "text"), format);
+        EXPECT_EQ(engine::log::takeContentErrors().size(), 1u) << format;
+    }
+}
+
+TEST(StringUtil, ChecksMailAddresses) {
+    using enum EmailCheck;
+    const std::pair<const char*, EmailCheck> cases[] = {
+        {"", Empty},           {"a b", HasBlank},   {"a@@b.cd", BadAtSign}, {"@ab.cde", BadAtSign},
+        {"abcde@", BadAtSign}, {"a@b.c", TooShort}, {"a@b.cd", Valid},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(StringUtil::emailCheck(text), expected) << text;
+}
+
+TEST(StringUtil, SplitsAndReplaces) {
+    EXPECT_THAT(StringUtil::split("a,,b,", ","), ElementsAre("a", "b"));
+    EXPECT_THAT(StringUtil::split("a,b,c", ",", 1), ElementsAre("a", "b,c"));
+    EXPECT_THAT(StringUtil::split("", ","), ElementsAre(""));
+    std::string text = "aa";
+    StringUtil::replace(text, "a", "aa");
+    EXPECT_EQ(text, "aaaa");
+}
+
+TEST(StringUtil, ReadsLeadingNumbers) {
+    EXPECT_EQ(StringUtil::parseInt(" +12abc"), 12);
+    EXPECT_EQ(StringUtil::parseInt("99999999999"), INT32_MAX);
+    EXPECT_EQ(StringUtil::parseInt("x"), 0);
+    EXPECT_FLOAT_EQ(StringUtil::parseReal("-1.5,2"), -1.5f);
+}
+
+} // namespace
+} // namespace velmora
