@@ -1,0 +1,79 @@
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import test from 'node:test';
+import { fileURLToPath } from 'node:url';
+import { writeWhole } from '../../tools/assets/files.mjs';
+
+const generator = (name) => new URL(`../../tools/assets/${name}`, import.meta.url);
+const SQUARE = `'<rect width="4" height="4" fill="red"/>'`;
+
+/** A source folder of its own, with the generator run on it as the build runs it. */
+function project(t) {
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-assets-'));
+  t.after(() => fs.rmSync(root, { recursive: true }));
+  const write = (name, text) => writeWhole(path.join(root, 'source', name), text);
+  const imports = `import { frame, localized, picture, sheet, sound } from '${generator('outputs.mjs')}';`;
+  return {
+    write,
+    recipe: (name, outputs, head = '') => write(name, `${imports}${head} export default [${outputs}];`),
+    read: (name) => fs.readFileSync(path.join(root, 'out', name)),
+    build(out = 'out') {
+      const args = [fileURLToPath(generator('main.mjs')), 'build', out, '--source=source', '--cache=cache'];
+      const run = spawnSync(process.execPath, args, { cwd: root, encoding: 'utf8' });
+      return run.status === 0 ? run.stdout : `failed: ${run.stderr}`;
+    },
+  };
+}
+
+test('only what changed is made again, and what is gone is removed', (t) => {
+  const p = project(t);
+  p.recipe('art/a.mjs', `picture('a.png', 4, 4, ${SQUARE}), picture('b.jpg', 4, 4, ${SQUARE}, { density: 1 })`);
+  p.recipe('sound/s.mjs', `sound('s.mp3', () => new Float32Array(length), { aliases: ['s.ogg'] })`,
+    `import { length } from './kit.mjs';`);
+  p.write('sound/kit.mjs', 'export const length = 4000;');
+  p.write('layouts/home/Home.layout', '<Home/>');
+  assert.match(p.build(), / 3 rendered/);
+  assert.equal(p.read('images/a.png').readUInt32BE(16), 8);
+  assert.equal(p.read('images/b.jpg').readUInt16BE(0), 0xffd8);
+  assert.equal(String(p.read('images/density.txt')), 'a.png\n');
+  assert.deepEqual(p.read('sound/s.ogg'), p.read('sound/s.mp3'));
+  assert.match(p.build(), / 0 rendered, 0 written, 0 removed/);
+  assert.match(p.build('other'), / 0 rendered/);
+
+  p.write('layouts/home/Home.layout', '<Home z="1"/>');
+  assert.match(p.build(), / 0 rendered, 1 written/);
+  assert.equal(String(p.read('config/Home.layout')), '<Home z="1"/>');
+
+  p.write('sound/kit.mjs', 'export const length = 8000;');
+  assert.match(p.build(), / 1 rendered, 2 written/);
+
+  p.recipe('art/a.mjs', `picture('a.png', 5, 4, ${SQUARE})`);
+  assert.match(p.build(), / 1 rendered, 1 written, 1 removed/);
+  assert.throws(() => p.read('images/b.jpg'));
+});
+
+test('a sheet lists its frames in layout units, apart from each other', (t) => {
+  const p = project(t);
+  p.recipe('art/a.mjs', `sheet('s.plist', ['x', 'y'].map((n) => frame(n, 10, 4, ${SQUARE})), { density: 2 })`);
+  p.build();
+  assert.match(String(p.read('images/s.plist')), /{{0,0},{10,4}}[^]*{{0,6},{10,4}}[^]*<string>s\.png</);
+});
+
+test('a name that the game could not resolve is refused', (t) => {
+  const p = project(t);
+  p.recipe('art/a.mjs', `picture('a.png', 4, 4, ''), localized('l.png', 4, 4, [], () => ''),
+    sheet('s.plist', [frame('f', 4, 4, '')])`);
+  for (const [outputs, message] of [
+    [`picture('item/a.png', 4, 4, '')`, /failed.*"a.png" is made twice: by .*a.mjs and by .*b.mjs/],
+    [`picture('l.png', 4, 4, '')`, /failed.*"l.png" is made twice/],
+    [`sheet('t.plist', [frame('f', 4, 4, '')])`, /failed.*the frame "f" is made twice/],
+    [`picture('nowhere/c.png', 4, 4, '')`, /failed.*does not search/],
+    [`picture('c.png', 4, 4, '<rect')`, /failed.*b.mjs: images\/c.png/],
+  ]) {
+    p.recipe('art/b.mjs', outputs);
+    assert.match(p.build(), message);
+  }
+});

@@ -1,0 +1,50 @@
+// The asset generator's command line.
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { parseArgs } from 'node:util';
+import { buildAssets } from './build.mjs';
+import { defaultCacheDir } from './cache.mjs';
+
+const USAGE = `Usage: node tools/assets/main.mjs build FOLDER
+       node tools/assets/main.mjs contact PATTERN FILE.png [--cell UNITS] [--ground COLOUR]
+PATTERN is a regular expression for a picture's path or its recipe's file. Both take --source DIR and --cache DIR.`;
+
+const OPTIONS = {
+  source: { type: 'string', default: fileURLToPath(new URL('../../assets', import.meta.url)) },
+  cache: { type: 'string', default: defaultCacheDir() },
+  cell: { type: 'string', default: '320' },
+  ground: { type: 'string', default: '#262143' },
+  help: { type: 'boolean' },
+};
+
+async function loadContent(configDir) {
+  const module = new URL('../content/index.mjs', import.meta.url);
+  if (!fs.existsSync(module) || !fs.existsSync(configDir)) return new Map();
+  return (await import(module)).generateContent(configDir);
+}
+
+async function main() {
+  const { values, positionals } = parseArgs({ options: OPTIONS, allowPositionals: true });
+  const [command, ...operands] = positionals;
+  const folders = { sourceDir: path.resolve(values.source), cacheDir: path.resolve(values.cache) };
+  if (command === 'build' && operands.length === 1) {
+    const content = await loadContent(path.join(folders.sourceDir, 'config'));
+    const { total, rendered, written, removed } = await buildAssets({ ...folders, outDir: operands[0], content });
+    console.log(`${total} assets: ${rendered} rendered, ${written} written, ${removed} removed`);
+  } else if (command === 'contact' && operands.length === 2) {
+    const { writeContactSheet } = await import('./contact.mjs');
+    const [pattern, file] = [new RegExp(operands[0]), operands[1]];
+    const count = await writeContactSheet({ ...folders, pattern, file, cell: Number(values.cell), ground: values.ground });
+    console.log(`${file}: ${count} pictures`);
+  } else {
+    console.log(USAGE);
+    process.exitCode = values.help ? 0 : 2;
+  }
+}
+
+main().catch((error) => {
+  console.error(`assets: ${error.message}`);
+  if (error.cause) console.error(error.cause.stack);
+  process.exitCode = 1;
+});
