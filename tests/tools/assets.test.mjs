@@ -59,7 +59,8 @@ test('a sheet lists its frames in layout units, apart from each other', (t) => {
   const p = project(t);
   p.recipe('art/a.mjs', `sheet('s.plist', ['x', 'y'].map((n) => frame(n, 10, 4, ${SQUARE})), { density: 2 })`);
   p.build();
-  assert.match(String(p.read('images/s.plist')), /{{0,0},{10,4}}[^]*{{0,6},{10,4}}[^]*<string>s\.png</);
+  const strings = [...String(p.read('images/s.plist')).matchAll(/<string>(.*?)</g)].map((match) => match[1]);
+  assert.deepEqual(strings, ['{{0,0},{10,4}}', '{{0,6},{10,4}}', 's.png']);
 });
 
 test('a name that the game could not resolve is refused', (t) => {

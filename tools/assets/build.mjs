@@ -5,16 +5,23 @@ import { cacheFile, fillCache, keyOf, needsRendering } from './cache.mjs';
 import { listFiles, replaceFile, writeWhole } from './files.mjs';
 import { fontOutputs } from './fonts.mjs';
 import { checkNames } from './names.mjs';
+import { LANGUAGES } from './outputs.mjs';
 import { loadRecipes } from './recipes.mjs';
 
 const MANIFEST = '.manifest.json';
 
+/** A page in a language's folder goes beside that language's texts, where the game opens it. */
+function pagePath(page) {
+  return path.join(LANGUAGES.includes(page.split('/')[0]) ? 'config/localize' : 'pages', page);
+}
+
 function copiedOutputs(sourceDir) {
   const copy = (file, target) => ({ path: target, bytes: fs.readFileSync(file), origin: file });
   const layouts = listFiles(path.join(sourceDir, 'layouts')).filter((file) => /\.(layout|xml)$/.test(file));
+  const pages = path.join(sourceDir, 'pages');
   return [
     ...layouts.map((file) => copy(file, `config/${path.basename(file)}`)),
-    ...listFiles(path.join(sourceDir, 'pages')).map((file) => copy(file, path.relative(sourceDir, file))),
+    ...listFiles(pages).map((file) => copy(file, pagePath(path.relative(pages, file)))),
   ];
 }
 
