@@ -9,6 +9,9 @@ namespace engine {
 
 class Node;
 
+// Sixty steps of 1/60 s must make a second, whatever the rounding.
+inline constexpr float kTimeTolerance = 1e-4f;
+
 class Action : public Object {
 public:
     // Called before the first step of every run, so a kept action can run again.

@@ -5,9 +5,6 @@
 namespace engine {
 namespace {
 
-// Sixty steps of 1/60 s must make a second, whatever the rounding.
-constexpr float kTimeTolerance = 1e-4f;
-
 std::uint64_t currentFrame() {
     return Director::shared().getFrameNumber();
 }
