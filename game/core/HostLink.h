@@ -40,4 +40,8 @@ inline std::string callJavaBridge(const std::string& text) {
     return HostLink::shared().call(text);
 }
 
+inline std::string hostSetting(std::string_view name, std::string_view fallback = {}) {
+    return HostLink::shared().setting(name, fallback);
+}
+
 } // namespace velmora

@@ -1,0 +1,84 @@
+#include "engine/http/HttpClient.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "engine/http/Transfer.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+
+// Only plain values cross to the thread; the callbacks stay with the client, in the same order.
+class HttpClient::Worker {
+public:
+    struct Job {
+        HttpRequest request;
+        HttpTimeouts timeouts;
+        Transport transport;
+    };
+
+    void add(Job job) {
+        const std::lock_guard lock(mMutex);
+        mJobs.push_back(std::move(job));
+        mChanged.notify_all();
+    }
+
+    void waitUntilDone() {
+        std::unique_lock lock(mMutex);
+        mChanged.wait(lock, [&] { return mJobs.empty(); });
+    }
+
+    std::vector<HttpResponse> takeAnswers() {
+        const std::lock_guard lock(mMutex);
+        return std::exchange(mAnswers, {});
+    }
+
+private:
+    void run(const std::stop_token& stop) {
+        std::unique_lock lock(mMutex);
+        while (mChanged.wait(lock, stop, [&] { return !mJobs.empty(); }) && !stop.stop_requested()) {
+            const Job job = std::move(mJobs.front());
+            lock.unlock();
+            HttpResponse answer = job.transport(job.request, job.timeouts, stop);
+            answer.tag = job.request.tag;
+            lock.lock();
+            mJobs.pop_front();
+            mAnswers.push_back(std::move(answer));
+            mChanged.notify_all();
+        }
+    }
+
+    std::mutex mMutex;
+    std::condition_variable_any mChanged;
+    std::deque<Job> mJobs; // the first is in progress
+    std::vector<HttpResponse> mAnswers;
+    std::jthread mThread{[this](const std::stop_token& stop) { run(stop); }};
+};
+
+HttpClient::HttpClient() : mWorker(std::make_unique<Worker>()), mTransport(transfer) {
+    Director::shared().addFrameHook({this, &HttpClient::deliverAnswers});
+}
+
+HttpClient::~HttpClient() = default;
+
+void HttpClient::send(HttpRequest request, Callback<const HttpResponse&> onAnswer) {
+    mObserver(request);
+    mCallbacks.push_back(std::move(onAnswer));
+    mWorker->add({std::move(request), mTimeouts, mTransport});
+}
+
+void HttpClient::waitForAnswers() {
+    if (!isIdle()) mWorker->waitUntilDone();
+}
+
+void HttpClient::deliverAnswers() {
+    if (isIdle() || mHoldsAnswers) return;
+    for (const HttpResponse& answer : mWorker->takeAnswers()) {
+        const auto callback = std::move(mCallbacks.front());
+        mCallbacks.pop_front();
+        callback(answer);
+    }
+}
+
+} // namespace engine

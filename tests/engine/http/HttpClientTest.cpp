@@ -1,0 +1,99 @@
+#include "engine/http/HttpClient.h"
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "engine/scene/Director.h"
+
+namespace engine {
+namespace {
+
+using namespace std::string_literals;
+
+// Takes one connection on a free port, reads up to `awaited`, and sends `answer`; then hangs up or stays silent.
+class Peer {
+public:
+    Peer() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(mSocket, reinterpret_cast<sockaddr*>(&address), size), 0);
+        getsockname(mSocket, reinterpret_cast<sockaddr*>(&address), &size);
+        url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
+    }
+    ~Peer() { close(mSocket); }
+
+    void serve(std::string awaited, std::string answer, bool hangsUp) {
+        listen(mSocket, 1);
+        mThread = std::jthread([=, this] {
+            const int connection = accept(mSocket, nullptr, nullptr);
+            std::string heard;
+            char byte;
+            while (!heard.ends_with(awaited) && read(connection, &byte, 1) == 1) heard += byte;
+            ::send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+            while (!hangsUp && read(connection, &byte, 1) == 1) continue;
+            close(connection);
+        });
+    }
+
+    std::string url;
+
+private:
+    int mSocket = socket(AF_INET, SOCK_STREAM, 0);
+    std::jthread mThread;
+};
+
+HttpResponse fetch(HttpRequest request) {
+    std::optional<HttpResponse> response;
+    HttpClient& client = HttpClient::shared();
+    client.send(std::move(request), [&](const HttpResponse& answer) { response = answer; });
+    client.waitForAnswers();
+    EXPECT_FALSE(response || client.isIdle()) << "only a frame delivers";
+    Director::shared().update(0);
+    EXPECT_TRUE(client.isIdle());
+    return response.value();
+}
+
+TEST(HttpClient, CarriesBinaryBodiesBothWays) {
+    Peer peer;
+    peer.serve("a \0%b"s, "HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nx\0y"s, true);
+    const HttpResponse response = fetch({HttpRequest::Method::Post, peer.url, "a \0%b"s, "mine"});
+    EXPECT_TRUE(response.isOk());
+    EXPECT_EQ(response.body, "x\0y"s);
+    EXPECT_EQ(response.tag, "mine");
+}
+
+TEST(HttpClient, AnAnswerThatIsCutOffOrStallsIsNoAnswer) {
+    HttpClient::shared().setTimeoutForRead(0.2);
+    for (const bool hangsUp : {true, false}) {
+        Peer peer;
+        peer.serve("\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhalf", hangsUp);
+        const HttpResponse response = fetch({.url = peer.url});
+        EXPECT_EQ(response.status, HttpResponse::kNoAnswer);
+        EXPECT_EQ(response.body, "");
+    }
+}
+
+TEST(HttpClient, ARefusedConnectionAndALocalFileAreNoAnswer) {
+    const Peer deaf;
+    for (const std::string& url : {deaf.url, "file:///proc/self/status"s}) {
+        const HttpResponse response = fetch({.url = url});
+        EXPECT_EQ(response.status, HttpResponse::kNoAnswer);
+        EXPECT_NE(response.error, "");
+    }
+}
+
+TEST(HttpClient, AnOwnerThatIsGoneHearsNothingAndTheNextGetsItsOwnAnswer) {
+    HttpClient& client = HttpClient::shared();
+    client.setTransport([](const HttpRequest& request, auto, auto) { return HttpResponse{200, request.url}; });
+    {
+        const Lifetime owner;
+        client.send({.url = "first"}, {&owner, [] { ADD_FAILURE(); }});
+    }
+    EXPECT_EQ(fetch({.url = "second"}).body, "second");
+}
+
+} // namespace
+} // namespace engine
