@@ -11,6 +11,8 @@ const INAUDIBLE = fromDecibels(-50);
 const EAR_SECONDS = 0.15;
 const MUSIC_SECONDS = 3;
 const CUT_SEARCH_SECONDS = 0.04;
+// The encoder smears a sharp attack backwards; without this lead the file would open in mid-smear.
+const LEAD_SECONDS = 0.008;
 
 /** The level of the loudest stretch of `seconds`, discounting the bass as the ear does. */
 export function loudness(signal, seconds = EAR_SECONDS) {
@@ -38,7 +40,7 @@ export function effect(signal, { room = 0.3, level = 0 } = {}) {
   const heard = soften(mix(signal, [reverb(signal, room), 0.25]));
   const floor = peak(heard) * INAUDIBLE;
   const trimmed = heard.subarray(0, heard.findLastIndex((sample) => Math.abs(sample) > floor));
-  return setLoudness([swell(trimmed, 0.001, 0.02)], EFFECT_LOUDNESS + level, EAR_SECONDS)[0];
+  return setLoudness([mix([swell(trimmed, 0.001, 0.02), 1, LEAD_SECONDS])], EFFECT_LOUDNESS + level, EAR_SECONDS)[0];
 }
 
 /**
