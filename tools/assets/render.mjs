@@ -26,5 +26,7 @@ export function encodeSound(samples, bitrate, file) {
   });
   const kilohertz = String(SAMPLE_RATE / 1000);
   const format = ['-r', '-s', kilohertz, '--resample', kilohertz, '-m', channels.length === 1 ? 'm' : 'j'];
-  execFileSync('lame', ['--quiet', ...format, '-b', String(bitrate), '-', file], { input: Buffer.from(pcm.buffer) });
+  // Even when quiet, lame warns about raw input; what it says still reaches the error if it fails.
+  const streams = { input: Buffer.from(pcm.buffer), stdio: 'pipe' };
+  execFileSync('lame', ['--quiet', ...format, '-b', String(bitrate), '-', file], streams);
 }
