@@ -71,6 +71,9 @@ struct Transform {
                 std::max(across.y, -across.y) + std::max(up.y, -up.y)};
     }
 
+    // How much the axis that is stretched most is stretched.
+    float largestScale() const { return std::sqrt(std::max(a * a + b * b, c * c + d * d)); }
+
     // `inner` first, then this.
     constexpr Transform operator*(const Transform& inner) const {
         const Vec2 shift = apply(Vec2{inner.tx, inner.ty});

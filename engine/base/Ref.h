@@ -38,6 +38,7 @@ public:
     T* operator->() const { return mObject; }
     T& operator*() const { return *mObject; }
     explicit operator bool() const { return mObject != nullptr; }
+    bool isSoleOwner() const { return mObject && static_cast<const Object*>(mObject)->mReferences == 1; }
     bool operator==(const Ref&) const = default;
     bool operator==(const T* object) const { return mObject == object; }
     bool operator==(std::nullptr_t) const { return !mObject; }

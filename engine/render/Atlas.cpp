@@ -1,0 +1,71 @@
+#include "engine/render/Atlas.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPageSide = 1024;
+constexpr int kLargestSharedArea = kPageSide * kPageSide / 12;
+constexpr int kTallestShared = kPageSide / 3;
+// Keeps a screen that needs more than the budget from starting afresh at every new glyph.
+constexpr std::size_t kSparePages = 2;
+
+bool isShareable(const Image& image) {
+    return image.width() * image.height() <= kLargestSharedArea && image.width() + 2 <= kPageSide &&
+           image.height() <= kTallestShared;
+}
+
+} // namespace
+
+Atlas::~Atlas() {
+    for (const auto& entry : mPages)
+        if (const auto page = entry.lock()) page->release();
+}
+
+std::shared_ptr<AtlasPage> Atlas::addPage(int width, int height) {
+    std::erase_if(mPages, [](const auto& entry) { return entry.expired(); });
+    auto page = std::make_shared<AtlasPage>(width, height);
+    mPages.push_back(page);
+    return page;
+}
+
+std::unique_ptr<AtlasRegion> Atlas::place(const Image& image) {
+    if (!isShareable(image)) {
+        const auto page = addPage(image.width(), image.height());
+        return std::make_unique<AtlasRegion>(page, *page->insert(image), image, image.isOpaque());
+    }
+    // The rim keeps the neighbours from bleeding in when the image is smoothed.
+    const Image rimmed = image.extruded();
+    for (std::size_t i = 0;; ++i) {
+        if (i == mSharedPages.size()) mSharedPages.push_back(addPage(kPageSide, kPageSide));
+        if (const auto spot = mSharedPages[i]->insert(rimmed))
+            return std::make_unique<AtlasRegion>(mSharedPages[i], AtlasPage::Spot{spot->x + 1, spot->y + 1}, image,
+                                                 false);
+    }
+}
+
+void Atlas::tidy() {
+    if (mStartedAfresh) mPageLimit = std::max(kPageBudget, mSharedPages.size() + kSparePages);
+    mStartedAfresh = mSharedPages.size() > mPageLimit;
+
+    // The last page still has room, so nothing is gained by dropping it.
+    for (const auto& page : mSharedPages)
+        if (mStartedAfresh || (page != mSharedPages.back() && page->isMostlyVacated())) page->release();
+    if (std::erase_if(mSharedPages, [](const auto& page) { return !page->isAlive(); }) > 0) ++mGeneration;
+}
+
+void Atlas::contextLost() {
+    for (const auto& entry : mPages)
+        if (const auto page = entry.lock()) page->abandon();
+    mSharedPages.clear();
+    ++mGeneration;
+}
+
+std::size_t Atlas::bytes() const {
+    std::size_t total = 0;
+    for (const auto& entry : mPages)
+        if (const auto page = entry.lock(); page && page->isAlive())
+            total += sizeof(Pixel) * page->width() * page->height();
+    return total;
+}
+
+} // namespace engine

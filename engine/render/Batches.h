@@ -1,0 +1,58 @@
+// A frame's quads, sorted into as few draw calls as keep the picture the same: a quad joins the earliest batch of its
+// material that no quad under it comes after. What lies under what is kept on a coarse grid.
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+class AtlasPage;
+
+enum class Program : std::uint8_t { Solid, TextureColor, TextureGray };
+
+// All that quads must share to be drawn in one call.
+struct Material {
+    const AtlasPage* page = nullptr;
+    Program program = Program::Solid;
+    bool smooth = true, blended = true;
+    Rect scissor; // in world units; empty for none
+
+    bool operator==(const Material&) const = default;
+};
+
+struct Vertex {
+    Vec2 position, uv;
+    Pixel color;
+};
+
+// Bottom left, bottom right, top left, top right.
+using Quad = std::array<Vertex, 4>;
+
+struct Batch {
+    Material material;
+    std::vector<Quad> quads;
+};
+
+class Batches {
+public:
+    // Starts empty, for quads that touch `view`.
+    void reset(const Rect& view);
+    void add(const Material& material, const Quad& quad, const Rect& bounds);
+    std::span<const Batch> all() const { return {mBatches.data(), mCount}; }
+
+private:
+    static constexpr int kColumns = 64, kRows = 96;
+
+    std::size_t batchFrom(std::size_t earliest, const Material& material);
+
+    // Batches beyond the count are kept for their memory.
+    std::vector<Batch> mBatches;
+    std::size_t mCount = 0;
+    std::array<std::array<std::uint32_t, kColumns>, kRows> mLastBatchAt{};
+    Vec2 mOrigin, mCellsPerUnit;
+};
+
+} // namespace engine

@@ -1,0 +1,133 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Atlas.h"
+#include "engine/render/Pipeline.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+namespace {
+
+// With premultiplied alpha, a colour without alpha adds to what lies under it, so additive quads need no batch of
+// their own.
+Pixel premultiplied(const Paint& paint) {
+    const float opacity = std::clamp(paint.opacity, 0.0f, 1.0f);
+    const auto scaled = [opacity](int channel) { return static_cast<std::uint8_t>(channel * opacity + 0.5f); };
+    return {scaled(paint.color.r), scaled(paint.color.g), scaled(paint.color.b), scaled(paint.additive ? 0 : 255)};
+}
+
+bool covers(const Rect& outer, const Rect& inner) {
+    return outer.contains(inner.origin()) && outer.contains({inner.right(), inner.top()});
+}
+
+// Cuts an upright quad to the clip, which saves the draw calls that a scissor would cost.
+void crop(Quad& quad, const Rect& clip) {
+    const Vertex first = quad.front(), last = quad.back();
+    const Vec2 extent = last.position - first.position, uvExtent = last.uv - first.uv;
+    for (Vertex& vertex : quad) {
+        vertex.position = {std::clamp(vertex.position.x, clip.x, clip.right()),
+                           std::clamp(vertex.position.y, clip.y, clip.top())};
+        const Vec2 along = vertex.position - first.position;
+        vertex.uv = first.uv + Vec2{uvExtent.x * along.x / extent.x, uvExtent.y * along.y / extent.y};
+    }
+}
+
+} // namespace
+
+Brush Brush::solid(const Paint& paint) {
+    const Pixel color = premultiplied(paint);
+    return {{.blended = color.a < 255}, color};
+}
+
+Brush Brush::of(const AtlasRegion& region, float density, const Paint& paint) {
+    const Pixel color = premultiplied(paint);
+    const Material material{&region.page(), paint.gray ? Program::TextureGray : Program::TextureColor, paint.smooth,
+                            !region.isOpaque() || color.a < 255};
+    return {material, color, region.origin(), region.pixel() * density};
+}
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+void Renderer::drawFrame() {
+    buildFrame();
+    submitFrame();
+}
+
+void Renderer::buildFrame() {
+    const Director& director = Director::shared();
+    mView = mClip = director.getVisibleRect();
+    mPixelsPerUnit = director.getPixelsPerUnit();
+    Atlas::shared().tidy();
+    mBatches.reset(mView);
+    if (Node* scene = director.getScene()) scene->visit(*this, {});
+}
+
+void Renderer::submitFrame() {
+    if (!mPipeline) mPipeline = std::make_unique<Pipeline>();
+    mDrawCalls = mPipeline->draw(mBatches.all(), mView, Director::shared().getFrameSize());
+}
+
+void Renderer::contextLost() {
+    if (mPipeline) mPipeline->abandon();
+    mPipeline.reset();
+    Atlas::shared().contextLost();
+}
+
+std::size_t Renderer::getTextureBytes() const {
+    return Atlas::shared().bytes();
+}
+
+Brush Renderer::brush(Texture& texture, float scale, const Paint& paint) const {
+    // An unsmoothed picture is never reduced below a pixel per unit, where a sheet's frames would run together.
+    const float pixelsPerUnit = scale * mPixelsPerUnit;
+    const int level = texture.levelFor(paint.smooth ? pixelsPerUnit : std::max(pixelsPerUnit, 1.0f));
+    return Brush::of(texture.regionAt(level), texture.densityAt(level), paint);
+}
+
+void Renderer::draw(const Brush& brush, const Rect& source, const Rect& target, const Transform& toWorld) {
+    const Rect bounds = toWorld.apply(target);
+    if (bounds.isEmpty() || !shows(bounds)) return;
+
+    const float left = brush.uvOrigin.x + source.x * brush.uvPerUnit.x;
+    const float top = brush.uvOrigin.y + source.y * brush.uvPerUnit.y;
+    const float right = left + source.width * brush.uvPerUnit.x, bottom = top + source.height * brush.uvPerUnit.y;
+    Quad quad{{{toWorld.apply(target.origin()), {left, bottom}, brush.color},
+               {toWorld.apply(Vec2{target.right(), target.y}), {right, bottom}, brush.color},
+               {toWorld.apply(Vec2{target.x, target.top()}), {left, top}, brush.color},
+               {toWorld.apply(Vec2{target.right(), target.top()}), {right, top}, brush.color}}};
+
+    const bool upright = toWorld.b == 0 && toWorld.c == 0;
+    if (mOuterClips.empty() || covers(mClip, bounds)) {
+        // Nothing that was drawn before an opaque backdrop can be seen.
+        if (!brush.material.blended && upright && covers(bounds, mView)) mBatches.reset(mView);
+        return mBatches.add(brush.material, quad, bounds);
+    }
+    Material material = brush.material;
+    if (upright)
+        crop(quad, mClip);
+    else
+        material.scissor = mClip;
+    mBatches.add(material, quad, bounds.intersection(mClip));
+}
+
+void Renderer::fill(const Rect& target, const Transform& toWorld, const Paint& paint) {
+    if (paint.opacity > 0) draw(Brush::solid(paint), {}, target, toWorld);
+}
+
+void Renderer::pushClip(const Rect& world) {
+    mOuterClips.push_back(mClip);
+    mClip = mClip.intersection(world);
+}
+
+void Renderer::popClip() {
+    mClip = mOuterClips.back();
+    mOuterClips.pop_back();
+}
+
+Vec2 Renderer::snapToPixel(Vec2 world) const {
+    const Vec2 pixel = (world - mView.origin()) * mPixelsPerUnit;
+    return mView.origin() + Vec2{std::round(pixel.x), std::round(pixel.y)} / mPixelsPerUnit;
+}
+
+} // namespace engine

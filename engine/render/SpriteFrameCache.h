@@ -1,0 +1,30 @@
+// The frames of the sheets that were loaded, by name. It holds no textures, so a purge never loses a frame.
+#pragma once
+
+#include <set>
+#include <unordered_map>
+
+#include "engine/base/Singleton.h"
+#include "engine/render/SpriteFrame.h"
+
+namespace engine {
+
+class SpriteFrameCache : public Singleton<SpriteFrameCache> {
+public:
+    // Reads a ".plist" sheet, once. A missing or malformed one is a content error.
+    void addSheet(const std::string& file);
+    bool has(const std::string& name) const { return mFrames.contains(name); }
+    // A missing frame is a content error, and gives the placeholder.
+    SpriteFrame get(const std::string& name) const;
+
+private:
+    struct Entry {
+        std::string picture;
+        Rect rect;
+    };
+
+    std::set<std::string> mSheets;
+    std::unordered_map<std::string, Entry> mFrames;
+};
+
+} // namespace engine

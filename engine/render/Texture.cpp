@@ -1,0 +1,54 @@
+#include "engine/render/Texture.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/Atlas.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/Files.h"
+
+namespace engine {
+namespace {
+
+// Bilinear sampling begins to skip pixels at two to one.
+constexpr float kMostMinification = 1.9f;
+
+Image pixelsOf(const std::string& file, Size size) {
+    if (!file.empty()) {
+        if (auto image = Image::decode(Files::shared().read(file).value_or(""))) return std::move(*image);
+        log::contentError("picture \"{}\" cannot be decoded", file);
+    }
+    return Image::placeholder(static_cast<int>(size.width), static_cast<int>(size.height));
+}
+
+bool isAlive(const std::unique_ptr<AtlasRegion>& region) {
+    return region && region->isAlive();
+}
+
+} // namespace
+
+Texture::Texture(std::string file, Size pixels, int density)
+    : mFile(std::move(file)), mPixels(pixels), mDensity(density) {}
+
+Texture::~Texture() = default;
+
+int Texture::levelFor(float pixelsPerUnit) const {
+    int level = 0;
+    while (level + 1 < kLevels && densityAt(level) > pixelsPerUnit * kMostMinification) ++level;
+    return level;
+}
+
+const AtlasRegion& Texture::regionAt(int level) {
+    if (!isAlive(mRegions[level])) load(level);
+    return *mRegions[level];
+}
+
+// What is drawn small is often about to grow, so the levels up to its natural size come from the same decoding.
+void Texture::load(int level) {
+    const int finest = std::min(level, levelFor(Director::shared().getPixelsPerUnit()));
+    Image image = pixelsOf(mFile, mPixels);
+    for (int i = 0; i <= level; ++i) {
+        if (i > 0) image = image.halved();
+        if (i >= finest && !isAlive(mRegions[i])) mRegions[i] = Atlas::shared().place(image);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,44 @@
+// A picture file. Its size is known at once; its pixels are decoded when it is first drawn, and kept only at the
+// levels of detail that were drawn. Get one from the TextureCache.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class AtlasRegion;
+
+class Texture : public Object {
+public:
+    // Each level has half the pixels, along each side, of the one before.
+    static constexpr int kLevels = 4;
+
+    // `density` is in pixels per unit. Without a file, the texture is the placeholder.
+    Texture(std::string file, Size pixels, int density);
+    ~Texture() override;
+
+    const std::string& getFile() const { return mFile; }
+    // In layout units.
+    Size getContentSize() const { return mPixels * (1.0f / mDensity); }
+
+    // The level to sample when a unit of the picture covers that many pixels of the frame.
+    int levelFor(float pixelsPerUnit) const;
+    float densityAt(int level) const { return static_cast<float>(mDensity) / (1 << level); }
+    // Needs the GL context.
+    const AtlasRegion& regionAt(int level);
+
+private:
+    void load(int level);
+
+    std::string mFile;
+    Size mPixels;
+    int mDensity;
+    std::array<std::unique_ptr<AtlasRegion>, kLevels> mRegions;
+};
+
+} // namespace engine

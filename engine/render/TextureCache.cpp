@@ -1,0 +1,54 @@
+#include "engine/render/TextureCache.h"
+
+#include <sstream>
+
+#include "engine/base/Log.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/Files.h"
+
+namespace engine {
+namespace {
+
+// Lists the pictures that have two pixels per unit.
+constexpr const char* kDensityList = "images/density.txt";
+constexpr Size kPlaceholderSize{48, 48};
+
+} // namespace
+
+Ref<Texture> TextureCache::get(const std::string& file) {
+    if (Ref<Texture> texture = find(file)) return texture;
+    log::contentError("picture \"{}\" is missing or unreadable", file);
+    return placeholder();
+}
+
+Ref<Texture> TextureCache::find(const std::string& file) {
+    if (const auto known = mTextures.find(file); known != mTextures.end()) return known->second;
+    const auto pixels = Image::measure(Files::shared().read(file).value_or(""));
+    if (!pixels) return nullptr;
+    return mTextures[file] = make<Texture>(file, *pixels, densityOf(file));
+}
+
+Ref<Texture> TextureCache::placeholder() {
+    if (!mPlaceholder) mPlaceholder = make<Texture>("", kPlaceholderSize, 1);
+    return mPlaceholder;
+}
+
+int TextureCache::densityOf(const std::string& file) {
+    if (!mDenseFiles) {
+        mDenseFiles.emplace();
+        std::istringstream list(Files::shared().read(kDensityList).value_or(""));
+        for (std::string name; std::getline(list, name);) mDenseFiles->insert(name);
+    }
+    return mDenseFiles->contains(file.substr(file.rfind('/') + 1)) ? 2 : 1;
+}
+
+void TextureCache::purge() {
+    std::erase_if(mTextures, [](const auto& entry) { return entry.second.isSoleOwner(); });
+}
+
+void TextureCache::purgeAtFrameEnd() {
+    Director::shared().atFrameEnd([] { shared().purge(); });
+}
+
+} // namespace engine

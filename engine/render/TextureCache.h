@@ -1,0 +1,35 @@
+// The pictures in use, by file name.
+#pragma once
+
+#include <optional>
+#include <set>
+#include <unordered_map>
+
+#include "engine/base/Singleton.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class TextureCache : public Singleton<TextureCache> {
+public:
+    // Never null: a missing or unreadable picture is a content error, and gives the placeholder.
+    Ref<Texture> get(const std::string& file);
+    // Null, and no error, for a missing or unreadable picture: for files that were downloaded.
+    Ref<Texture> find(const std::string& file);
+    Ref<Texture> placeholder();
+
+    // Frees the textures that nothing uses.
+    void purge();
+    // The same, once the nodes removed in this frame are gone.
+    void purgeAtFrameEnd();
+    std::size_t count() const { return mTextures.size(); }
+
+private:
+    int densityOf(const std::string& file);
+
+    std::unordered_map<std::string, Ref<Texture>> mTextures;
+    Ref<Texture> mPlaceholder;
+    std::optional<std::set<std::string>> mDenseFiles;
+};
+
+} // namespace engine

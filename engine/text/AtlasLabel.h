@@ -1,0 +1,28 @@
+// A line of text drawn from a picture that holds a grid of equally large glyphs, in the order of their characters.
+// A character outside the grid advances and draws nothing. It is anchored at its bottom left corner.
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "engine/scene/PaintedNode.h"
+
+namespace engine {
+
+class AtlasLabel : public PaintedNode {
+public:
+    static Ref<AtlasLabel> create(std::string text, const std::string& file, Size glyph, char first);
+    AtlasLabel(const std::string& file, Size glyph, char first);
+
+    const std::string& getString() const { return mText; }
+    void setString(std::string text);
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    Ref<Texture> mTexture;
+    Size mGlyph;
+    unsigned char mFirst;
+    std::string mText;
+};
+
+} // namespace engine

@@ -1,0 +1,100 @@
+// How a label reaches the frame: rasterised at the size at which it shows, and set on whole pixels.
+#include "engine/render/Atlas.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/text/GlyphCache.h"
+#include "engine/text/Label.h"
+
+namespace engine {
+namespace {
+
+constexpr float kOutlineEms = 0.06f, kShadowEms = 0.07f, kShadowOpacity = 0.75f;
+// In pixels. Larger text is magnified.
+constexpr float kLargestRaster = 200;
+// Glyphs are cached in steps of this part of a pixel, in size and in place.
+constexpr float kSizeStep = 0.25f, kShiftStep = 0.5f;
+// Even spacing needs shifts only for narrow letters at small sizes.
+constexpr float kWidestShifted = 24;
+
+// 0 for left and top, 1 for right and bottom.
+template <class Alignment>
+float fractionOf(Alignment alignment) {
+    return static_cast<int>(alignment) / 2.0f;
+}
+
+float roundedTo(float step, float value) {
+    return std::round(value / step) * step;
+}
+
+Color grayOf(Color color) {
+    const auto brightness = static_cast<std::uint8_t>((299 * color.r + 587 * color.g + 114 * color.b) / 1000);
+    return {brightness, brightness, brightness};
+}
+
+} // namespace
+
+// While the scale changes from frame to frame, one raster is stretched instead of making a new one each time.
+float Label::rasterScaleFor(float scale, float deviceScale) {
+    const std::uint64_t frame = Director::shared().getFrameNumber();
+    const bool changing = frame == mLastFrame + 1 && std::abs(scale - mLastScale) > scale / 1000 && mLastScale > 0;
+    mLastFrame = frame;
+    if (std::abs(scale - mLastScale) > scale / 1000) mLastScale = scale;
+    const float wanted = changing ? deviceScale * std::max(1.0f, std::round(scale / deviceScale)) : mLastScale;
+    return std::min(wanted, kLargestRaster / mFittedFontSize);
+}
+
+void Label::rasterise(float scale) {
+    mRaster = {scale, Atlas::shared().generation()};
+    const float size = std::max(1.0f, roundedTo(kSizeStep, mFittedFontSize * scale));
+    const float outline = std::max(1.0f, roundedTo(kSizeStep, size * kOutlineEms));
+    const auto stamp = [](std::vector<Stamp>& stamps, const Glyph& glyph, const GlyphStyle& style, Vec2 pen) {
+        const auto& [region, box] = GlyphCache::shared().get(glyph, style);
+        if (region) stamps.push_back({region.get(), Rect::of(pen + box.origin(), box.size())});
+    };
+
+    const Size box = getContentSize();
+    const std::size_t lines = shownLines();
+    const float top = box.height - (box.height - lines * mLayout.lineHeight) * fractionOf(mVAlign);
+    for (std::size_t i = 0; i < lines; ++i) {
+        const TextLayout::Line& line = mLayout.lines[i];
+        const float left = (box.width - line.width) * fractionOf(mHAlign);
+        const float baseline = std::round((top - mLayout.ascent - i * mLayout.lineHeight) * scale);
+        for (const auto& [glyph, x] : line.glyphs) {
+            const bool shifted = glyph.advance < 1 && glyph.advance * size < kWidestShifted;
+            const float exact = roundedTo(shifted ? kShiftStep : 1, (left + x) * scale);
+            const Vec2 pen{std::floor(exact), baseline};
+            stamp(mRaster.glyphs, glyph, {size, 0, exact - pen.x}, pen);
+            if (mOutline) stamp(mRaster.outlines, glyph, {size, outline, exact - pen.x}, pen);
+        }
+    }
+}
+
+void Label::draw(Renderer& renderer, const DrawState& state) {
+    const float scale = state.toWorld.largestScale() * renderer.getPixelsPerUnit();
+    const float margin = mFittedFontSize / 2;
+    const Rect reach = Rect::of({-margin, -margin}, getContentSize() + Size{2 * margin, 2 * margin});
+    if (mText.empty() || state.opacity <= 0 || !(scale > 0) || !renderer.shows(state.toWorld.apply(reach))) return;
+
+    const float rasterScale = rasterScaleFor(scale, renderer.getPixelsPerUnit());
+    if (mRaster.scale != rasterScale || mRaster.atlasGeneration != Atlas::shared().generation()) rasterise(rasterScale);
+
+    Transform toWorld = state.toWorld * Transform{1 / rasterScale, 0, 0, 1 / rasterScale};
+    const Vec2 origin = renderer.snapToPixel({toWorld.tx, toWorld.ty});
+    toWorld.tx = origin.x;
+    toWorld.ty = origin.y;
+
+    const auto pass = [&](const std::vector<Stamp>& stamps, Color color, float opacity, float drop) {
+        const Paint look{isGray() ? grayOf(color) : color, opacity, isAdditive()};
+        for (const auto& [region, box] : stamps)
+            renderer.draw(Brush::of(*region, 1, look), Rect::of({}, box.size()),
+                          {box.x, box.y - drop, box.width, box.height}, toWorld);
+    };
+    if (mShadow) {
+        const float drop = std::max(1.0f, std::round(mFittedFontSize * rasterScale * kShadowEms));
+        pass(mOutline ? mRaster.outlines : mRaster.glyphs, *mShadow, state.opacity * kShadowOpacity, drop);
+    }
+    if (mOutline) pass(mRaster.outlines, *mOutline, state.opacity, 0);
+    pass(mRaster.glyphs, getColor(), state.opacity, 0);
+}
+
+} // namespace engine

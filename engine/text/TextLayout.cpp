@@ -1,0 +1,83 @@
+#include "engine/text/TextLayout.h"
+
+#include <linebreak.h>
+
+#include "engine/text/Typeface.h"
+
+namespace engine {
+namespace {
+
+// A text wrapped at its own measured width must stay on one line, whatever the rounding.
+constexpr float kTolerance = 0.01f;
+
+// For each character, whether a line may or must end after it.
+std::vector<char> breaksOf(const std::u32string& characters) {
+    std::vector<char> breaks(characters.size());
+    if (characters.empty()) return breaks;
+    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(characters.data()), characters.size(), nullptr,
+                         breaks.data());
+    breaks.back() = characters.back() == U'\n' ? LINEBREAK_MUSTBREAK : LINEBREAK_NOBREAK;
+    return breaks;
+}
+
+float kerning(const Glyph* left, const Glyph& right) {
+    return left && right.typeface && left->typeface == right.typeface
+               ? right.typeface->kerning(left->index, right.index)
+               : 0;
+}
+
+} // namespace
+
+TextLayout TextLayout::of(std::string_view text, Font& font, float fontSize, float wrapWidth) {
+    const std::u32string characters = decodeUtf8(text);
+    const std::vector<char> breaks = breaksOf(characters);
+    TextLayout layout{{1, Line{}}, font.ascent() * fontSize, font.lineHeight() * fontSize};
+
+    // Where the line can be cut back to when it runs over.
+    struct Cut {
+        std::size_t nextCharacter = 0, glyphs = 0;
+        float width = 0;
+    };
+    Cut cut;
+    const Glyph* previous = nullptr;
+    float inkWidth = 0; // without the blanks at the end, which may hang over
+    const auto newLine = [&] {
+        layout.lines.emplace_back();
+        cut = {};
+        previous = nullptr;
+        inkWidth = 0;
+    };
+
+    for (std::size_t i = 0; i < characters.size();) {
+        Line& line = layout.lines.back();
+        const Glyph& glyph = font.glyph(characters[i]);
+        const float x = line.width + kerning(previous, glyph) * fontSize, end = x + glyph.advance * fontSize;
+        if (wrapWidth > 0 && end > wrapWidth + kTolerance && !glyph.blank && !line.glyphs.empty()) {
+            if (cut.glyphs == 0) cut = {i, line.glyphs.size(), inkWidth};
+            line.glyphs.resize(cut.glyphs);
+            line.width = cut.width;
+            i = cut.nextCharacter;
+            newLine();
+            continue;
+        }
+
+        if (!glyph.blank) {
+            line.glyphs.push_back({glyph, x});
+            inkWidth = end;
+        }
+        line.width = wrapWidth > 0 ? std::max(inkWidth, std::min(end, wrapWidth)) : end;
+        previous = &glyph;
+        const char after = breaks[i++];
+        if (after == LINEBREAK_ALLOWBREAK) cut = {i, line.glyphs.size(), inkWidth};
+        if (after == LINEBREAK_MUSTBREAK) newLine();
+    }
+    return layout;
+}
+
+Size TextLayout::size() const {
+    float width = 0;
+    for (const Line& line : lines) width = std::max(width, line.width);
+    return {width, lineHeight * lines.size()};
+}
+
+} // namespace engine

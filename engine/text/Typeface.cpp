@@ -1,0 +1,86 @@
+#include "engine/text/Typeface.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_OUTLINE_H
+
+namespace engine {
+namespace {
+
+FT_Pos toFixed(float pixels) {
+    return std::lround(pixels * 64);
+}
+
+// Blending in the frame's gamma makes hairlines look fainter than they are, so partial coverage is lifted a little.
+std::uint8_t lifted(int coverage) {
+    return coverage + coverage * (255 - coverage) / 640;
+}
+
+} // namespace
+
+std::unique_ptr<Typeface> Typeface::open(std::string file) {
+    std::unique_ptr<Typeface> typeface(new Typeface(std::move(file)));
+    const auto* bytes = reinterpret_cast<const FT_Byte*>(typeface->mFile.data());
+    const bool opened = FT_Init_FreeType(&typeface->mLibrary) == 0 &&
+                        FT_New_Memory_Face(typeface->mLibrary, bytes, typeface->mFile.size(), 0, &typeface->mFace) == 0;
+    return opened && FT_IS_SCALABLE(typeface->mFace) ? std::move(typeface) : nullptr;
+}
+
+Typeface::~Typeface() {
+    FT_Done_FreeType(mLibrary); // closes the face too
+}
+
+float Typeface::toEms(long fontUnits) const {
+    return static_cast<float>(fontUnits) / mFace->units_per_EM;
+}
+
+unsigned Typeface::indexOf(char32_t character) const {
+    return FT_Get_Char_Index(mFace, character);
+}
+
+float Typeface::advance(unsigned index) const {
+    FT_Fixed advance = 0;
+    FT_Get_Advance(mFace, index, FT_LOAD_NO_SCALE, &advance);
+    return toEms(advance);
+}
+
+float Typeface::kerning(unsigned left, unsigned right) const {
+    FT_Vector kerning{};
+    if (FT_HAS_KERNING(mFace)) FT_Get_Kerning(mFace, left, right, FT_KERNING_UNSCALED, &kerning);
+    return toEms(kerning.x);
+}
+
+float Typeface::ascent() const {
+    return toEms(mFace->ascender);
+}
+
+float Typeface::descent() const {
+    return toEms(-mFace->descender);
+}
+
+GlyphBitmap Typeface::rasterise(unsigned index, const GlyphStyle& style) const {
+    // Light hinting fits heights to the pixels and leaves widths alone, so a text measures the same at every scale.
+    constexpr FT_Int32 kFlags = FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_AUTOHINT | FT_LOAD_NO_BITMAP;
+    if (FT_Set_Char_Size(mFace, 0, toFixed(style.size), 0, 0) != 0 || FT_Load_Glyph(mFace, index, kFlags) != 0)
+        return {};
+
+    const FT_GlyphSlot slot = mFace->glyph;
+    const FT_Pos widening = toFixed(style.outline);
+    if (widening > 0) FT_Outline_Embolden(&slot->outline, 2 * widening); // grows up and to the right
+    FT_Outline_Translate(&slot->outline, toFixed(style.shift) - widening, -widening);
+    const FT_Bitmap& coverage = slot->bitmap;
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || coverage.width == 0 || coverage.rows == 0) return {};
+
+    const int width = static_cast<int>(coverage.width), height = static_cast<int>(coverage.rows);
+    GlyphBitmap bitmap{Image(width + 2, height + 2), slot->bitmap_left - 1, slot->bitmap_top + 1};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t ink = lifted(coverage.buffer[y * coverage.pitch + x]);
+            bitmap.image.at(x + 1, y + 1) = {ink, ink, ink, ink};
+        }
+    }
+    return bitmap;
+}
+
+} // namespace engine
