@@ -1,8 +1,8 @@
 // The asset generator's command line.
-import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
+import { generateContent } from '../content/index.mjs';
 import { buildAssets } from './build.mjs';
 import { defaultCacheDir } from './cache.mjs';
 
@@ -18,18 +18,12 @@ const OPTIONS = {
   help: { type: 'boolean' },
 };
 
-async function loadContent(configDir) {
-  const module = new URL('../content/index.mjs', import.meta.url);
-  if (!fs.existsSync(module) || !fs.existsSync(configDir)) return new Map();
-  return (await import(module)).generateContent(configDir);
-}
-
 async function main() {
   const { values, positionals } = parseArgs({ options: OPTIONS, allowPositionals: true });
   const [command, ...operands] = positionals;
   const folders = { sourceDir: path.resolve(values.source), cacheDir: path.resolve(values.cache) };
   if (command === 'build' && operands.length === 1) {
-    const content = await loadContent(path.join(folders.sourceDir, 'config'));
+    const content = await generateContent(path.join(folders.sourceDir, 'config'));
     const { total, rendered, written, removed } = await buildAssets({ ...folders, outDir: operands[0], content });
     console.log(`${total} assets: ${rendered} rendered, ${written} written, ${removed} removed`);
   } else if (command === 'contact' && operands.length === 2) {

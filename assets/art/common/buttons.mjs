@@ -3,7 +3,12 @@ import {
   at, buttonFace, buttonPictures, picture, roundButton, symbol, tabFace, trim, well,
 } from '../kit/index.mjs';
 
-const SLABS = { primary: 'amber', secondary: ['#6f9cf0', '#3a62c8', '#1c2c80'], danger: ['#f0705f', '#c42f36', '#72101f'], premium: ['#cf86f5', '#9340d0', '#4a1788'] };
+const SLABS = {
+  primary: ['#ffc850', '#e2841a', '#a34c0b'],
+  secondary: ['#6f9cf0', '#3a62c8', '#1c2c80'],
+  danger: ['#f0705f', '#c42f36', '#72101f'],
+  premium: ['#cf86f5', '#9340d0', '#4a1788'],
+};
 
 // Name → [tone, the disc's size]. Each picture is a full touch target, however small its disc.
 const SIGNS = {

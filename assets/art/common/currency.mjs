@@ -1,6 +1,6 @@
 // Coins, gems, energy and the digits of an amount.
 import {
-  INK, TONES, circle, diagonal, digitStrip, icon, picture, polygon, shadowed, silhouette, sparkle, stroke, vertical,
+  INK, TONES, circle, diagonal, digitStrip, icon, picture, polygon, shadowed, sparkle, star, stroke, vertical,
 } from '../kit/index.mjs';
 
 const [LIGHT, GOLD, DARK] = TONES.gold;
@@ -8,7 +8,7 @@ const [LIGHT, GOLD, DARK] = TONES.gold;
 const coin = [
   shadowed(1, circle(20, 19.5, 16.5, diagonal(LIGHT, GOLD, DARK), stroke('#3f2313', 1.8))),
   circle(20, 19.5, 12.3, vertical('#d98f22', '#ffd968'), stroke(diagonal(DARK, LIGHT), 1.3)),
-  silhouette('crown', '#8a4c0c', { size: 18, x: 20, y: 19 }, stroke('#8a4c0c', 20)),
+  star(20, 20, 9.5, 4.4, 5, vertical('#fffbe0', GOLD), stroke(DARK, 1.1)),
 ];
 
 const FACETS = [

@@ -50,7 +50,7 @@ const badge = (width, height) => [
 export default [
   panel('ui_dialog.png', 320, 320, (w, h) => ornateFrame(w, h, velvet)),
   panel('ui_dialog_parchment.png', 320, 320, (w, h) => ornateFrame(w, h, parchment, 'sapphire')),
-  panel('ui_panel.png', 192, 192, (w, h) => [velvet(w, h, 4), trim(w, h, 3, 8), studs(w, h)]),
+  panel('ui_panel.png', 192, 192, (w, h) => [velvet(w, h, 4, 8, 'night'), trim(w, h, 3, 8), studs(w, h)]),
   panel('ui_parchment.png', 192, 192, (w, h) => [parchment(w, h, 4), trim(w, h, 3, 8), studs(w, h)]),
   panel('ui_banner.png', 400, 80, ribbon),
   panel('ui_banner_blue.png', 400, 80, (w, h) => ribbon(w, h, ['#5a7fdc', '#2f469e', '#171f58'])),

@@ -2,7 +2,7 @@
 import { createRequire } from 'node:module';
 import { INK, darken, tone } from './colors.mjs';
 import { bevelled, glowing, shadowed, vertical } from './paint.mjs';
-import { at, group, line, path, scaled, stroke } from './shapes.mjs';
+import { at, line, path, scaled, stroke } from './shapes.mjs';
 
 const { icons } = createRequire(new URL('../../../tools/', import.meta.url))('@iconify-json/game-icons/icons.json');
 const GRID = 512;
@@ -47,5 +47,5 @@ const SYMBOLS = {
 
 /** A bold sign for a small control: close, plus, minus, check, back, left, right, up, down or help. */
 export const symbol = (name, x, y, size, color = '#fff8e6') =>
-  at(x, y, scaled(size / 20, group({}, at(0, 1, line(SYMBOLS[name], INK, 7.5, { opacity: 0.45 })),
-    line(SYMBOLS[name], INK, 7, { opacity: 0.8 }), line(SYMBOLS[name], color, 4.4))));
+  at(x, y, scaled(size / 20, at(0, 1, line(SYMBOLS[name], INK, 7.5, { opacity: 0.45 })),
+    line(SYMBOLS[name], INK, 7, { opacity: 0.8 }), line(SYMBOLS[name], color, 4.4)));
