@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_OUTLINE_H
+#include FT_STROKER_H
 
 namespace engine {
 namespace {
@@ -15,6 +16,29 @@ FT_Pos toFixed(float pixels) {
 // Blending in the frame's gamma makes hairlines look fainter than they are, so partial coverage is lifted a little.
 std::uint8_t lifted(int coverage) {
     return coverage + coverage * (255 - coverage) / 640;
+}
+
+// Replaces the shape by the outer edge of a round pen that follows it.
+void widen(FT_Glyph& shape, float pixels) {
+    FT_Stroker pen = nullptr;
+    if (FT_Stroker_New(shape->library, &pen) != 0) return;
+    FT_Stroker_Set(pen, toFixed(pixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Glyph_StrokeBorder(&shape, pen, false, true);
+    FT_Stroker_Done(pen);
+}
+
+GlyphBitmap bitmapOf(const FT_BitmapGlyphRec& rendered) {
+    const FT_Bitmap& coverage = rendered.bitmap;
+    const int width = static_cast<int>(coverage.width), height = static_cast<int>(coverage.rows);
+    if (width == 0 || height == 0) return {};
+    GlyphBitmap bitmap{Image(width + 2, height + 2), rendered.left - 1, rendered.top + 1};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t ink = lifted(coverage.buffer[y * coverage.pitch + x]);
+            bitmap.image.at(x + 1, y + 1) = {ink, ink, ink, ink};
+        }
+    }
+    return bitmap;
 }
 
 } // namespace
@@ -65,21 +89,15 @@ GlyphBitmap Typeface::rasterise(unsigned index, const GlyphStyle& style) const {
     if (FT_Set_Char_Size(mFace, 0, toFixed(style.size), 0, 0) != 0 || FT_Load_Glyph(mFace, index, kFlags) != 0)
         return {};
 
-    const FT_GlyphSlot slot = mFace->glyph;
-    const FT_Pos widening = toFixed(style.outline);
-    if (widening > 0) FT_Outline_Embolden(&slot->outline, 2 * widening); // grows up and to the right
-    FT_Outline_Translate(&slot->outline, toFixed(style.shift) - widening, -widening);
-    const FT_Bitmap& coverage = slot->bitmap;
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || coverage.width == 0 || coverage.rows == 0) return {};
+    FT_Outline_Translate(&mFace->glyph->outline, toFixed(style.shift), 0);
+    FT_Glyph shape = nullptr;
+    if (FT_Get_Glyph(mFace->glyph, &shape) != 0) return {};
+    if (style.outline > 0) widen(shape, style.outline);
 
-    const int width = static_cast<int>(coverage.width), height = static_cast<int>(coverage.rows);
-    GlyphBitmap bitmap{Image(width + 2, height + 2), slot->bitmap_left - 1, slot->bitmap_top + 1};
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const std::uint8_t ink = lifted(coverage.buffer[y * coverage.pitch + x]);
-            bitmap.image.at(x + 1, y + 1) = {ink, ink, ink, ink};
-        }
-    }
+    GlyphBitmap bitmap;
+    if (shape && FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) == 0)
+        bitmap = bitmapOf(*reinterpret_cast<FT_BitmapGlyph>(shape));
+    FT_Done_Glyph(shape);
     return bitmap;
 }
 

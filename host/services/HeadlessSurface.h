@@ -1,0 +1,36 @@
+// A real OpenGL ES context with no display. It is current on the thread that made it for as long as it lives.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace host {
+
+class HeadlessSurface {
+public:
+    // Throws std::runtime_error when the system has no usable EGL.
+    HeadlessSurface(int width, int height);
+    HeadlessSurface(const HeadlessSurface&) = delete;
+    ~HeadlessSurface();
+
+    int width() const { return mWidth; }
+    int height() const { return mHeight; }
+
+    // Replaces the context with an empty one, as a phone does to an app in the background.
+    void loseContext();
+    // Waits until all drawing is done.
+    void finish() const;
+    // RGBA, top row first.
+    std::vector<std::uint8_t> readPixels() const;
+    bool savePng(const std::filesystem::path& file) const;
+
+private:
+    void createContext();
+    void destroyContext();
+
+    int mWidth, mHeight;
+    void *mDisplay = nullptr, *mConfig = nullptr, *mSurface = nullptr, *mContext = nullptr;
+};
+
+} // namespace host

@@ -1,0 +1,22 @@
+// The yardstick for the renderer: blended quads of one texture in a hand-filled vertex buffer, with nothing around it.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Batches.h"
+
+namespace bench {
+
+class RawQuads {
+public:
+    // Sets up the current context, which must be the Stage's.
+    RawQuads(const engine::Image& picture, int count);
+
+    void set(int index, const engine::Rect& box);
+    void drawFrame() const;
+
+private:
+    std::vector<engine::Quad> mQuads;
+};
+
+} // namespace bench

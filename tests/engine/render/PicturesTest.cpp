@@ -1,0 +1,153 @@
+#include "engine/base/Log.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/NineSlice.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/ProgressBar.h"
+#include "tests/engine/render/DrawingTest.h"
+
+namespace engine {
+namespace {
+
+using PicturesTest = DrawingTest;
+using testing::Contains;
+using testing::HasSubstr;
+
+std::string plist(std::string_view entries) {
+    return fmt::format("<plist><dict>{}</dict></plist>", entries);
+}
+
+std::string entry(std::string_view key, std::string_view value, std::string_view kind = "string") {
+    return fmt::format("<key>{0}</key><{2}>{1}</{2}>", key, value, kind);
+}
+
+std::string sheet(std::string_view frame, std::string_view rect) {
+    return plist(entry("frames", entry(frame, entry("frame", rect), "dict"), "dict") +
+                 entry("metadata", entry("textureFileName", "sheet.png"), "dict"));
+}
+
+TEST_F(PicturesTest, ANewImageBringsItsSizeAndANewTextureDoesNot) {
+    writePicture("small.png", 10, kRed);
+    writePicture("wide.jpg", 60, 20, [](int, int) { return kGreen; });
+    Sprite* sprite = place(Sprite::create("small.png"), {});
+    sprite->setTexture("wide.jpg");
+    draw();
+    EXPECT_EQ(inkBox(), (Rect{0, 0, 10, 10}));
+    EXPECT_THAT(colorAt(5, 5), isColor(0, 255, 0));
+    sprite->setImage("wide.jpg");
+    EXPECT_EQ(sprite->getContentSize(), (Size{60, 20}));
+}
+
+TEST_F(PicturesTest, FramesOfADenseSheetAreInUnitsFlipAndOutliveAPurge) {
+    writeFile("images/density.txt", "other.png\nsheet.png\n");
+    writePicture("sheet.png", 80, 80, [](int x, int y) {
+        return x < 40 || y >= 40 ? kBlue : x < 60 && y < 20 ? kRed : kGreen;
+    });
+    writeFile("sheet.plist", sheet("corner", "{{20,0},{20,20}}"));
+    SpriteFrameCache::shared().addSheet("sheet.plist");
+    TextureCache::shared().purge();
+    place(Sprite::createWithFrame("corner"), {});
+    place(Sprite::createWithFrame("corner"), {20, 0})->setFlipX(true);
+    place(Sprite::createWithFrame("corner"), {40, 0})->setFlipY(true);
+
+    draw();
+    EXPECT_EQ(inkBox(), (Rect{0, 0, 60, 20}));
+    for (const auto& [x, y] : {std::pair{0, 19}, {39, 19}, {40, 0}}) EXPECT_THAT(colorAt(x, y), isColor(255, 0, 0));
+    for (const auto& [x, y] : {std::pair{0, 0}, {20, 19}, {40, 19}}) EXPECT_THAT(colorAt(x, y), isColor(0, 255, 0));
+}
+
+TEST_F(PicturesTest, AMinifiedPictureIsAveragedAndAnUnsmoothedOneKeepsItsEdges) {
+    writePicture("lines.png", 64, 64, [](int x, int) { return x % 4 == 0 ? kRed : kBlue; });
+    place(Sprite::create("lines.png"), {})->setScale(0.25f);
+    Sprite* blocky = place(Sprite::create("lines.png"), {0, 100});
+    blocky->setScale(8);
+    blocky->setSmooth(false);
+    draw();
+    EXPECT_THAT(colorAt(8, 8), isColor(64, 0, 191));
+    EXPECT_THAT(colorAt(7, 110), isColor(255, 0, 0));
+    EXPECT_THAT(colorAt(8, 110), isColor(0, 0, 255));
+}
+
+TEST_F(PicturesTest, ANineSliceKeepsItsRims) {
+    writePicture("panel.png", 30, 30, [](int x, int y) { return y < 4 ? kRed : x < 8 ? kGreen : kBlue; });
+    NineSlice* panel = place(NineSlice::create("panel.png"), {});
+    panel->setInsets(Insets{10, 6, 2, 2});
+    panel->setContentSize({150, 100});
+    draw();
+    EXPECT_EQ(inkBox(), (Rect{0, 0, 150, 100}));
+    EXPECT_THAT(colorAt(70, 96), isColor(255, 0, 0));
+    EXPECT_THAT(colorAt(70, 95), isColor(0, 0, 255));
+    EXPECT_THAT(colorAt(7, 50), isColor(0, 255, 0));
+    EXPECT_THAT(colorAt(8, 50), isColor(0, 0, 255));
+
+    panel->setContentSize({6, 4});
+    draw();
+    EXPECT_EQ(inkBox(), (Rect{0, 0, 6, 4}));
+}
+
+TEST_F(PicturesTest, ABarUncoversItsPictureFromTheLeft) {
+    writePicture("bar.png", 100, 10, [](int x, int) { return x < 50 ? kRed : kGreen; });
+    place(ProgressBar::create("bar.png"), {})->setPercentage(60);
+    draw();
+    EXPECT_EQ(inkBox(), (Rect{0, 0, 60, 10}));
+    EXPECT_THAT(colorAt(48, 5), isColor(255, 0, 0));
+    EXPECT_THAT(colorAt(52, 5), isColor(0, 255, 0));
+}
+
+TEST_F(PicturesTest, ParticlesFlyAndOnlyAFiniteSystemRemovesItself) {
+    writePicture("spark.png", 8, {255, 255, 255, 255});
+    const auto system = [&](const char* file, const char* duration) {
+        writeFile(file, plist(entry("textureFileName", "spark.png") + entry("duration", duration, "real") +
+                              entry("maxParticles", "10") + entry("lifespan", "1") + entry("angle", "90") +
+                              entry("speed", "100") + entry("startSize", "10") + entry("startColor", "#00ff00ff")));
+        const auto particles = ParticleSystem::create(file);
+        place(particles, {100, 20})->setAutoRemoveOnFinish(true);
+        return particles;
+    };
+    const auto finite = system("finite.plist", "0.5"), endless = system("endless.plist", "-1");
+    for (int frame = 0; frame < 180; ++frame) {
+        Director::shared().update(1 / 60.0f);
+        ASSERT_LE(endless->getParticleCount(), 10);
+        ASSERT_TRUE(frame > 70 || finite->getParent());
+    }
+    EXPECT_FALSE(finite->getParent());
+    draw();
+    EXPECT_EQ(inkBox().width, 10);
+    EXPECT_NEAR(inkBox().top(), 120, 8);
+    EXPECT_THAT(colorAt(100, static_cast<int>(inkBox().top()) - 3), isColor(0, 255, 0));
+}
+
+TEST_F(PicturesTest, FaultyContentIsReportedByNameAndDrawnAsAPlaceholder) {
+    writePicture("sheet.png", 16, kGreen);
+    writeFile("text.png", "no picture");
+    writeFile("cut.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x20\0\0\0\x20", 24));
+    writeFile("torn.plist", "<plist><dict><key>frames");
+    writeFile("garbled.plist", sheet("garbled", "{{a,b}}"));
+    writeFile("outside.plist", sheet("outside", "{{8,8},{16,16}}"));
+    const auto frameOf = [](const std::string& name) {
+        SpriteFrameCache::shared().addSheet(name + ".plist");
+        return Sprite::createWithFrame(name);
+    };
+    const std::pair<const char*, std::function<Ref<Node>()>> cases[] = {
+        {"absent.png", [] { return Sprite::create("absent.png"); }},
+        {"text.png", [] { return NineSlice::create("text.png"); }},
+        {"cut.png", [] { return Sprite::create("cut.png"); }},
+        {"absent.plist", [&] { return frameOf("absent"); }},
+        {"torn.plist", [&] { return frameOf("torn"); }},
+        {"garbled.plist", [&] { return frameOf("garbled"); }},
+        {"outside", [&] { return frameOf("outside"); }},
+        {"fire.plist", [] { return ParticleSystem::create("fire.plist"); }},
+    };
+    for (const auto& [name, create] : cases) {
+        mScene->removeAllChildren();
+        place(create(), {50, 50});
+        for (int frame = 0; frame < 2; ++frame) Director::shared().update(0.1f);
+        draw();
+        EXPECT_FALSE(inkBox().isEmpty()) << name;
+        EXPECT_THAT(log::takeContentErrors(), Contains(HasSubstr(name)));
+    }
+}
+
+} // namespace
+} // namespace engine

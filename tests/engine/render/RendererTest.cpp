@@ -1,0 +1,136 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/TextureCache.h"
+#include "engine/scene/ClipNode.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
+#include "tests/engine/render/DrawingTest.h"
+
+namespace engine {
+namespace {
+
+using RendererTest = DrawingTest;
+
+TEST_F(RendererTest, BlendsTintsAddsAndGrays) {
+    writePicture("glass.png", 10, {200, 100, 0, 128});
+    mScene->addChild(ColorLayer::create({0, 100, 100}));
+    const auto glass = [&](float x) { return place(Sprite::create("glass.png"), {x, 0}); };
+    glass(0);
+    glass(10)->setOpacity(128);
+    glass(20)->setColor({255, 0, 255});
+    glass(30)->setAdditive(true);
+    Sprite* gray = glass(40);
+    gray->setGray(true);
+    gray->setColor({255, 0, 0});
+    gray->setOpacity(50);
+
+    draw();
+    EXPECT_THAT(colorAt(5, 5), isColor(100, 100, 50));
+    EXPECT_THAT(colorAt(15, 5), isColor(50, 100, 75));
+    EXPECT_THAT(colorAt(25, 5), isColor(100, 50, 50));
+    EXPECT_THAT(colorAt(35, 5), isColor(100, 150, 100));
+    EXPECT_THAT(colorAt(45, 5), isColor(59, 109, 109));
+}
+
+TEST_F(RendererTest, ClipsNestAndCutUprightAndTurnedPicturesAlike) {
+    writePicture("halves.png", 200, 200, [](int x, int) { return x < 100 ? kRed : kGreen; });
+    ClipNode* outer = place(ClipNode::create({100, 100}), {20, 20});
+    ClipNode* inner = place(ClipNode::create({100, 30}), {50, 10}, outer);
+    auto* sprite = inner->addChild(Sprite::create("halves.png"));
+    sprite->setPosition({10, 10});
+
+    for (const float degrees : {0.0f, 5.0f}) {
+        sprite->setRotation(degrees);
+        draw();
+        EXPECT_EQ(inkBox(), (Rect{70, 30, 50, 30}));
+        EXPECT_THAT(colorAt(78, 40), isColor(255, 0, 0));
+        EXPECT_THAT(colorAt(82, 40), isColor(0, 255, 0));
+    }
+    place(ColorLayer::create(kWhite), {150, 150});
+    draw();
+    EXPECT_THAT(colorAt(190, 190), isColor(255, 255, 255));
+}
+
+TEST_F(RendererTest, BatchesInterleavedMaterialsWithoutChangingWhatIsOnTop) {
+    writePicture("backdrop.jpg", 400, kBlue);
+    for (int i = 0; i < 25; ++i) writePicture(fmt::format("icon{}.png", i), 24, kGreen);
+    mScene->addChild(ColorLayer::create(kWhite, 100));
+    place(Sprite::create("backdrop.jpg"), {});
+    for (int i = 0; i < 25; ++i) {
+        ColorLayer* cell = place(ColorLayer::create({255, 0, 0}), {i % 5 * 40.0f, i / 5 * 40.0f});
+        cell->setContentSize({32, 32});
+        place(Sprite::create(fmt::format("icon{}.png", i)), {4, 4}, cell)->setGray(i % 2);
+        place(Label::create(std::to_string(i), kDefaultFont, 10), {4, 18}, cell);
+        place(ColorLayer::create(kWhite), {8, 8}, cell)->setContentSize({4, 4});
+    }
+
+    draw();
+    EXPECT_LE(Renderer::shared().getDrawCalls(), 7);
+    for (int i = 0; i < 25; ++i) {
+        const int x = i % 5 * 40, y = i / 5 * 40;
+        EXPECT_THAT(colorAt(x + 36, y + 2), isColor(0, 0, 255));
+        EXPECT_THAT(colorAt(x + 2, y + 2), isColor(255, 0, 0));
+        EXPECT_THAT(colorAt(x + 6, y + 6), i % 2 ? isColor(150, 150, 150) : isColor(0, 255, 0));
+        EXPECT_THAT(colorAt(x + 10, y + 10), isColor(255, 255, 255));
+    }
+}
+
+TEST_F(RendererTest, DrawsMoreQuadsThanOneCallTakes) {
+    writePicture("dot.png", 1, kRed);
+    for (int i = 0; i < 100 * kSide; ++i)
+        place(Sprite::create("dot.png"), {static_cast<float>(i % kSide), static_cast<float>(i / kSide)});
+    draw();
+    EXPECT_EQ(inkBox(), (Rect{0, 0, kSide, 100}));
+    EXPECT_EQ(Renderer::shared().getDrawCalls(), 2);
+}
+
+TEST_F(RendererTest, DrawsTheSamePixelsAfterALostContext) {
+    writePicture("backdrop.jpg", 400, kBlue);
+    writePicture("icon.png", 30, 30, [](int x, int y) { return x > y ? kRed : kGreen; });
+    place(Sprite::create("backdrop.jpg"), {});
+    mScene->addChild(ColorLayer::create(kBlack, 100));
+    place(Sprite::create("icon.png"), {10, 10});
+    place(Sprite::create("icon.png"), {50, 10})->setGray(true);
+    place(Label::create("Tower 龙塔 龍塔"), {10, 100})->setOutline(kBlack);
+    const auto before = draw();
+    const std::size_t bytes = Renderer::shared().getTextureBytes();
+
+    mSurface.loseContext();
+    Renderer::shared().contextLost();
+    EXPECT_TRUE(draw() == before);
+    EXPECT_EQ(Renderer::shared().getTextureBytes(), bytes);
+}
+
+TEST_F(RendererTest, APurgeFreesOnlyWhatNothingUses) {
+    writePicture("kept.png", 400, kRed);
+    writePicture("left.png", 500, kGreen);
+    place(Sprite::create("kept.png"), {10, 10});
+    Sprite* leaving = place(Sprite::create("left.png"), {100, 100});
+    draw();
+    leaving->removeFromParent();
+    TextureCache::shared().purgeAtFrameEnd();
+    Director::shared().update(0);
+
+    EXPECT_EQ(Renderer::shared().getTextureBytes(), 400u * 400 * 4);
+    draw();
+    EXPECT_THAT(colorAt(150, 150), isColor(255, 0, 0));
+}
+
+TEST_F(RendererTest, SharedPagesStayWithinABudgetWhileTheTextSurvives) {
+    place(Label::create("Tower"), {10, 150});
+    Sprite* sprite = place(Sprite::create(), {0, -200});
+    writePicture("tile.png", 290, kRed);
+    std::vector<Ref<Texture>> kept;
+    std::vector<std::uint8_t> first;
+    for (int i = 0; i < 90; ++i) {
+        sprite->setTexture(kept.emplace_back(make<Texture>("tile.png", Size{290, 290}, 1)));
+        if (i == 0) first = draw();
+        ASSERT_TRUE(draw() == first);
+        ASSERT_LE(Renderer::shared().getTextureBytes(), 28u << 20);
+    }
+}
+
+} // namespace
+} // namespace engine

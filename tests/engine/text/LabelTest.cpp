@@ -1,0 +1,136 @@
+#include "engine/text/Label.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/text/AtlasLabel.h"
+#include "tests/engine/render/DrawingTest.h"
+
+namespace engine {
+namespace {
+
+using LabelTest = DrawingTest;
+
+TEST(TextLayoutTest, WrapsByTheUnicodeRules) {
+    struct Case {
+        const char *text, *widthOf;
+        std::vector<std::size_t> glyphsPerLine;
+    };
+    const Case cases[] = {
+        {"", "x", {0}},
+        {"open the door", "open the", {7, 4}},
+        {"open the door", "open the do", {7, 4}},
+        {"a\n\nb", "wide", {1, 0, 1}},
+        {"mmmmmmm", "mmm", {3, 3, 1}},
+        {"mm", "i", {1, 1}},
+        {"勇者登上高塔", "勇者登上", {4, 2}},
+        {"勇者登上。高塔", "勇者登上", {3, 4}}, // a full stop never begins a line
+    };
+    for (const auto& [text, widthOf, expected] : cases) {
+        const float width = TextLayout::of(widthOf, Font::named(), 24).size().width;
+        std::vector<std::size_t> counts;
+        for (const auto& line : TextLayout::of(text, Font::named(), 24, width).lines)
+            counts.push_back(line.glyphs.size());
+        EXPECT_EQ(counts, expected) << text;
+    }
+}
+
+TEST(LabelSizeTest, FollowsTheTextTheBoxAndTheFitWithoutAContext) {
+    const auto label = Label::create("The gate is locked");
+    const Size line = label->getContentSize();
+    label->setDimensions({line.width - 10, 0});
+    EXPECT_NEAR(label->getContentSize().height, 2 * line.height, 1);
+    EXPECT_FALSE(label->overflows());
+    label->setDimensions({line.width - 10, line.height});
+    EXPECT_TRUE(label->overflows());
+
+    label->setDimensions({});
+    label->setFitWidth(100);
+    EXPECT_EQ(label->getContentSize().width, 100);
+    EXPECT_EQ(label->getLineCount(), 1);
+    label->setString("T");
+    EXPECT_EQ(label->getContentSize().height, line.height);
+}
+
+TEST_F(LabelTest, DrawsEachLanguageWithinItsSizeAndUnknownCharactersAsBoxes) {
+    Label* label = place(Label::create(), {20, 50});
+    label->setColor({255, 0, 0});
+    std::set<std::vector<std::uint8_t>> frames;
+    for (const char* text : {"Tower", "龙之塔", "龍之塔", "\U0010fffd之塔"}) {
+        label->setString(text);
+        frames.insert(draw());
+        const Rect ink = inkBox();
+        EXPECT_EQ(label->worldBox().intersection(ink), ink) << text;
+        EXPECT_GT(ink.width, label->getContentSize().width - 8) << text;
+    }
+    EXPECT_EQ(frames.size(), 4u);
+    EXPECT_EQ(Font::named().missingCharacters("Tower\n龙龍 \U0010fffd\U0010fffd\xff").substr(0, 4), "\U0010fffd");
+    EXPECT_EQ(Font::named().missingCharacters("Tower\n龙龍 "), "");
+}
+
+TEST_F(LabelTest, AlignsWithinItsBox) {
+    Label* label = place(Label::create("H"), {});
+    label->setDimensions({kSide, kSide});
+    for (const auto& [across, down, at] : {std::tuple{HAlign::Left, VAlign::Top, Vec2{9, 186}},
+                                           {HAlign::Center, VAlign::Center, {100, 100}},
+                                           {HAlign::Right, VAlign::Bottom, {191, 14}}}) {
+        label->setHorizontalAlignment(across);
+        label->setVerticalAlignment(down);
+        draw();
+        EXPECT_LT((inkBox().center() - at).length(), 2);
+    }
+}
+
+TEST_F(LabelTest, AnOutlineSurroundsTheLettersAndAShadowFallsBelow) {
+    for (const char* text : {"H", "塔"}) {
+        mScene->removeAllChildren();
+        Label* label = place(Label::create(text, kDefaultFont, 50), {50, 50});
+        draw();
+        const Rect plain = inkBox();
+        label->setOutline(Color{255, 0, 0});
+        draw();
+        const Rect outlined = inkBox();
+        EXPECT_NEAR(outlined.width, plain.width + 6, 2);
+        EXPECT_LT((outlined.center() - plain.center()).length(), 1.5f);
+        label->setShadow(Color{0, 0, 255});
+        draw();
+        EXPECT_EQ(inkBox().y, outlined.y - 4);
+    }
+}
+
+TEST_F(LabelTest, IsAsCrispScaledOrBetweenPixelsAsAtThatFontSize) {
+    Label* label = place(Label::create("Hall", kDefaultFont, 40), {20, 20});
+    label->setDimensions({160, 80});
+    const auto reference = draw();
+
+    Director::shared().setDesignResolution({kSide / 2, kSide / 2});
+    label->setFontSize(10);
+    label->setDimensions({40, 20});
+    label->setScale(2);
+    label->setPosition({10.2f, 9.9f});
+    EXPECT_TRUE(draw() == reference);
+}
+
+TEST_F(LabelTest, ChangingTextAndScaleMakesNoNewTexture) {
+    Label* label = place(Label::create("0"), {});
+    draw();
+    const std::size_t bytes = Renderer::shared().getTextureBytes();
+    for (int frame = 0; frame < 300; ++frame) {
+        Director::shared().update(1 / 60.0f);
+        label->setString(fmt::format("生命 {}", frame * 37));
+        label->setScale(1 + frame / 100.0f);
+        Renderer::shared().drawFrame();
+    }
+    EXPECT_EQ(Renderer::shared().getTextureBytes(), bytes);
+}
+
+TEST_F(LabelTest, AnAtlasLabelSkipsWhatItsPictureLacks) {
+    writePicture("digits.png", 20, 20, [](int x, int y) { return y >= 10 ? kBlue : x < 10 ? kRed : kGreen; });
+    const AtlasLabel* label = place(AtlasLabel::create("1 402", "digits.png", {10, 10}, '0'), {});
+    EXPECT_EQ(label->getContentSize(), (Size{50, 10}));
+    draw();
+    const std::array<int, 3> expected[] = {{0, 255, 0}, {}, {}, {255, 0, 0}, {0, 0, 255}};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(colorAt(10 * i + 5, 5), expected[i]) << i;
+}
+
+} // namespace
+} // namespace engine
