@@ -1,0 +1,14 @@
+// Dates as the server writes them: "2030-05-01 10:00:00".
+#pragma once
+
+#include <ctime>
+#include <optional>
+#include <string>
+
+namespace velmora {
+
+// None unless all six numbers are there. They are taken as written; the weekday is not worked out.
+std::optional<std::tm> parseDateText(const std::string& text);
+std::string dateText(const std::tm& date);
+
+} // namespace velmora

@@ -1,0 +1,23 @@
+#include "game/data/player/global/MultiReward.h"
+
+#include "game/core/text/LocalString.h"
+#include "game/core/text/NumberText.h"
+
+namespace velmora {
+
+std::string MultiReward::getRewardStr() const {
+    std::string parts;
+    const auto add = [&](const std::string& part) { parts += (parts.empty() ? " " : ",  ") + part; };
+    if (coin > 0) add(tr("Coin") + gTQCommaPrint(coin));
+    if (money > 0) add(tr("Money") + gTQCommaPrint(money));
+    if (freeDraw > 0) add(tr("Chip") + std::to_string(freeDraw));
+    if (energyFull > 0) add(tr("EnergyFull"));
+    if (pvpCoin > 0) add(tr("AshPoint") + std::to_string(pvpCoin));
+    if (exp > 0) add(tr("Exp") + std::to_string(exp));
+    if (wbCoin > 0) add(tr("BossMedal") + std::to_string(wbCoin));
+    for (const PropInfo& prop : props) add(formatText("%s x%d", prop.getName(), prop.count));
+    for (const EquipInfo& equip : equips) add(equip.getName() + " x1");
+    return tr("RewardTitle") + ":" + parts;
+}
+
+} // namespace velmora

@@ -1,0 +1,19 @@
+// What the static tables share: a table is read from its shipped files, and again from the downloaded ones.
+#pragma once
+
+#include "game/core/Engine.h"
+
+namespace velmora {
+
+class StaticBase {
+public:
+    virtual ~StaticBase() = default;
+
+    // Reads the shipped copies, or else those in the writable directory. Rows that a file lacks stay as they are.
+    virtual void parse(bool shipped) = 0;
+};
+
+// Every table in turn; of the downloads, also the broadcasts and the events.
+void parseStaticTables(bool shipped);
+
+} // namespace velmora
