@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/action/Tween.h"
@@ -32,9 +33,11 @@ Ref<Tween> fadeTo(float seconds, int opacity);
 Ref<Tween> tintTo(float seconds, Color color);
 // A delay of 0 ends on the next frame.
 Ref<Tween> delay(float seconds);
+// On a sprite: shows each in turn, and stays on the last. A name is a frame of a loaded sheet, or else a file.
+Ref<Tween> animate(float secondsPerFrame, std::vector<std::string> frames);
 // Reports its progress, 0 to 1, every frame.
 Ref<Tween> tween(float seconds, Callback<float> onProgress);
-// Undoes a move, jump, scale or rotation "by", or a fade in or out. Any other tween plays backwards.
+// Undoes a move, jump, scale or rotation "by". Any other tween plays backwards.
 Ref<Tween> reverse(const Ref<Tween>& action);
 
 Ref<Tween> ease(Ref<Tween> action, std::function<float(float)> curve);

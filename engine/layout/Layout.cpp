@@ -1,0 +1,165 @@
+#include "engine/layout/Layout.h"
+
+#include "engine/base/Log.h"
+#include "engine/layout/Sources.h"
+#include "engine/scene/Director.h"
+
+namespace engine::layout {
+namespace {
+
+// The room that the screen has beyond the layout area, which lies in its middle.
+Size extraRoom() {
+    return Director::shared().getVisibleRect().size() - Director::shared().getLayoutSize();
+}
+
+void applySize(Node& node, Attributes& given) {
+    if (const auto size = given.size("size")) node.setContentSize(*size);
+    const Size extra = extraRoom();
+    if (const auto growth =
+            given.choice<Size>("grow", {{"width", {extra.width, 0}}, {"height", {0, extra.height}}, {"both", extra}}))
+        node.setContentSize(node.getContentSize() + *growth);
+}
+
+void applyPlace(Node& node, Attributes& given) {
+    if (const auto at = given.point("at")) node.setPosition(*at);
+    if (const auto anchor = given.anchor("anchor")) {
+        node.setAnchorPoint(*anchor);
+        node.setIgnoresAnchor(false);
+    }
+    if (const auto scale = given.numbers("scale", 2)) {
+        node.setScaleX(node.getScaleX() * scale->front());
+        node.setScaleY(node.getScaleY() * scale->back());
+    }
+    if (const auto degrees = given.number("rotation")) node.setRotation(*degrees);
+    if (const auto edge = given.anchor("pin")) {
+        const Size extra = extraRoom();
+        node.setPosition(node.getPosition() + Vec2{edge->x * extra.width, edge->y * extra.height} - extra.center());
+    }
+    const Size size = node.getContentSize(), screen = Director::shared().getVisibleRect().size();
+    if (given.flag("cover").value_or(false) && size.width > 0 && size.height > 0)
+        node.setScale(std::max(screen.width / size.width, screen.height / size.height));
+}
+
+void applyLooks(Node& node, Attributes& given) {
+    if (const auto name = given.string("name")) node.setName(*name);
+    if (const auto z = given.integer("z")) node.setZOrder(*z);
+    if (const auto tag = given.integer("tag")) node.setTag(*tag);
+    if (const auto visible = given.flag("visible")) node.setVisible(*visible);
+    if (const auto opacity = given.integer("opacity")) node.setOpacity(*opacity);
+    if (const auto color = given.color("color")) node.setColor(*color);
+}
+
+// What one node is made from: the root of a file, an element that embeds or includes it, or both.
+struct Recipe {
+    std::string_view kind;
+    const ElementClass& type;
+    const Source* file = nullptr;
+    const Element* element = nullptr;
+    bool bindsItself = true;
+};
+
+class Reader {
+public:
+    // Makes the node unless it is given.
+    Ref<Node> build(const Recipe& recipe, Ref<Node> node, Binder* outer) {
+        const ElementClass& type = recipe.type;
+        Attributes given = attributesOf(recipe);
+        if (!node) node = type.create(given);
+        applySize(*node, given);
+        applyLooks(*node, given);
+        if (type.readAttributes) type.readAttributes(*node, given);
+
+        Binder own(*node, recipe.file ? recipe.file->file : recipe.kind);
+        if (recipe.file) {
+            mOpenFiles.push_back(recipe.file);
+            addChildren(*node, type, {*recipe.file, recipe.file->root}, recipe.bindsItself ? own : *outer);
+            mOpenFiles.pop_back();
+        }
+        if (recipe.element) addChildren(*node, type, *recipe.element, type.bind && !recipe.file ? own : *outer);
+        if (type.arrange) type.arrange(*node, given);
+        applyPlace(*node, given);
+        given.requireAllTaken();
+
+        if (type.bind) type.bind(*node, own);
+        own.reportUnhandledActions();
+        if (type.onLoaded) type.onLoaded(*node);
+        return node;
+    }
+
+    // The root of a file that is no class's own is one of the engine's elements, or just holds the others.
+    static Recipe recipeOfPlainFile(const Source& file) {
+        const std::string_view kind = findEngineElement(file.root.name) ? std::string_view(file.root.name) : "Node";
+        return {kind, *findEngineElement(kind), &file};
+    }
+
+private:
+    Attributes attributesOf(const Recipe& recipe) {
+        Attributes given;
+        mSources.addDefaults(given, recipe.kind);
+        if (recipe.file) mSources.addAttributes(given, recipe.kind, {*recipe.file, recipe.file->root});
+        if (recipe.element) mSources.addAttributes(given, recipe.kind, *recipe.element);
+        return given;
+    }
+
+    void addChildren(Node& parent, const ElementClass& type, Element element, Binder& binder) {
+        for (const XmlElement& xml : element.xml.children) {
+            const Element child{element.source, xml};
+            Recipe recipe = xml.name == "Include" ? recipeOfInclude(child) : recipeOfClass(child);
+            recipe.element = &child;
+            if (std::ranges::count(mOpenFiles, recipe.file))
+                child.place().fail(fmt::format("{} contains itself", recipe.file->file));
+            const Ref<Node> node = build(recipe, nullptr, &binder);
+            binder.offer(*node);
+            if (type.adopt)
+                type.adopt(parent, node);
+            else
+                parent.addChild(node);
+        }
+    }
+
+    Recipe recipeOfInclude(Element element) {
+        const std::string& name = element.xml.attribute("layout");
+        const Source* file = mSources.findLayout(name);
+        if (!file) element.place().fail(fmt::format("no layout \"{}\" to include", name));
+        Recipe recipe = recipeOfPlainFile(*file);
+        recipe.bindsItself = false;
+        return recipe;
+    }
+
+    Recipe recipeOfClass(Element element) {
+        const std::string& kind = element.xml.name;
+        const ElementClass* type = findClass(kind);
+        if (!type) element.place().fail(fmt::format("unknown element <{}>", kind));
+        return {kind, *type, isRegistered(kind) ? mSources.findLayout(kind) : nullptr};
+    }
+
+    Sources& mSources = Sources::shared();
+    std::vector<const Source*> mOpenFiles;
+};
+
+Ref<Node> read(std::string_view name, const ElementClass* type, Node* into) {
+    try {
+        const Source* file = Sources::shared().findLayout(name);
+        if (!file && !type) throw Error(fmt::format("{}.layout: no such layout", name));
+        return Reader().build(type ? Recipe{name, *type, file} : Reader::recipeOfPlainFile(*file), into, nullptr);
+    } catch (const Error& error) {
+        log::contentError("{}", error.what());
+        return nullptr;
+    }
+}
+
+} // namespace
+
+Ref<Node> load(std::string_view name) {
+    return read(name, findClass(name), nullptr);
+}
+
+bool fill(Node& node, const ElementClass& type, std::string_view layoutName) {
+    return read(layoutName, &type, &node) != nullptr;
+}
+
+void purgeCache() {
+    Sources::shared().purge();
+}
+
+} // namespace engine::layout

@@ -1,0 +1,65 @@
+#include "engine/layout/Sources.h"
+
+#include <sstream>
+
+#include <fmt/core.h>
+
+#include "engine/storage/Files.h"
+
+namespace engine::layout {
+namespace {
+
+constexpr const char* kStylesFile = "styles.xml";
+constexpr int kDeepestStyle = 16;
+
+} // namespace
+
+const Source* Sources::find(const std::string& file) {
+    auto found = mSources.find(file);
+    if (found == mSources.end()) {
+        std::optional<Source> source;
+        if (const auto text = Files::shared().read(file)) {
+            XmlDocument document = XmlDocument::parse(*text);
+            if (!document.error.empty()) throw Error(fmt::format("{}: {}", file, document.error));
+            source = Source{file, std::move(*document.root)};
+        }
+        found = mSources.emplace(file, std::move(source)).first;
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
+void Sources::addDefaults(Attributes& attributes, std::string_view kind) {
+    addStyle(attributes, kind, "default", 0);
+}
+
+void Sources::addAttributes(Attributes& attributes, std::string_view kind, Element element) {
+    addNamedStyles(attributes, kind, element, 0);
+    const bool isInclude = element.xml.name == "Include";
+    for (const auto& [name, value] : element.xml.attributes)
+        if (name != "style" && !(isInclude && name == "layout")) attributes.set(name, value, element.place());
+}
+
+void Sources::addNamedStyles(Attributes& attributes, std::string_view kind, Element element, int depth) {
+    if (!element.xml.has("style")) return;
+    if (depth > kDeepestStyle) element.place().fail("a style builds on itself");
+    std::istringstream names(element.xml.attribute("style"));
+    for (std::string name; names >> name;)
+        if (!addStyle(attributes, kind, name, depth))
+            element.place().fail(fmt::format("unknown {} style \"{}\"", kind, name));
+}
+
+bool Sources::addStyle(Attributes& attributes, std::string_view kind, std::string_view name, int depth) {
+    const Source* styles = find(kStylesFile);
+    if (!styles) return false;
+    for (const XmlElement& xml : styles->root.children) {
+        if (xml.name != kind || xml.attribute("name") != name) continue;
+        const Element style{*styles, xml};
+        addNamedStyles(attributes, kind, style, depth + 1);
+        for (const auto& [key, value] : xml.attributes)
+            if (key != "name" && key != "style") attributes.set(key, value, style.place());
+        return true;
+    }
+    return false;
+}
+
+} // namespace engine::layout

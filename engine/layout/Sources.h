@@ -1,0 +1,44 @@
+// The layout files and the styles, each parsed once.
+#pragma once
+
+#include <map>
+
+#include "engine/base/Singleton.h"
+#include "engine/base/Xml.h"
+#include "engine/layout/Attributes.h"
+
+namespace engine::layout {
+
+struct Source {
+    std::string file;
+    XmlElement root;
+};
+
+// An element, and the file that it stands in.
+struct Element {
+    const Source& source;
+    const XmlElement& xml;
+
+    Place place() const { return {source.file, xml.line}; }
+};
+
+class Sources : public Singleton<Sources> {
+public:
+    // Null when there is no such layout. A malformed one throws Error.
+    const Source* findLayout(std::string_view name) { return find(std::string(name) + ".layout"); }
+    void purge() { mSources.clear(); }
+
+    // Adds the default style of a kind of element, if it has one.
+    void addDefaults(Attributes& attributes, std::string_view kind);
+    // Adds the element's styles, then its own attributes.
+    void addAttributes(Attributes& attributes, std::string_view kind, Element element);
+
+private:
+    const Source* find(const std::string& file);
+    bool addStyle(Attributes& attributes, std::string_view kind, std::string_view name, int depth);
+    void addNamedStyles(Attributes& attributes, std::string_view kind, Element element, int depth);
+
+    std::map<std::string, std::optional<Source>> mSources;
+};
+
+} // namespace engine::layout

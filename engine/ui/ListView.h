@@ -1,0 +1,71 @@
+// A table of rows, top down (or left to right). Only the rows in view exist, and they are reused as it scrolls.
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "engine/ui/ScrollView.h"
+
+namespace engine {
+
+class ListView : public ScrollView {
+public:
+    // The first three are required. A row is placed by the bottom left corner of its cell.
+    struct Source {
+        std::function<int()> count;
+        std::function<Size(int index)> rowSize;
+        std::function<Ref<Node>()> makeRow;
+        Callback<Node&, int> fillRow;
+        // Not called for a tap that a button in the row has taken.
+        Callback<Node&, int> touched;
+        Callback<Node&, int> highlight, unhighlight;
+    };
+    enum class Offset { ToTop, Keep };
+
+    static Ref<ListView> create(Size viewSize, Direction direction = Direction::Vertical);
+
+    // Shows nothing until `reloadData`.
+    void setSource(Source source);
+    // `Keep` holds the distance scrolled from the first row, as far as the new rows allow.
+    void reloadData(Offset offset = Offset::ToTop);
+    // Fills the row again, if it is in view.
+    void updateRow(int index);
+    // Brings the row to the top of the view, or as near as it goes.
+    void scrollToRow(int index);
+
+    int getRowCount() const { return static_cast<int>(mEdges.size()) - 1; }
+    // Null unless it is in view.
+    Node* rowAt(int index) const;
+    // The rows in view, by index.
+    const std::map<int, Ref<Node>>& getRows() const { return mRows; }
+
+    void setContentSize(Size size) override;
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+    void onTouchCancelled(const Touch& touch) override;
+
+protected:
+    void didScroll() override;
+    void onCleanup() override;
+
+private:
+    bool isHorizontal() const { return getDirection() == Direction::Horizontal; }
+    // Distances run from the start of the first row.
+    float distanceAt(Vec2 inView) const;
+    float scrolledDistance() const { return distanceAt({0, getViewSize().height}); }
+    void scrollToDistance(float distance);
+    int indexAt(float distance) const;
+    void showRow(int index);
+    void retireRowsOutside(int first, int last);
+    bool isTouchHeldByRow() const;
+    std::optional<int> releaseRow();
+
+    Source mSource;
+    std::vector<float> mEdges{0}; // where each row starts, and the last ends
+    std::map<int, Ref<Node>> mRows;
+    std::vector<Ref<Node>> mSpareRows;
+    std::optional<int> mPressedRow;
+};
+
+} // namespace engine
