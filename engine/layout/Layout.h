@@ -11,7 +11,7 @@
 #include "engine/layout/Registry.h"
 
 // In the class's .cpp, inside its namespace: lets layouts embed it, and `layout::load` make it by name.
-#define LAYOUT_CLASS(Class) \
+#define LAYOUT_CLASS(Class)                                                                                            \
     [[maybe_unused]] static const bool kRegistered##Class = ::engine::layout::registerClass<Class>(#Class)
 
 namespace engine::layout {

@@ -1,0 +1,121 @@
+#include "engine/layout/Layout.h"
+
+#include <fstream>
+
+#include "engine/base/Log.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/TemporaryFolder.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "tests/support/SceneTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Badge : Node {
+    Label* label = nullptr;
+    int level = 0;
+
+    void readAttributes(layout::Attributes& given) { level = given.integer("level").value_or(0); }
+    void bind(layout::Binder& b) { b.member("mTitle", label); }
+    void onLoaded() { label->setString(std::to_string(level)); }
+};
+LAYOUT_CLASS(Badge);
+
+struct Card : Node {
+    Ref<Label> title;
+    Node* absent = this;
+    std::array<Badge*, 2> badges{};
+    std::string heard;
+
+    void bind(layout::Binder& b) {
+        b.member("mTitle", title).text("Hello");
+        b.optionalMember("mAbsent", absent);
+        b.members("mBadge%d", badges);
+        b.action("onOk", &Card::onOk);
+        b.action("onClose", [this] { heard += "closed"; });
+    }
+    void onLoaded() { heard = badges[1]->label ? badges[1]->label->getString() : ""; }
+    void onOk(Button& sender) { heard += sender.getTitle(); }
+};
+
+struct LayoutTest : SceneTest {
+    TemporaryFolder folder;
+
+    LayoutTest() {
+        Files::shared().setSearchPaths({folder.path()});
+        write("styles.xml", R"(<Styles><Button name="default" size="10,10"/><Button name="big" size="100,60" tag="1"/>
+            <Button name="ok" style="big" text="OK"/><Node name="loop" style="loop"/></Styles>)");
+        write("Badge.layout", R"(<Badge size="40,20" level="1"><Label name="mTitle"/></Badge>)");
+    }
+    void write(const std::string& file, const std::string& text) {
+        std::ofstream(folder.path() / file) << text;
+        Files::shared().purgeCache();
+        layout::purgeCache();
+    }
+};
+
+TEST_F(LayoutTest, BindsMembersAndHandlersThroughStylesIncludesAndEmbeddedClasses) {
+    layout::setTranslator([](const std::string& key) { return "[" + key + "]"; });
+    write("Close.layout", R"(<Button action="onClose" at="1,1"/>)");
+    write("Card.layout", R"(<Card><Label name="mTitle"/>
+        <Row at="100,200" gap="20"><Badge name="mBadge1"/><Badge name="mBadge2" level="7"/></Row>
+        <Button style="ok" action="onOk" at="300,300"/><Include layout="Close" at="500,500"/></Card>)");
+    Card* card = scene().addChild(layout::create<Card>());
+    ASSERT_TRUE(card);
+    tap({345, 325});
+    tap({500, 500});
+    EXPECT_EQ(card->heard, "7[OK]closed");
+    EXPECT_EQ(card->title->getString(), "[Hello]");
+    EXPECT_EQ(card->absent, nullptr);
+    EXPECT_EQ(card->badges[1]->worldBox(), (Rect{110, 190, 40, 20}));
+}
+
+TEST_F(LayoutTest, AClassWithoutAFileBindsItsInlineChildren) {
+    std::filesystem::remove(folder.path() / "Badge.layout");
+    write("Page.layout", R"(<Page><Badge level="3"><Label name="mTitle"/></Badge></Page>)");
+    EXPECT_EQ(layout::load("Page")->getChildren()[0].as<Badge>()->label->getString(), "3");
+}
+
+TEST_F(LayoutTest, MissingMembersGetStandInsAndUnhandledActionsAreReported) {
+    write("Card.layout", R"(<Card><Node name="mTitle"/><Badge name="mBadge2"/><Button action="onOther"/></Card>)");
+    Card* card = scene().addChild(layout::create<Card>());
+    EXPECT_FALSE(card->title->isShown());
+    EXPECT_THAT(log::takeContentErrors(),
+                testing::UnorderedElementsAre(HasSubstr("mTitle"), HasSubstr("mBadge1"), HasSubstr("onOther")));
+}
+
+TEST_F(LayoutTest, PinGrowAndCoverFollowATallerScreen) {
+    Director::shared().setFrameSize({640, 1160});
+    Director::shared().setDesignResolution({640, 1160});
+    write("Page.layout", R"(<Layer><Node at="0,900" pin="top"/><Node size="640,500" grow="height" pin="bottom"/>
+        <Node size="640,580" cover="true"/></Layer>)");
+    const auto nodes = layout::load("Page")->getChildren();
+    EXPECT_EQ(nodes[0]->getPosition(), (Vec2{0, 1000}));
+    EXPECT_EQ(nodes[1]->boundingBox(), (Rect{0, -100, 640, 700}));
+    EXPECT_EQ(nodes[2]->getScaleX(), 2);
+}
+
+TEST_F(LayoutTest, AFaultyFileGivesItsNameAndLineAndNoNode) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<Node>", "Page.layout: line 2"},
+        {"<Gadget/>", "Page.layout: line 2: unknown element"},
+        {"<Node colour='#ffffff'/>", "Page.layout: line 2: unknown attribute"},
+        {"<Node style='big'/>", "Page.layout: line 2: unknown Node style"},
+        {"<Node at='1;2'/>", "Page.layout: line 2: bad value"},
+        {"<Node color='#12'/>", "Page.layout: line 2: bad value"},
+        {"<Include layout='Page'/>", "Page.layout: line 2: Page.layout contains itself"},
+        {"<Include layout='None'/>", "Page.layout: line 2: no layout"},
+        {"<Node style='loop'/>", "styles.xml: line 2: a style builds on itself"}};
+    for (const auto& [element, error] : cases) {
+        write("Page.layout", "<Page>\n" + element + "</Page>");
+        EXPECT_FALSE(layout::load("Page")) << element;
+        EXPECT_THAT(log::takeContentErrors(), ElementsAre(HasSubstr(error)));
+    }
+}
+
+} // namespace
+} // namespace engine
