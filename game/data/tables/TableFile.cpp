@@ -1,5 +1,7 @@
 #include "game/data/tables/TableFile.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
 
