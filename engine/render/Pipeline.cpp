@@ -90,6 +90,28 @@ GLuint buildProgram(const ProgramSource& source) {
     return program;
 }
 
+// One buffer for the whole frame: replacing it between draw calls would stall the driver.
+void upload(std::span<const Batch> batches) {
+    std::size_t bytes = 0;
+    for (const Batch& batch : batches) bytes += std::span(batch.quads).size_bytes();
+    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+    std::size_t offset = 0;
+    for (const Batch& batch : batches) {
+        const std::span quads(batch.quads);
+        glBufferSubData(GL_ARRAY_BUFFER, offset, quads.size_bytes(), quads.data());
+        offset += quads.size_bytes();
+    }
+}
+
+void pointAttributesAt(std::size_t quad) {
+    for (GLuint i = 0; i < kAttributes.size(); ++i) {
+        const Attribute& attribute = kAttributes[i];
+        glEnableVertexAttribArray(i);
+        glVertexAttribPointer(i, attribute.size, attribute.type, attribute.type != GL_FLOAT, sizeof(Vertex),
+                              reinterpret_cast<const void*>(quad * sizeof(Quad) + attribute.offset));
+    }
+}
+
 void setEnabled(GLenum capability, bool enabled) {
     (enabled ? glEnable : glDisable)(capability);
 }
@@ -131,20 +153,18 @@ int Pipeline::draw(std::span<const Batch> batches, const Rect& view, Size frameP
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindBuffer(GL_ARRAY_BUFFER, mVertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndices);
-    for (GLuint i = 0; i < kAttributes.size(); ++i) {
-        const Attribute& attribute = kAttributes[i];
-        glEnableVertexAttribArray(i);
-        glVertexAttribPointer(i, attribute.size, attribute.type, attribute.type != GL_FLOAT, sizeof(Vertex),
-                              reinterpret_cast<const void*>(attribute.offset));
-    }
+    upload(batches);
 
     int calls = 0;
+    std::size_t firstQuad = 0;
     for (const Batch& batch : batches) {
         apply(batch.material, view, framePixels.width / view.width);
-        for (std::size_t first = 0; first < batch.quads.size(); first += kQuadsPerCall, ++calls) {
-            const std::size_t count = std::min(kQuadsPerCall, batch.quads.size() - first);
-            glBufferData(GL_ARRAY_BUFFER, count * sizeof(Quad), &batch.quads[first], GL_STREAM_DRAW);
+        for (std::size_t left = batch.quads.size(); left > 0; ++calls) {
+            const std::size_t count = std::min(kQuadsPerCall, left);
+            pointAttributesAt(firstQuad);
             glDrawElements(GL_TRIANGLES, count * kQuadCorners.size(), GL_UNSIGNED_SHORT, nullptr);
+            firstQuad += count;
+            left -= count;
         }
     }
     glDisable(GL_SCISSOR_TEST);

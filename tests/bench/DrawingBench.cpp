@@ -1,7 +1,12 @@
-// Moving sprites through the engine against raw GL, and a label whose text changes every frame.
+// Moving sprites and a crowded screen through the engine against raw GL, and a label whose text changes every frame.
+#include <chrono>
+
 #include <benchmark/benchmark.h>
 
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
+#include "engine/storage/Files.h"
 #include "engine/text/Label.h"
 #include "tests/bench/RawQuads.h"
 #include "tests/bench/Stage.h"
@@ -54,6 +59,44 @@ void rawSprites(benchmark::State& state) {
     });
 }
 
+// A dialog of a hundred slots, each with a frame, an icon and an outlined count, over a dimmed backdrop.
+void engineScreen(benchmark::State& state) {
+    const Stage stage;
+    Files::shared().setSearchPaths({"images"});
+    const auto add = [&](const auto& node, Vec2 at, std::optional<Size> size = {}) {
+        node->setPosition(at);
+        if (size) node->setContentSize(*size);
+        return stage.scene->addChild(node);
+    };
+    add(Sprite::create("bg_hall.jpg"), {320, 480});
+    add(ColorLayer::create(kBlack, 130), {});
+    add(NineSlice::create("ui_dialog.png"), {320, 480}, Size{620, 860});
+    for (int i = 0; i < 100; ++i) {
+        const Vec2 at{50.0f + i % 10 * 60, 120.0f + i / 10 * 80};
+        add(NineSlice::create("ui_card.png"), at, Size{58, 76});
+        add(Sprite::create(i % 2 ? "icon_coin.png" : "icon_money.png"), at)->setGray(i % 3 == 0);
+        add(Label::create(std::to_string(i * 37), kDefaultFont, 18), at - Vec2{0, 24})->setOutline(kBlack);
+    }
+    timeFrames(state, [&](int) { stage.runFrame(); });
+
+    Renderer& renderer = Renderer::shared();
+    const auto start = std::chrono::steady_clock::now();
+    renderer.buildFrame();
+    state.counters["build_us"] = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    state.counters["draw_calls"] = renderer.getDrawCalls();
+    state.counters["texture_bytes"] = static_cast<double>(renderer.getTextureBytes());
+}
+
+// What a whole screen is held against: three full-screen layers and 300 quads.
+void rawScreen(benchmark::State& state) {
+    constexpr int kLayers = 3, kQuads = 300, kSide = 64;
+    const Stage stage;
+    RawQuads quads(Image::placeholder(kSide, kSide), kLayers + kQuads);
+    for (int i = 0; i < kLayers; ++i) quads.set(i, {0, 0, Stage::kWidth, Stage::kHeight});
+    for (int i = 0; i < kQuads; ++i) quads.set(kLayers + i, Rect::of(cornerOf(i, 0), {kSide, kSide}));
+    timeFrames(state, [&](int) { quads.drawFrame(); });
+}
+
 void changingLabel(benchmark::State& state) {
     const Stage stage;
     Label* label = stage.scene->addChild(Label::create("0"));
@@ -73,6 +116,8 @@ void spriteCounts(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK(engineSprites)->Name("sprites/engine")->Apply(spriteCounts);
 BENCHMARK(rawSprites)->Name("sprites/raw")->Apply(spriteCounts);
+BENCHMARK(engineScreen)->Name("crowded/engine")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(rawScreen)->Name("crowded/raw")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(changingLabel)->Name("label/changing")->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

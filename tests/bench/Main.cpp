@@ -1,3 +1,14 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // The software rasteriser frees megabytes after each frame. Whether they go back to the system, to be faulted in
+    // again, is an accident of the heap's layout that would add half to some benchmarks and not to others.
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
