@@ -82,7 +82,8 @@ void engineScreen(benchmark::State& state) {
     Renderer& renderer = Renderer::shared();
     const auto start = std::chrono::steady_clock::now();
     renderer.buildFrame();
-    state.counters["build_us"] = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    state.counters["build_us"] =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     state.counters["draw_calls"] = renderer.getDrawCalls();
     state.counters["texture_bytes"] = static_cast<double>(renderer.getTextureBytes());
 }
