@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "engine/base/Log.h"
+
 namespace engine::disk {
 
 namespace fs = std::filesystem;
@@ -60,6 +62,16 @@ bool write(const fs::path& path, std::string_view bytes) {
     }
     flushFolder(path.parent_path());
     return true;
+}
+
+bool setAside(const fs::path& path) {
+    fs::path aside;
+    for (int number = 1; aside.empty() || isFile(aside); ++number)
+        aside = fmt::format("{}.damaged-{}", path.string(), number);
+    std::error_code error;
+    fs::rename(path, aside, error);
+    if (!error) log::warning("{} is unreadable, and is kept as {}", path.string(), aside.filename().string());
+    return !error;
 }
 
 bool staysInside(const fs::path& name) {

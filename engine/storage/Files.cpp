@@ -67,13 +67,7 @@ void Files::removeWritable(std::string_view name) const {
 }
 
 bool Files::setAside(std::string_view name) const {
-    std::string aside;
-    for (int number = 1; aside.empty() || existsWritable(aside); ++number)
-        aside = fmt::format("{}.damaged-{}", name, number);
-    std::error_code error;
-    fs::rename(writablePath(name), writablePath(aside), error);
-    if (!error) log::warning("{} is unreadable, and is kept as {}", name, aside);
-    return !error;
+    return disk::setAside(writablePath(name));
 }
 
 } // namespace engine

@@ -1,0 +1,26 @@
+// The command-line options that both hosts have.
+#pragma once
+
+#include <cxxopts.hpp>
+#include <filesystem>
+#include <optional>
+
+namespace host {
+
+struct CommonOptions {
+    int width = 0, height = 0; // 0 when not given
+    std::string language;      // as a phone reports it; empty when not given
+    std::filesystem::path data;
+    std::string server;
+    std::string player;
+};
+
+// Adds the common options to a program's own, and reads the command line. Throws on a bad option.
+// None after `--help` or `--version`, which it has answered.
+std::optional<cxxopts::ParseResult> parseOptions(cxxopts::Options& options, int argc, char** argv,
+                                                 CommonOptions& common);
+
+// The phone's name for the game's language nearest to a locale such as "zh_TW.UTF-8".
+std::string deviceLanguage(std::string locale);
+
+} // namespace host
