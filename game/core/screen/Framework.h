@@ -1,0 +1,65 @@
+// Owns all that the player sees: one scene of five layers, one state at a time, and a stack of dialogs above it.
+// A screen's parameter becomes its user data once its layout has loaded, so it is read in `refresh` or `onEnter`.
+#pragma once
+
+#include <deque>
+
+#include "game/core/screen/Dialog.h"
+#include "game/core/screen/StateManager.h"
+
+namespace velmora {
+
+class Framework : public Singleton<Framework> {
+public:
+    Framework();
+
+    // Centres the layers on the screen and runs the scene.
+    void init();
+
+    // Never replaced, so a delayed call that must outlast a state can run on it.
+    Node* getScene() const { return mScene.get(); }
+    Node* getLayerBackground() const { return mBackgroundLayer; }
+    Node* getLayerTicker() const { return mTickerLayer; }
+    Node* getLayerDialog() const { return mDialogLayer; }
+    Node* getLayerTop() const { return mTopLayer; }
+
+    StateManager* getStateManager() const { return mStateManager.get(); }
+    void setStateManager(std::unique_ptr<StateManager> manager) { mStateManager = std::move(manager); }
+
+    // Open dialogs stay open. Posts "ChangeState" with the new name.
+    void changeState(std::string name, Value data = {});
+    void changeToLastState();
+    const std::string& getCurStateName() const { return mCurStateName; }
+    Node* getCurState() const { return mCurState.get(); }
+
+    void popup(std::string name, Value data = {});
+    // Bottom first. Each bears the name that it was opened by.
+    const std::vector<Ref<Dialog>>& getDialogs() const { return mDialogs; }
+    Dialog* getTopDialog() const { return mDialogs.empty() ? nullptr : mDialogs.back().get(); }
+
+private:
+    friend class Dialog;
+
+    struct DialogInfo {
+        std::string name;
+        Value data;
+    };
+
+    void popupNext();
+    void removeDialog(const Dialog* dialog);
+    void resetDialogLayer();
+
+    Ref<Node> mScene;
+    Node *mBackgroundLayer, *mStateLayer, *mTickerLayer, *mDialogLayer, *mTopLayer;
+    std::unique_ptr<StateManager> mStateManager;
+
+    Ref<Node> mCurState;
+    std::string mCurStateName, mLastStateName;
+    int mStateChanges = 0;
+
+    std::vector<Ref<Dialog>> mDialogs;
+    std::deque<DialogInfo> mPendingDialogs;
+    bool mBuildingDialog = false;
+};
+
+} // namespace velmora
