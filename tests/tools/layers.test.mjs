@@ -1,0 +1,19 @@
+import assert from "node:assert/strict";
+import test from "node:test";
+
+import { mayInclude } from "../../tools/check-layers.mjs";
+
+test("includes point one way", () => {
+  for (const [file, bracket, header, allowed] of [
+    ["game/net/Client.cpp", '"', "game/core/Readers.h", true],
+    ["game/data/Bag.cpp", '"', "game/net/Client.h", false],
+    ["game/core/Text.cpp", '"', "game/core/../view/Shop.h", false],
+    ["engine/ui/Button.cpp", '"', "game/core/Engine.h", false],
+    ["server/Store.cpp", '"', "engine/base/Json.h", false],
+    ["host/desktop/main.cpp", '"', "game/include/velmora.h", true],
+    ["host/desktop/main.cpp", '"', "game/app/Application.h", false],
+    ["game/data/Bag.cpp", "<", "json/json.h", false],
+    ["game/data/Bag.cpp", "<", "vector", true],
+  ])
+    assert.equal(mayInclude(file, bracket, header), allowed, `${file} → ${header}`);
+});

@@ -1,0 +1,62 @@
+// Holds the arrows of docs/architecture.md: fails on every #include that points the wrong way.
+import { existsSync, readdirSync, readFileSync } from "node:fs";
+import { join } from "node:path";
+import { fileURLToPath } from "node:url";
+
+// Highest first. Each may include its own rank and all below it.
+const ranks = [
+  ["game/app/", "game/include/"],
+  ["game/view/", "game/intro/"],
+  ["game/widgets/"],
+  ["game/net/"],
+  ["game/data/"],
+  ["game/core/"],
+  ["engine/"],
+];
+
+// What a folder may include of the project. The first row that matches a file holds.
+const sharedByHosts = ["host/services/", "game/include/velmora.h", "engine/base/", "engine/storage/"];
+const allowed = [
+  ...ranks.flatMap((rank, i) => rank.map((folder) => [folder, ranks.slice(i).flat()])),
+  ["server/", ["server/"]],
+  ["host/desktop/", [...sharedByHosts, "host/desktop/", "engine/text/", "engine/http/"]],
+  ["host/drive/", [...sharedByHosts, "host/drive/", "game/include/"]],
+  ["host/", sharedByHosts],
+];
+
+// Libraries that only some folders may see.
+const confined = [
+  [/^(json|libxml)\//, ["engine/base/", "server/"]],
+  [/^(GLES2|glm)\//, ["engine/render/", "host/"]],
+  [/^(ft2build|freetype\/|linebreak)/, ["engine/text/", "host/desktop/"]],
+  [/^curl\//, ["engine/http/", "host/"]],
+  [/^sodium/, ["game/core/", "server/"]],
+  [/^sqlite3/, ["server/"]],
+];
+
+const within = (path, folders) => folders.some((folder) => path.startsWith(folder));
+
+export function mayInclude(file, bracket, header) {
+  if (bracket === "<") return confined.every(([library, users]) => !library.test(header) || within(file, users));
+  const [, folders = []] = allowed.find(([folder]) => file.startsWith(folder)) ?? [];
+  return !header.includes("..") && within(header, folders);
+}
+
+function* sources(root, folder) {
+  if (!existsSync(join(root, folder))) return;
+  for (const entry of readdirSync(join(root, folder), { withFileTypes: true })) {
+    if (entry.isDirectory()) yield* sources(root, `${folder}/${entry.name}`);
+    else if (/\.(h|cpp)$/.test(entry.name)) yield `${folder}/${entry.name}`;
+  }
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const root = fileURLToPath(new URL("..", import.meta.url));
+  for (const file of ["engine", "game", "host", "server"].flatMap((folder) => [...sources(root, folder)])) {
+    for (const [, bracket, header] of readFileSync(join(root, file), "utf8").matchAll(/^#include (["<])(.+?)[">]/gm)) {
+      if (mayInclude(file, bracket, header)) continue;
+      console.error(`${file} may not include ${header}`);
+      process.exitCode = 1;
+    }
+  }
+}
