@@ -1,0 +1,93 @@
+#include "game/app/Application.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
+#include "game/app/SceneManager.h"
+#include "game/core/NotificationCenter.h"
+#include "game/core/Sound.h"
+#include "game/core/platform/Device.h"
+#include "game/core/platform/Push.h"
+#include "game/core/screen/Framework.h"
+#include "game/core/screen/VisibleRect.h"
+#include "game/core/text/Filter.h"
+#include "game/core/text/LocalString.h"
+
+namespace velmora {
+namespace {
+
+constexpr Size kLayoutSize{640, 960};
+
+std::vector<std::string> searchPaths(const std::string& language) {
+    std::vector<std::string> paths = {"images", "images/" + language};
+    paths.insert(paths.end(), {"images/boss", "images/item", "images/monster", "images/tower", "images/stagelist",
+                               "images/caption", "images/head", "images/elite", "images/newer", "images/avatar",
+                               "images/title", "images/prop", "images/particle", "images/special", "images/buyicon",
+                               "images/wb", "images/bigmap", "config", "config/localize/" + language});
+    return paths;
+}
+
+// The design size keeps the layout's proportions, and is just large enough that the frame shows all of the layout.
+void setDesignResolution() {
+    Director& director = Director::shared();
+    const Size frame = director.getFrameSize();
+    const float sx = frame.width / kLayoutSize.width, sy = frame.height / kLayoutSize.height;
+    const float scale = std::max(sx / sy, sy / sx);
+    log::info("x: {:f}; y: {:f}; scale: {:f}", sx, sy, scale);
+    director.setDesignResolution(kLayoutSize * scale);
+    VisibleRect::lazyInit(kLayoutSize);
+
+    const auto logPair = [](const char* name, auto pair) {
+        const auto [first, second] = pair;
+        log::info("{}:[{:.2f}, {:.2f}]", name, first, second);
+    };
+    logPair("LsSize", kLayoutSize);
+    logPair("FrameSize", frame);
+    logPair("VisiblePos", director.getVisibleRect().origin());
+    logPair("VisibleSize", director.getVisibleRect().size());
+    logPair("DesignSize", director.getWinSize());
+}
+
+} // namespace
+
+void Application::launch() {
+    Framework& framework = Framework::shared();
+    Files::shared().setSearchPaths(searchPaths(gGetDeviceLanguage()));
+    Filter::shared().load("Filter.txt");
+
+    mBackground = framework.getLayerBackground()->addChild(Sprite::create("bg_52.jpg"));
+    mBackground->setPosition(mBackground->getContentSize().center());
+    fitToFrame();
+
+    applySoundSettings(kMusicVolumeAtLaunch);
+    playMainMusic();
+
+    LocalString::shared().parse(true);
+    Push::shared().removeAll();
+
+    framework.setStateManager(std::make_unique<SceneManager>());
+    Settings::shared().setBool("intro", true);
+    Settings::shared().flush();
+    framework.changeState("LoginScene");
+}
+
+void Application::fitToFrame() {
+    setDesignResolution();
+    VisibleRect::scale(mBackground);
+    Framework::shared().init();
+}
+
+void Application::enterBackground() {
+    Director::shared().stopAnimation();
+    post("AppExit");
+}
+
+void Application::enterForeground() {
+    Director::shared().startAnimation();
+    Push::shared().removeAll();
+    post("ForegroundRefresh");
+}
+
+} // namespace velmora

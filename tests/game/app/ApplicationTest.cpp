@@ -1,0 +1,63 @@
+#include "game/app/Application.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/audio/Audio.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/Settings.h"
+#include "game/app/Inward.h"
+#include "game/core/platform/Device.h"
+#include "game/core/screen/Framework.h"
+#include "game/core/screen/VisibleRect.h"
+
+namespace velmora {
+namespace {
+
+TEST(Application, CentresTheLayoutOnEveryFrame) {
+    const struct {
+        Size frame;
+        Vec2 margin, layers;
+    } cases[] = {
+        {{720, 1280}, {0, 88.89f}, {59.26f, 88.89f}},
+        {{1536, 2048}, {40, 0}, {40, 60}},
+        {{640, 960}, {0, 0}, {0, 0}},
+    };
+    Application::shared().launch();
+    for (const auto& [frame, margin, layers] : cases) {
+        Director::shared().setFrameSize(frame);
+        Application::shared().fitToFrame();
+        EXPECT_LT((VisibleRect::msBlackPoint - margin).length(), 0.01f) << frame.width;
+        EXPECT_LT((Framework::shared().getLayerDialog()->getPosition() - layers).length(), 0.01f) << frame.width;
+    }
+}
+
+TEST(HostCalls, ChooseTheLanguageFolder) {
+    const std::pair<std::string, const char*> cases[] = {
+        {R"("zh_HK")", "zh_tw"}, {R"("fr")", "en_us"}, {R"("zh-Hans")", "zh_cn"}, {"[]", "zh_cn"}};
+    for (const auto& [language, folder] : cases) {
+        dispatchHostCall(R"({"function":"setLanguage","language":)" + language + "}");
+        dispatchHostCall("not JSON");
+        EXPECT_EQ(gGetDeviceLanguage(), folder) << language;
+    }
+}
+
+TEST(HostCalls, TheDeviceIdFallsBackAndThenStays) {
+    dispatchHostCall(R"({"function":"setDeviceInfo","deviceId":"012345678912345","androidId":"a1"})");
+    EXPECT_EQ(getDeviceID(), "a1");
+    dispatchHostCall(R"({"function":"setDeviceInfo"})");
+    const std::string made = getDeviceID();
+    EXPECT_THAT(made, testing::MatchesRegex("RandomId[0-9]{8}"));
+    EXPECT_EQ(getDeviceID(), made);
+}
+
+TEST(HostCalls, RegainedFocusKeepsMutedMusicSilent) {
+    Settings::shared().setBool("music", true);
+    dispatchHostCall(R"({"function":"handleOnWindowFocusChanged","hasFocus":false})");
+    EXPECT_EQ(Audio::shared().getEffectsVolume(), 0);
+    dispatchHostCall(R"({"function":"handleOnWindowFocusChanged","hasFocus":true})");
+    EXPECT_EQ(Audio::shared().getBackgroundMusicVolume(), 0);
+    EXPECT_EQ(Audio::shared().getEffectsVolume(), 1);
+}
+
+} // namespace
+} // namespace velmora

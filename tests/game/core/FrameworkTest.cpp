@@ -1,0 +1,119 @@
+#include "game/core/screen/Framework.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Director.h"
+#include "game/core/NotificationCenter.h"
+#include "game/core/screen/VisibleRect.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+struct Control : Node {
+    int taps = 0;
+
+    Control() { setTouchEnabled(true); }
+    bool onTouchBegan(const Touch&) override { return ++taps; }
+};
+
+// Builds any screen but "Unknown", and runs `onLoad` as its load handler.
+struct Screens : StateManager {
+    std::function<void(const std::string&)> onLoad = [](const std::string&) {};
+
+    Ref<Node> getState(const std::string& name) override { return getDialog(name); }
+    Ref<Dialog> getDialog(const std::string& name) override {
+        if (name == "Unknown") return nullptr;
+        const auto dialog = make<Dialog>();
+        onLoad(name);
+        return dialog;
+    }
+};
+
+class FrameworkTest : public testing::Test {
+protected:
+    FrameworkTest() {
+        auto owned = std::make_unique<Screens>();
+        screens = owned.get();
+        framework.setStateManager(std::move(owned));
+        VisibleRect::lazyInit({640, 960});
+        framework.init();
+    }
+
+    Dialog* open(const std::string& name) {
+        framework.popup(name);
+        return framework.getTopDialog();
+    }
+
+    std::vector<std::string> stack() const {
+        std::vector<std::string> names;
+        for (const auto& dialog : framework.getDialogs())
+            names.push_back(dialog->getName() + std::to_string(dialog->getLayer()));
+        return names;
+    }
+
+    Framework& framework = Framework::shared();
+    Screens* screens;
+};
+
+TEST_F(FrameworkTest, StatesReplaceEachOtherAndAnUnknownOneChangesNothing) {
+    Lifetime observer;
+    std::vector<std::string> changes;
+    observe(&observer, {"ChangeState"},
+            [&](const NotificationObserver& note) { changes.push_back(note.getObject().as<std::string>()); });
+
+    framework.changeState("A");
+    framework.changeToLastState();
+    const Weak<Node> first = framework.getCurState();
+    framework.changeState("B", 7);
+    framework.changeState("Unknown");
+    EXPECT_FALSE(first);
+    EXPECT_EQ(framework.getCurState()->getUserData().as<int>(), 7);
+    framework.changeToLastState();
+    framework.changeToLastState();
+    EXPECT_THAT(changes, ElementsAre("A", "B", "A", "B"));
+}
+
+TEST_F(FrameworkTest, TheLayerFollowsTheTopDialogWhicheverClosesFirst) {
+    Dialog* lower = open("A");
+    Dialog* upper = open("B");
+    open("Unknown");
+    EXPECT_EQ(Dialog::msDialogLayer, -26);
+    EXPECT_EQ(Dialog::msDialogOpacity, 80);
+
+    lower->close();
+    lower->close();
+    EXPECT_EQ(Dialog::msDialogOpacity, 130);
+    Dialog* newest = open("C");
+    EXPECT_THAT(stack(), ElementsAre("B-26", "C-34"));
+    newest->close();
+    upper->close();
+    EXPECT_EQ(Dialog::msDialogLayer, -10);
+}
+
+TEST_F(FrameworkTest, ADialogAskedForDuringABuildOpensAboveIt) {
+    Dialog* first = open("A");
+    screens->onLoad = [&](const std::string& name) {
+        if (name != "B") return;
+        framework.popup("C");
+        first->close();
+    };
+    open("B");
+    EXPECT_THAT(stack(), ElementsAre("B-26", "C-34"));
+}
+
+TEST_F(FrameworkTest, AMaskShieldsAllBelowItEvenControlsAddedLater) {
+    Dialog* lower = open("A");
+    Dialog* upper = open("B");
+    const Control* control = lower->addChild(make<Control>());
+    TouchDispatcher::shared().began({10, 10});
+    EXPECT_EQ(control->taps, 0);
+    upper->close();
+    TouchDispatcher::shared().began({10, 10});
+    EXPECT_EQ(control->taps, 1);
+}
+
+} // namespace
+} // namespace velmora
