@@ -1,11 +1,14 @@
 #include "game/app/Application.h"
 
 #include "engine/base/Log.h"
+#include "engine/layout/Binder.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
+#include "game/app/Inward.h"
 #include "game/app/SceneManager.h"
+#include "game/core/HostLink.h"
 #include "game/core/NotificationCenter.h"
 #include "game/core/Sound.h"
 #include "game/core/platform/Device.h"
@@ -14,6 +17,8 @@
 #include "game/core/screen/VisibleRect.h"
 #include "game/core/text/Filter.h"
 #include "game/core/text/LocalString.h"
+#include "game/data/player/user/UserProxy.h"
+#include "game/data/tables/StaticBase.h"
 
 namespace velmora {
 namespace {
@@ -52,6 +57,11 @@ void setDesignResolution() {
 
 } // namespace
 
+Application::Application() {
+    HostLink::shared().setInward(dispatchHostCall);
+    layout::setTranslator([](const std::string& key) { return tr(key); });
+}
+
 void Application::launch() {
     Framework& framework = Framework::shared();
     Files::shared().setSearchPaths(searchPaths(gGetDeviceLanguage()));
@@ -64,7 +74,9 @@ void Application::launch() {
     applySoundSettings(kMusicVolumeAtLaunch);
     playMainMusic();
 
+    UserProxy::shared().loadLoginInfo();
     LocalString::shared().parse(true);
+    parseStaticTables(true);
     Push::shared().removeAll();
 
     framework.setStateManager(std::make_unique<SceneManager>());

@@ -8,6 +8,9 @@ namespace velmora {
 
 class Application : public Singleton<Application> {
 public:
+    // Listens to the host from here on, since language and device are told before the launch.
+    Application();
+
     // Once, when the host has told the language and the director knows the frame's size.
     void launch();
     // Fits the layout area to the director's frame size, after that has changed.
