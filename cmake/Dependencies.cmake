@@ -1,7 +1,6 @@
 # The system's libraries, as targets named PkgConfig::<name>. tools/setup installs them.
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
-find_package(glm REQUIRED)
 find_library(UNIBREAK unibreak REQUIRED)
 
 foreach(name fmt jsoncpp libxml-2.0 glesv2 egl sdl2 SDL2_image SDL2_mixer freetype2 libcurl libsodium cpp-httplib

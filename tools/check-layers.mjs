@@ -27,7 +27,7 @@ const allowed = [
 // Libraries that only some folders may see.
 const confined = [
   [/^(json|libxml)\//, ["engine/base/", "server/"]],
-  [/^(GLES2|glm)\//, ["engine/render/", "host/"]],
+  [/^GLES2\//, ["engine/render/", "host/"]],
   [/^(ft2build|freetype\/|linebreak)/, ["engine/text/", "host/desktop/"]],
   [/^curl\//, ["engine/http/", "host/"]],
   [/^sodium/, ["game/core/", "server/"]],

@@ -53,7 +53,8 @@ void gQihooLoginSucceed(const std::string& accessToken);
 void gQihooLoginCancel();
 void gQihooLoginFailed();
 
-void gLjLoginSucceed(const std::string& userId, const std::string& channel, const std::string& token, const std::string& productCode);
+void gLjLoginSucceed(const std::string& userId, const std::string& channel, const std::string& token,
+                     const std::string& productCode);
 void gLjLoginFailed();
 
 } // namespace velmora
