@@ -3,15 +3,43 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { catalogue } from './catalogue.mjs';
+import { equipmentContent } from './equipment.mjs';
+import { floorContent } from './floors.mjs';
+import { foeContent } from './foes.mjs';
+import { growthContent } from './growth.mjs';
+import { itemContent } from './items.mjs';
+import { nameContent } from './names.mjs';
+import { recipeContent } from './recipes.mjs';
 import { listFolder, readText } from './sources.mjs';
+import { stageContent } from './stages.mjs';
+import { storyContent } from './story.mjs';
 import { localize, readTexts } from './texts.mjs';
+import { appended, document } from './xml.mjs';
 
-const copies = (sourceDir, from, to) =>
-  listFolder(sourceDir, from).map((file) => [`${to}/${file}`, readText(sourceDir, `${from}/${file}`)]);
+export { catalogue };
+
+/** Each takes the catalogue and the source folder, and returns `tables` (groups by output path) and `texts`. */
+const GENERATORS = [
+  stageContent, floorContent, storyContent, foeContent, equipmentContent, recipeContent, itemContent, growthContent,
+  nameContent,
+];
+/** Where the files of each hand-written folder go. */
+const COPIED = { tables: 'config', remote: 'remote', server: 'server' };
 
 /** A Map from each output's path, relative to the generated assets folder, to its text. */
 export function generateContent(sourceDir) {
-  return new Map([...copies(sourceDir, 'tables', 'config'), ...localize(readTexts(sourceDir))]);
+  const files = new Map([['config/Filter.txt', readText(sourceDir, 'Filter.txt')]]);
+  for (const [from, to] of Object.entries(COPIED)) {
+    for (const file of listFolder(sourceDir, from)) files.set(`${to}/${file}`, readText(sourceDir, `${from}/${file}`));
+  }
+  const lists = catalogue(sourceDir);
+  const generated = GENERATORS.map((generate) => generate(lists, sourceDir));
+  // Generated groups follow the hand-written ones of the same table.
+  for (const [file, groups] of generated.flatMap(({ tables }) => Object.entries(tables))) {
+    files.set(file, appended(files.get(file) ?? document([]), groups));
+  }
+  return new Map([...files, ...localize([...generated.flatMap(({ texts }) => texts), ...readTexts(sourceDir)])]);
 }
 
 function main([outDir, ...surplus]) {

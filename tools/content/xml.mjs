@@ -17,3 +17,9 @@ export const group = (name, rowName, rows) =>
   element('Group', { name }, `\n${rows.map((row) => `  ${element(rowName, row)}\n`).join('')}`);
 
 export const document = (children) => `<?xml version="1.0" encoding="utf-8"?>\n<Root>\n${children.join('\n')}\n</Root>\n`;
+
+/** The document with more children at the end of its root. */
+export function appended(xml, children) {
+  const end = xml.lastIndexOf('</');
+  return `${xml.slice(0, end)}${children.join('\n')}\n${xml.slice(end)}`;
+}
