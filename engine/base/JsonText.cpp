@@ -1,12 +1,16 @@
 // Reading and writing JSON text: the only place that sees jsoncpp.
 #include <json/json.h>
 
+#include <algorithm>
+
 #include "engine/base/Json.h"
 
 namespace engine {
 namespace {
 
 constexpr int kDeepestNesting = 100;
+// JSON has no infinity: what the library writes for one makes the whole text unreadable.
+constexpr double kLargestReal = 1e308;
 
 Json fromLibrary(const ::Json::Value& value) {
     if (value.isArray()) {
@@ -32,7 +36,7 @@ Json fromLibrary(const ::Json::Value& value) {
     if (json.isString()) return json.asString();
     if (json.isBool()) return json.asBool();
     if (json.isInteger()) return json.asInt64();
-    if (json.isNumber()) return json.asDouble();
+    if (json.isNumber()) return std::clamp(json.asDouble(), -kLargestReal, kLargestReal);
     if (json.isNull()) return {};
     ::Json::Value value(json.isArray() ? ::Json::arrayValue : ::Json::objectValue);
     for (const Json& element : json.elements()) value.append(toLibrary(element));

@@ -29,9 +29,17 @@ public:
         mChanged.wait(lock, [&] { return mJobs.empty(); });
     }
 
-    std::vector<HttpResponse> takeAnswers() {
+    std::size_t answerCount() {
         const std::lock_guard lock(mMutex);
-        return std::exchange(mAnswers, {});
+        return mAnswers.size();
+    }
+
+    std::optional<HttpResponse> takeAnswer() {
+        const std::lock_guard lock(mMutex);
+        if (mAnswers.empty()) return std::nullopt;
+        HttpResponse answer = std::move(mAnswers.front());
+        mAnswers.pop_front();
+        return answer;
     }
 
 private:
@@ -52,7 +60,7 @@ private:
     std::mutex mMutex;
     std::condition_variable_any mChanged;
     std::deque<Job> mJobs; // the first is in progress
-    std::vector<HttpResponse> mAnswers;
+    std::deque<HttpResponse> mAnswers;
     std::jthread mThread{[this](const std::stop_token& stop) { run(stop); }};
 };
 
@@ -73,11 +81,14 @@ void HttpClient::waitForAnswers() {
 }
 
 void HttpClient::deliverAnswers() {
-    if (isIdle() || mHoldsAnswers) return;
-    for (const HttpResponse& answer : mWorker->takeAnswers()) {
+    if (isIdle()) return;
+    // One at a time, so that answers and callbacks stay paired when a callback holds or delivers the rest.
+    for (std::size_t due = mWorker->answerCount(); due > 0 && !mHoldsAnswers; --due) {
+        const auto answer = mWorker->takeAnswer();
+        if (!answer) return;
         const auto callback = std::move(mCallbacks.front());
         mCallbacks.pop_front();
-        callback(answer);
+        callback(*answer);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace engine {
 
@@ -19,6 +21,7 @@ struct Progress {
     std::stop_token stop;
     std::string body;
     std::optional<Clock::time_point> lastHeard; // from the connection on
+    curl_off_t sent = 0;
 };
 
 int onConnected(Progress* progress, char*, char*, int, int) {
@@ -33,7 +36,13 @@ std::size_t onData(char* data, std::size_t, std::size_t size, Progress* progress
     return size;
 }
 
-int shouldGiveUp(Progress* progress, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+std::size_t onHeader(char*, std::size_t, std::size_t size, Progress* progress) {
+    progress->lastHeard = Clock::now();
+    return size;
+}
+
+int shouldGiveUp(Progress* progress, curl_off_t, curl_off_t, curl_off_t, curl_off_t sent) {
+    if (std::exchange(progress->sent, sent) < sent) progress->lastHeard = Clock::now();
     const std::chrono::duration<double> limit(progress->timeouts.readSeconds);
     return progress->stop.stop_requested() || (progress->lastHeard && Clock::now() - *progress->lastHeard > limit);
 }
@@ -53,6 +62,8 @@ HttpResponse transfer(const HttpRequest& request, const HttpTimeouts& timeouts, 
     set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connectSeconds * 1000));
     set(CURLOPT_PREREQFUNCTION, onConnected);
     set(CURLOPT_PREREQDATA, &progress);
+    set(CURLOPT_HEADERFUNCTION, onHeader);
+    set(CURLOPT_HEADERDATA, &progress);
     set(CURLOPT_WRITEFUNCTION, onData);
     set(CURLOPT_WRITEDATA, &progress);
     set(CURLOPT_NOPROGRESS, 0L);

@@ -11,9 +11,10 @@ namespace {
 // Bilinear sampling begins to skip pixels at two to one.
 constexpr float kMostMinification = 1.9f;
 
-Image pixelsOf(const std::string& file, Size size) {
+Image pixelsOf(const std::string& file, const std::string& keptBytes, Size size) {
     if (!file.empty()) {
-        if (auto image = Image::decode(Files::shared().read(file).value_or(""))) return std::move(*image);
+        auto image = Image::decode(keptBytes.empty() ? Files::shared().read(file).value_or("") : keptBytes);
+        if (image) return std::move(*image);
         log::contentError("picture \"{}\" cannot be decoded", file);
     }
     return Image::placeholder(static_cast<int>(size.width), static_cast<int>(size.height));
@@ -25,8 +26,8 @@ bool isAlive(const std::unique_ptr<AtlasRegion>& region) {
 
 } // namespace
 
-Texture::Texture(std::string file, Size pixels, int density)
-    : mFile(std::move(file)), mPixels(pixels), mDensity(density) {}
+Texture::Texture(std::string file, Size pixels, int density, std::string keptBytes)
+    : mFile(std::move(file)), mKeptBytes(std::move(keptBytes)), mPixels(pixels), mDensity(density) {}
 
 Texture::~Texture() = default;
 
@@ -44,7 +45,7 @@ const AtlasRegion& Texture::regionAt(int level) {
 // What is drawn small is often about to grow, so the levels up to its natural size come from the same decoding.
 void Texture::load(int level) {
     const int finest = std::min(level, levelFor(Director::shared().getPixelsPerUnit()));
-    Image image = pixelsOf(mFile, mPixels);
+    Image image = pixelsOf(mFile, mKeptBytes, mPixels);
     for (int i = 0; i <= level; ++i) {
         if (i > 0) image = image.halved();
         if (i >= finest && !isAlive(mRegions[i])) mRegions[i] = Atlas::shared().place(image);

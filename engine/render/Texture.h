@@ -18,11 +18,13 @@ public:
     // Each level has half the pixels, along each side, of the one before.
     static constexpr int kLevels = 4;
 
-    // `density` is in pixels per unit. Without a file, the texture is the placeholder.
-    Texture(std::string file, Size pixels, int density);
+    // `density` is in pixels per unit. Without a file, the texture is the placeholder. With `keptBytes`, the
+    // file itself is never read again.
+    Texture(std::string file, Size pixels, int density, std::string keptBytes = {});
     ~Texture() override;
 
     const std::string& getFile() const { return mFile; }
+    const std::string& getKeptBytes() const { return mKeptBytes; }
     // In layout units.
     Size getContentSize() const { return mPixels * (1.0f / mDensity); }
 
@@ -35,7 +37,7 @@ public:
 private:
     void load(int level);
 
-    std::string mFile;
+    std::string mFile, mKeptBytes;
     Size mPixels;
     int mDensity;
     std::array<std::unique_ptr<AtlasRegion>, kLevels> mRegions;

@@ -23,10 +23,21 @@ Ref<Texture> TextureCache::get(const std::string& file) {
 }
 
 Ref<Texture> TextureCache::find(const std::string& file) {
+    if (file.starts_with('/')) return findDownloaded(file);
     if (const auto known = mTextures.find(file); known != mTextures.end()) return known->second;
     const auto pixels = Image::measure(Files::shared().read(file).value_or(""));
     if (!pixels) return nullptr;
     return mTextures[file] = make<Texture>(file, *pixels, densityOf(file));
+}
+
+// Such a file may be cut short, and may be replaced or removed while it is shown.
+Ref<Texture> TextureCache::findDownloaded(const std::string& file) {
+    std::string bytes = Files::shared().read(file).value_or("");
+    const auto known = mTextures.find(file);
+    if (known != mTextures.end() && known->second->getKeptBytes() == bytes) return known->second;
+    if (!Image::decode(bytes)) return nullptr;
+    const Size pixels = *Image::measure(bytes);
+    return mTextures[file] = make<Texture>(file, pixels, densityOf(file), std::move(bytes));
 }
 
 Ref<Texture> TextureCache::placeholder() {

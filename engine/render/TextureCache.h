@@ -14,7 +14,8 @@ class TextureCache : public Singleton<TextureCache> {
 public:
     // Never null: a missing or unreadable picture is a content error, and gives the placeholder.
     Ref<Texture> get(const std::string& file);
-    // Null, and no error, for a missing or unreadable picture: for files that were downloaded.
+    // Null, and no error, for a missing or unreadable picture. A downloaded file, named by its absolute
+    // path, is checked whole and read anew once it has changed.
     Ref<Texture> find(const std::string& file);
     Ref<Texture> placeholder();
 
@@ -25,6 +26,7 @@ public:
     std::size_t count() const { return mTextures.size(); }
 
 private:
+    Ref<Texture> findDownloaded(const std::string& file);
     int densityOf(const std::string& file);
 
     std::unordered_map<std::string, Ref<Texture>> mTextures;

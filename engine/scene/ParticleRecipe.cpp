@@ -36,8 +36,10 @@ ParticleRecipe ParticleRecipe::read(const std::string& file) {
         return Spread{plist[key].number(), plist[key + "Variance"].number()};
     };
 
-    recipe.picture = Plist::besideFile(file, plist["textureFileName"].text());
-    if (recipe.picture.empty()) log::contentError("\"{}\" names no picture", file);
+    if (const std::string& picture = plist["textureFileName"].text(); picture.empty())
+        log::contentError("\"{}\" names no picture", file);
+    else
+        recipe.picture = Plist::besideFile(file, picture);
     recipe.maxParticles = static_cast<int>(std::clamp(plist["maxParticles"].number(), 1.0f, kMostParticles));
     recipe.duration = plist["duration"].number(-1);
     recipe.lifespan = spread("lifespan");

@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/text/Font.h"
 
 namespace engine {
 
@@ -19,18 +20,23 @@ AtlasLabel::AtlasLabel(const std::string& file, Size glyph, char first)
 
 void AtlasLabel::setString(std::string text) {
     mText = std::move(text);
-    setContentSize({mGlyph.width * mText.size(), mGlyph.height});
+    mCharacters = decodeUtf8(mText);
+    setContentSize({mGlyph.width * mCharacters.size(), mGlyph.height});
 }
 
 void AtlasLabel::draw(Renderer& renderer, const DrawState& state) {
     const Paint look = paint(state);
-    if (look.opacity <= 0 || !renderer.shows(state.toWorld.apply(Rect::of({}, getContentSize())))) return;
+    const Rect box = Rect::of({}, getContentSize());
+    if (look.opacity <= 0 || !renderer.shows(state.toWorld.apply(box))) return;
+
+    const Brush brush = renderer.brush(*mTexture, state.toWorld.largestScale(), look);
+    if (mTexture == TextureCache::shared().placeholder())
+        return renderer.draw(brush, Rect::of({}, mTexture->getContentSize()), box, state.toWorld);
 
     const int columns = static_cast<int>(mTexture->getContentSize().width / mGlyph.width);
     const int rows = static_cast<int>(mTexture->getContentSize().height / mGlyph.height);
-    const Brush brush = renderer.brush(*mTexture, state.toWorld.largestScale(), look);
-    for (std::size_t i = 0; i < mText.size(); ++i) {
-        const int cell = static_cast<unsigned char>(mText[i]) - mFirst;
+    for (std::size_t i = 0; i < mCharacters.size(); ++i) {
+        const int cell = static_cast<int>(mCharacters[i]) - mFirst;
         if (cell < 0 || cell >= columns * rows) continue;
         const int column = cell % columns, row = cell / columns;
         renderer.draw(brush, Rect::of({column * mGlyph.width, row * mGlyph.height}, mGlyph),

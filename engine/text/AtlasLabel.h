@@ -23,6 +23,7 @@ private:
     Size mGlyph;
     unsigned char mFirst;
     std::string mText;
+    std::u32string mCharacters;
 };
 
 } // namespace engine

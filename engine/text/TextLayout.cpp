@@ -14,6 +14,8 @@ constexpr float kTolerance = 0.01f;
 std::vector<char> breaksOf(const std::u32string& characters) {
     std::vector<char> breaks(characters.size());
     if (characters.empty()) return breaks;
+    // Without its index, the library searches its whole table for each character.
+    [[maybe_unused]] static const bool indexed = (init_linebreak(), true);
     set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(characters.data()), characters.size(), nullptr,
                          breaks.data());
     breaks.back() = characters.back() == U'\n' ? LINEBREAK_MUSTBREAK : LINEBREAK_NOBREAK;

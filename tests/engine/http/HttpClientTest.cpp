@@ -25,14 +25,17 @@ public:
     }
     ~Peer() { close(mSocket); }
 
-    void serve(std::string awaited, std::string answer, bool hangsUp) {
+    void serve(std::string awaited, std::string answer, bool hangsUp, std::chrono::milliseconds pausePerLine = {}) {
         listen(mSocket, 1);
         mThread = std::jthread([=, this] {
             const int connection = accept(mSocket, nullptr, nullptr);
             std::string heard;
             char byte;
             while (!heard.ends_with(awaited) && read(connection, &byte, 1) == 1) heard += byte;
-            ::send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+            for (const char next : answer) {
+                ::send(connection, &next, 1, MSG_NOSIGNAL);
+                if (next == '\n') std::this_thread::sleep_for(pausePerLine);
+            }
             while (!hangsUp && read(connection, &byte, 1) == 1) continue;
             close(connection);
         });
@@ -74,6 +77,31 @@ TEST(HttpClient, AnAnswerThatIsCutOffOrStallsIsNoAnswer) {
         EXPECT_EQ(response.status, HttpResponse::kNoAnswer);
         EXPECT_EQ(response.body, "");
     }
+}
+
+TEST(HttpClient, ASlowAnswerThatKeepsComingIsWaitedFor) {
+    HttpClient::shared().setTimeoutForRead(1);
+    std::string answer = "HTTP/1.1 200 OK\r\n";
+    for (int line = 0; line < 30; ++line) answer += "Patience: more\r\n";
+    Peer peer;
+    peer.serve("\r\n\r\n", answer + "Content-Length: 4\r\n\r\nlate", true, std::chrono::milliseconds(40));
+    EXPECT_EQ(fetch({.url = peer.url}).body, "late");
+}
+
+TEST(HttpClient, AnswersKeepTheirCallbacksWhenACallbackDelivers) {
+    HttpClient& client = HttpClient::shared();
+    client.setTransport([](const HttpRequest& request, auto, auto) { return HttpResponse{200, request.url}; });
+    std::string second, third;
+    client.send({.url = "first"}, [&] {
+        client.send({.url = "third"}, [&](const HttpResponse& answer) { third = answer.body; });
+        client.waitForAnswers();
+        client.deliverAnswers();
+    });
+    client.send({.url = "second"}, [&](const HttpResponse& answer) { second = answer.body; });
+    client.waitForAnswers();
+    client.deliverAnswers();
+    EXPECT_EQ(second, "second");
+    EXPECT_EQ(third, "third");
 }
 
 TEST(HttpClient, ARefusedConnectionAndALocalFileAreNoAnswer) {

@@ -5,6 +5,9 @@
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/ProgressBar.h"
+#include "engine/storage/Disk.h"
+#include "engine/storage/Files.h"
+#include "engine/text/AtlasLabel.h"
 #include "tests/engine/render/DrawingTest.h"
 
 namespace engine {
@@ -118,6 +121,22 @@ TEST_F(PicturesTest, ParticlesFlyAndOnlyAFiniteSystemRemovesItself) {
     EXPECT_THAT(colorAt(100, static_cast<int>(inkBox().top()) - 3), isColor(0, 255, 0));
 }
 
+TEST_F(PicturesTest, ADownloadedPictureMayBeReplacedCutShortOrRemoved) {
+    writePicture("portrait.png", 10, kRed);
+    const std::string file = std::filesystem::absolute(*Files::shared().find("portrait.png"));
+    place(Sprite::create(file), {});
+    writePicture("portrait.png", 20, kGreen);
+    place(Sprite::create(file), {10, 0});
+    disk::write(file, disk::read(file)->substr(0, 40));
+    EXPECT_FALSE(TextureCache::shared().find(file));
+    std::filesystem::remove(file);
+
+    draw();
+    EXPECT_EQ(inkBox(), (Rect{0, 0, 30, 20}));
+    EXPECT_THAT(colorAt(5, 5), isColor(255, 0, 0));
+    EXPECT_THAT(colorAt(25, 15), isColor(0, 255, 0));
+}
+
 TEST_F(PicturesTest, FaultyContentIsReportedByNameAndDrawnAsAPlaceholder) {
     writePicture("sheet.png", 16, kGreen);
     writeFile("text.png", "no picture");
@@ -137,6 +156,10 @@ TEST_F(PicturesTest, FaultyContentIsReportedByNameAndDrawnAsAPlaceholder) {
         {"torn.plist", [&] { return frameOf("torn"); }},
         {"garbled.plist", [&] { return frameOf("garbled"); }},
         {"outside", [&] { return frameOf("outside"); }},
+        {"digits.png",
+         [] {
+             return AtlasLabel::create("99", "digits.png", {20, 30}, '0');
+         }},
         {"fire.plist", [] { return ParticleSystem::create("fire.plist"); }},
     };
     for (const auto& [name, create] : cases) {

@@ -4,6 +4,7 @@
 #include "engine/scene/ClipNode.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "tests/engine/render/DrawingTest.h"
@@ -93,6 +94,10 @@ TEST_F(RendererTest, DrawsTheSamePixelsAfterALostContext) {
     mScene->addChild(ColorLayer::create(kBlack, 100));
     place(Sprite::create("icon.png"), {10, 10});
     place(Sprite::create("icon.png"), {50, 10})->setGray(true);
+    place(Sprite::create("icon.png"), {90, 10})->setAdditive(true);
+    ClipNode* clip = place(ClipNode::create({60, 30}), {10, 50});
+    place(NineSlice::create("icon.png"), {-5, -5}, clip)->setContentSize({50, 50});
+    place(Sprite::create("icon.png"), {40, 10}, clip)->setRotation(30);
     place(Label::create("Tower 龙塔 龍塔"), {10, 100})->setOutline(kBlack);
     const auto before = draw();
     const std::size_t bytes = Renderer::shared().getTextureBytes();

@@ -44,6 +44,7 @@ TEST_F(Storage, NamesCannotLeaveTheWritableDirectory) {
 TEST_F(Storage, FlushedSettingsSurviveARestart) {
     Settings::shared().setBool("music", false);
     Settings::shared().setString("name", "勇者");
+    Settings::shared().setDouble("ratio", std::numeric_limits<double>::infinity());
     ASSERT_TRUE(Settings::shared().flush());
     Settings::shared().setInt("unflushed", 1);
     restart();
