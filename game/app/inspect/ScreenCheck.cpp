@@ -1,0 +1,90 @@
+#include "game/app/inspect/ScreenCheck.h"
+
+#include "engine/input/TouchDispatcher.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "game/app/inspect/Targets.h"
+#include "game/core/screen/Framework.h"
+#include "game/core/text/LocalString.h"
+
+namespace velmora::inspect {
+
+namespace {
+
+constexpr float kSlack = 2; // units that a text may stick out: its box is a little larger than its ink
+
+// A label with dimensions may be much larger than what is written in it.
+Rect writtenBox(const Seen& seen) {
+    const auto* label = dynamic_cast<const Label*>(seen.node);
+    if (!label) return seen.box;
+    const Size text = label->getTextSize(), room = label->getContentSize() - text;
+    const Vec2 corner{room.width * static_cast<int>(label->getHorizontalAlignment()) / 2,
+                      room.height * (1 - static_cast<int>(label->getVerticalAlignment()) / 2.0f)};
+    return label->nodeToWorld().apply(Rect::of(corner, text));
+}
+
+bool sticksOut(const Rect& box, const Rect& room) {
+    const Rect inside = box.intersection(room);
+    return box.width - inside.width > kSlack || box.height - inside.height > kSlack;
+}
+
+// Tries a real touch, and takes it back.
+std::optional<std::string> reachFault(const Seen& seen) {
+    if (!seen.isInView())
+        return seen.clipped ? std::nullopt : std::optional(describe(*seen.node) + " lies outside the screen");
+    TouchDispatcher& touches = TouchDispatcher::shared();
+    touches.began(seen.shown.center());
+    // What lies in the top layer, such as the tutorial, blocks on purpose.
+    const bool isCovered = std::ranges::any_of(
+        touches.getClaimants(), [](const auto& taker) { return taker->isWithin(*Framework::shared().getLayerTop()); });
+    const auto fault = isCovered ? std::nullopt : whyTouchMisses(*seen.node);
+    touches.cancelled();
+    return fault;
+}
+
+} // namespace
+
+ScreenCheck::ScreenCheck() {
+    LocalString::shared().onMissing = {this, [this](std::string_view key) { mMissingKeys.emplace(key); }};
+}
+
+bool ScreenCheck::isRawKey(const std::string& text) const {
+    if (mMissingKeys.contains(text)) return true;
+    // A key that was never looked up; unless it is a word that some text of this language reads as well.
+    const auto& texts = LocalString::shared().texts();
+    return texts.contains(text) && std::ranges::none_of(texts, [&](const auto& entry) { return entry.second == text; });
+}
+
+std::optional<std::string> ScreenCheck::textFault(const Seen& seen) const {
+    const auto text = textOf(*seen.node);
+    if (!text || text->empty() || seen.faded) return std::nullopt;
+    const auto fault = [&](std::string_view what) {
+        return fmt::format("\"{}\" of {} {}", *text, describe(*seen.node), what);
+    };
+    if (isRawKey(*text)) return fault("is a text key");
+    if (const auto* label = dynamic_cast<const Label*>(seen.node); label && label->overflows())
+        return fault("overflows its box");
+    const Rect written = writtenBox(seen);
+    if (const Button* button = buttonOf(*seen.node);
+        button && button->getTitle() == *text && written.width > button->worldBox().width + kSlack)
+        return fault("is wider than its button");
+    if (!seen.clipped && sticksOut(written, seen.shown)) return fault("overflows the screen");
+    return std::nullopt;
+}
+
+std::vector<std::string> ScreenCheck::findFaults() const {
+    std::vector<std::string> faults;
+    const Node* top = topScreen();
+    if (!top) return faults;
+    const int topDepth = depthOf(*top);
+    for (const Seen& seen : survey()) {
+        if (seen.depth != topDepth) continue;
+        const auto* button = dynamic_cast<const Button*>(seen.node);
+        const auto fault =
+            button && button->isEnabled() && button->isTouchEnabled() ? reachFault(seen) : textFault(seen);
+        if (fault) faults.push_back(*fault);
+    }
+    return faults;
+}
+
+} // namespace velmora::inspect

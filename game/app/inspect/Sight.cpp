@@ -1,0 +1,149 @@
+#include "game/app/inspect/Sight.h"
+
+#include "engine/scene/Director.h"
+#include "engine/text/AtlasLabel.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "game/core/screen/Framework.h"
+#include "game/core/text/LocalString.h"
+
+namespace velmora::inspect {
+
+namespace {
+
+Rect around(const Rect& a, const Rect& b) {
+    if (a.isEmpty() || b.isEmpty()) return a.isEmpty() ? b : a;
+    const float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    return {x, y, std::max(a.right(), b.right()) - x, std::max(a.top(), b.top()) - y};
+}
+
+// `parent.shown` is the part of the world left to the node. Returns the node's box.
+Rect collect(Node& node, const Seen& parent, std::vector<Seen>& all) {
+    if (!node.isVisible()) return {};
+    Seen own = parent;
+    own.node = &node;
+    own.faded |= node.getOpacity() == 0;
+    own.depth = depthOf(node);
+
+    Seen inside = own;
+    if (const auto clip = node.worldClip()) {
+        inside.shown = inside.shown.intersection(*clip);
+        inside.clipped = true;
+    }
+    const std::size_t index = all.size();
+    all.push_back(own);
+    Rect ofChildren;
+    for (const auto& child : node.getChildren()) ofChildren = around(ofChildren, collect(*child, inside, all));
+
+    Seen& seen = all[index];
+    seen.box = node.worldBox().isEmpty() ? ofChildren : node.worldBox();
+    seen.shown = seen.box.intersection(parent.shown);
+    return seen.box;
+}
+
+int indexAmongSiblings(const Node& node) {
+    const auto& siblings = node.getParent()->getChildren();
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), &node) - siblings.begin());
+}
+
+// The fixed pieces of a printf text, between its conversions.
+std::vector<std::string> piecesOf(std::string_view format) {
+    std::vector<std::string> pieces(1);
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const std::size_t end = format[i] == '%' ? format.find_first_not_of("0123456789.$+-l", i + 1) : format.npos;
+        if (end != format.npos && std::string_view("dsufgxX").find(format[end]) != format.npos) {
+            pieces.emplace_back();
+            i = end;
+            continue;
+        }
+        pieces.back() += format[i];
+        if (format.substr(i).starts_with("%%")) ++i;
+    }
+    return pieces;
+}
+
+bool holdsPieces(std::string_view shown, const std::vector<std::string>& pieces, Match match) {
+    if (match == Match::Whole && pieces.size() == 1) return shown == pieces.front();
+    if (match == Match::Whole && !(shown.starts_with(pieces.front()) && shown.ends_with(pieces.back()))) return false;
+    bool anyFixed = false;
+    for (const std::string& piece : pieces) {
+        const std::size_t at = shown.find(piece);
+        if (at == shown.npos) return false;
+        shown.remove_prefix(at + piece.size());
+        anyFixed |= !piece.empty();
+    }
+    return anyFixed;
+}
+
+} // namespace
+
+std::vector<Seen> survey() {
+    std::vector<Seen> all;
+    const Director& director = Director::shared();
+    if (Node* scene = director.getScene()) collect(*scene, {.shown = director.getVisibleRect()}, all);
+    std::ranges::stable_sort(all, {}, [](const Seen& seen) {
+        return std::tuple(-seen.depth, -std::round(seen.box.center().y), seen.box.center().x);
+    });
+    return all;
+}
+
+int depthOf(const Node& node) {
+    constexpr int kScreensPerLayer = 1000;
+    const Node *layer = &node, *screen = nullptr;
+    if (!layer->getParent()) return 0;
+    while (layer->getParent()->getParent()) screen = std::exchange(layer, layer->getParent());
+    const bool isDialog = screen && layer == Framework::shared().getLayerDialog();
+    return indexAmongSiblings(*layer) * kScreensPerLayer + (isDialog ? indexAmongSiblings(*screen) : 0);
+}
+
+Node* topScreen() {
+    const Framework& framework = Framework::shared();
+    return framework.getTopDialog() ? framework.getTopDialog() : framework.getCurState();
+}
+
+std::optional<std::string> textOf(const Node& node) {
+    if (const auto* label = dynamic_cast<const Label*>(&node)) return label->getString();
+    if (const auto* label = dynamic_cast<const AtlasLabel*>(&node)) return label->getString();
+    return std::nullopt;
+}
+
+std::vector<std::string> visibleTexts(const Node* within) {
+    std::vector<std::string> texts;
+    for (const Seen& seen : survey()) {
+        if (!seen.isInView() || seen.faded || (within && !seen.node->isWithin(*within))) continue;
+        if (auto text = textOf(*seen.node); text && !text->empty()) texts.push_back(std::move(*text));
+    }
+    return texts;
+}
+
+bool textMatches(std::string_view shown, std::string_view wanted, Match match) {
+    if (holdsPieces(shown, {std::string(wanted)}, match)) return true;
+    const auto& texts = LocalString::shared().texts();
+    const auto entry = texts.find(wanted);
+    return entry != texts.end() && holdsPieces(shown, piecesOf(entry->second), match);
+}
+
+std::string describe(const Node& node) {
+    std::string text = typeName(typeid(node));
+    if (!node.getName().empty() && node.getName() != text) text += ' ' + node.getName();
+    if (const auto* button = dynamic_cast<const Button*>(&node); button && !button->getActionName().empty())
+        text += fmt::format(" ({})", button->getActionName());
+    const Framework& framework = Framework::shared();
+    for (const auto& dialog : framework.getDialogs())
+        if (dialog.get() != &node && node.isOnScene() && depthOf(*dialog) == depthOf(node))
+            return text + " in " + dialog->getName();
+    const Node* state = framework.getCurState();
+    return state && state != &node && node.isWithin(*state) ? text + " in " + state->getName() : text;
+}
+
+Vec2 layoutOrigin() {
+    const Director& director = Director::shared();
+    return director.getVisibleRect().center() - director.getLayoutSize().center();
+}
+
+Json toPixels(Vec2 world) {
+    const Vec2 pixel = Director::shared().worldToPixel(world);
+    return {{"x", double{pixel.x}}, {"y", double{pixel.y}}};
+}
+
+} // namespace velmora::inspect

@@ -1,0 +1,40 @@
+// What is on the screen, as the driver sees it.
+#pragma once
+
+#include "engine/base/Json.h"
+#include "engine/scene/Node.h"
+#include "game/core/Engine.h"
+
+namespace velmora::inspect {
+
+struct Seen {
+    Node* node;
+    Rect box;     // in the world; for a node without a size, that of its children
+    Rect shown;   // the part of it that no clip and no edge of the screen cuts off
+    bool clipped; // an ancestor clips it, as a scroll view does
+    bool faded;   // to nothing
+    int depth;    // of its screen: the higher, the nearer to the player
+
+    bool isInView() const { return !shown.isEmpty(); }
+};
+
+// Every node that is not hidden: the nearest screen first, and each screen in reading order.
+std::vector<Seen> survey();
+int depthOf(const Node& node);
+// The top dialog, or else the state.
+Node* topScreen();
+
+// None for a node that is no label.
+std::optional<std::string> textOf(const Node& node);
+// The texts in view, of the whole screen or of one node and its descendants.
+std::vector<std::string> visibleTexts(const Node* within = nullptr);
+// Whether a shown text is the wanted one, or the text of that key with any values in its gaps.
+enum class Match { Whole, Part };
+bool textMatches(std::string_view shown, std::string_view wanted, Match match);
+
+// For messages: `Button mBtnOk (onBtnOk) in AlertDialog`.
+std::string describe(const Node& node);
+Vec2 layoutOrigin();
+Json toPixels(Vec2 world);
+
+} // namespace velmora::inspect

@@ -1,0 +1,16 @@
+// Opens screens by name and checks them.
+#pragma once
+
+#include "host/drive/Game.h"
+
+namespace host {
+
+// With the sample arguments that its feature has registered.
+void openScreen(Game& game, const std::string& name);
+void saveShot(Game& game, const std::filesystem::path& file);
+// Draws the present screen, and returns its faults with the content errors so far.
+std::vector<std::string> takeFaults(Game& game);
+// Enters the game, and opens and checks each screen; without names, all that are built. Returns those names.
+std::vector<std::string> sweep(Game& game, std::vector<std::string> names);
+
+} // namespace host

@@ -1,0 +1,63 @@
+// Runs velmora-drive on the small scene of tests/host/fixture, with a server address at which nobody answers.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { after, test } from 'node:test';
+
+const folder = mkdtempSync(`${tmpdir()}/velmora-`);
+after(() => rmSync(folder, { recursive: true }));
+
+// A step is a command that must succeed, or [command, what its error must say].
+function play(steps, options = []) {
+  const commands = steps.map((step) => [step].flat());
+  const run = spawnSync(process.env.DRIVER, ['--server', '127.0.0.1:1', ...options], {
+    input: commands.map(([command]) => command).join('\n'),
+    env: { ...process.env, LD_LIBRARY_PATH: process.env.FIXTURE },
+    encoding: 'utf8',
+  });
+  const answers = run.stdout.split('\n').filter(Boolean).map(JSON.parse);
+  assert.equal(answers.length, commands.length, run.stderr);
+  commands.forEach(([command, error], i) =>
+    error ? assert.match(answers[i].error ?? '', error) : assert.ok(answers[i].ok, `${command}: ${answers[i].error}`));
+  assert.equal(run.status, commands.some(([, error]) => error) ? 1 : 0, run.stderr);
+  return answers;
+}
+
+test('plays by touch at every size', () => {
+  for (const size of ['640x960', '720x1280', '1536x2048'])
+    play(['tap row 2', 'expect-text mStatus "Chose 1"', 'drag 320 50 320 270', 'expect-no "Line 0"', 'tap "Line 3"',
+          'expect "ose 3"  # a part will do', 'tap 100 700', 'until FixtureDialog', 'tap onBtnClose', 'until FixtureScene',
+          'tap "Write"', 'type "勇者 #1"', 'expect-text mStatus "勇者 #1"', 'check'], ['--size', size]);
+});
+
+test('a failure says what was found instead', () => {
+  play([['type x', /no field/], 'tap onBtnPopup', ['tap onBtnAsk', /taken by Mask in FixtureDialog/], 'expect-no-sent Ask',
+        ['expect "Absent"', /"Ready"/], ['until FixtureScene 1', /dialogs are \["FixtureDialog"\]/],
+        ['tap onBtnClose 2', /only 1/], ['wait soon', /number/], ['dance', /no command/], ['expect-disabled onBtnAsk', /enabled/]]);
+});
+
+test('holds answers back, and lists requests without their secrets', () => {
+  writeFileSync(`${folder}/ask.steps`, '# twice\nrepeat 2 tap onBtnAsk\n');
+  const answers = play(['hold', `include ${folder}/ask.steps`, 'expect "Ready"', 'release', 'expect "Answered"',
+                        'expect-sent Ask {"sum": "1+1"}', 'expect-sent Ask', 'expect-no-sent Ask', 'sent']);
+  assert.deepEqual(answers.at(-1).requests.at(-1), { cmd: 'Ask', params: { sum: '1+1', password: '(hidden)' } });
+});
+
+test('a script chooses the host\'s answers, and relaunches', () => {
+  play(['outcome gpPurchase {"fail": true}', 'tap onBtnBuy', 'expect-call gpPurchaseFailed',
+        'outcome gpPurchase {"silent": true}', 'tap onBtnBuy', 'tap row', 'expect-no-call gpPurchaseSuccess',
+        'relaunch', 'expect "Ready"']);
+});
+
+test('check finds what a player would see, and a content error fails the run', () => {
+  play(['tap onBtnSpoil', ['check', /no_such_picture[^]*"Too far left".* overflows the screen[^]*onBtnUnder.* taken by .*onBtnOver/]]);
+  play(['tap onBtnSpoil', 'expect-error no_such_picture']);
+  assert.throws(() => play(['tap onBtnSpoil', 'relaunch']), /content error/);
+});
+
+test('draws the same frame after a lost context', () => {
+  const answers = play([`shot ${folder}/a.png`, 'background', 'lose-context', 'foreground', `shot ${folder}/b.png`, 'stats']);
+  assert.ok(readFileSync(`${folder}/a.png`).equals(readFileSync(`${folder}/b.png`)));
+  for (const figure of ['frame_us', 'draw_calls', 'nodes', 'texture_bytes', 'rss_bytes']) assert.ok(answers.at(-1)[figure] > 0);
+});
