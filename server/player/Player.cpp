@@ -1,0 +1,39 @@
+#include "server/player/Player.h"
+
+#include "server/base/Error.h"
+
+#include <algorithm>
+
+namespace server {
+
+void Gauge::regenerate(Int now, int maximum, int secondsPerPoint) {
+    if (nextAt == 0) nextAt = now + secondsPerPoint;
+    for (; points < maximum && nextAt <= now; nextAt += secondsPerPoint) ++points;
+    if (points >= maximum) nextAt = 0;
+}
+
+int Player::itemCount(int id) const {
+    return items.contains(id) ? items.at(id) : 0;
+}
+
+Piece& Player::piece(int index) {
+    const auto found = std::ranges::find(pieces, index, &Piece::index);
+    require(found != pieces.end(), Error::NotFound);
+    return *found;
+}
+
+void Player::removePiece(int index) {
+    require(std::erase_if(pieces, [index](const Piece& piece) { return piece.index == index; }) > 0, Error::NotFound);
+}
+
+void Player::fields(Archive& a) {
+    a("gid", gid)("fid", fid)("name", name)("sex", sex)("avatar", avatar)("createTime", createTime)("day", day);
+    a("level", level)("exp", exp)("coin", coin)("money", money)("pay", pay)("energy", energy)("power", power);
+    a("technologyPoint", technologyPoint)("wishPoint", wishPoint)("lotteryFree", lotteryFree);
+    a("pvpCoin", pvpCoin)("wbCoin", wbCoin)("title", title)("dungeonMax", dungeonMax)("lessonSteps", lessonSteps);
+    a("techLevels", techLevels)("trainValues", trainValues)("proficiencyLevels", proficiencyLevels);
+    a("items", items)("pieces", pieces)("bagSize", bagSize)("lastPieceIndex", lastPieceIndex);
+    a("lasting", lasting)("daily", daily);
+}
+
+} // namespace server

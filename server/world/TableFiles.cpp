@@ -1,0 +1,77 @@
+#include "server/world/TableFiles.h"
+
+#include <fmt/format.h>
+#include <libxml/parser.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace server {
+namespace {
+
+const char* chars(const xmlChar* text) {
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+Json readRow(const xmlNode& element) {
+    Json row = Json::object();
+    for (const xmlAttr* attribute = element.properties; attribute; attribute = attribute->next) {
+        const std::string_view text = chars(attribute->children ? attribute->children->content : nullptr);
+        row[chars(attribute->name)] = Json::parse(text).value_or(text);
+    }
+    return row;
+}
+
+void readRows(xmlNode* parent, const std::string& group, Json& groups) {
+    for (xmlNode* child = xmlFirstElementChild(parent); child; child = xmlNextElementSibling(child)) {
+        Json row = readRow(*child);
+        if (std::string_view(chars(child->name)) == "Group")
+            readRows(child, row["name"].asText(), groups);
+        else
+            groups[group].push(std::move(row));
+    }
+}
+
+} // namespace
+
+std::filesystem::path TableFiles::locate(std::string_view file) const {
+    for (const char* folder : {"config", "remote", "server"}) {
+        std::filesystem::path path = mAssets / folder / fmt::format("{}.xml", file);
+        if (exists(path)) return path;
+    }
+    return {};
+}
+
+const Json::Array& TableFiles::rows(std::string_view file, std::string_view group) const {
+    auto found = mGroupsByFile.find(file);
+    if (found == mGroupsByFile.end()) {
+        const std::filesystem::path path = locate(file);
+        const std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> document(
+            path.empty() ? nullptr : xmlReadFile(path.c_str(), "utf-8", XML_PARSE_NONET), xmlFreeDoc);
+        if (!document) throw std::runtime_error(fmt::format("cannot read the table {}.xml", file));
+        Json groups;
+        readRows(xmlDocGetRootElement(document.get()), "", groups);
+        found = mGroupsByFile.emplace(file, std::move(groups)).first;
+    }
+    return std::as_const(found->second)[group].elements();
+}
+
+const Json& TableFiles::row(std::string_view file, std::string_view group) const {
+    const Json::Array& all = rows(file, group);
+    if (all.empty()) throw std::runtime_error(fmt::format("{}.xml has no group {}", file, group));
+    return all.back();
+}
+
+const Json& TableFiles::find(std::string_view file, std::string_view group, const Json& value,
+                             std::string_view key) const {
+    static const Json none;
+    const Json::Array& all = rows(file, group);
+    const auto found = std::find_if(all.rbegin(), all.rend(), [&](const Json& row) { return row[key] == value; });
+    return found == all.rend() ? none : *found;
+}
+
+int priceAt(const Json& prices, int index) {
+    return prices[std::min<std::size_t>(index, prices.size() - 1)].asInt();
+}
+
+} // namespace server
