@@ -63,4 +63,12 @@ TEST_F(EconomyTest, SimulatedPlayersAreEquippedAndMakeNewsOnce) {
     EXPECT_EQ(call("Async", {{"asyncNotice", 1}})["notices"].size(), 0U);
 }
 
+TEST_F(EconomyTest, GiftsPayOnce) {
+    control({{"set", {{"money", 0}, {"energy", 0}}}});
+    EXPECT_EQ(call("ExchangeCode", {{"code", "VELMORA"}})["player"]["info"]["money"], 100);
+    EXPECT_EQ(refusal("ExchangeCode", {{"code", "VELMORA"}}), Error::AlreadyClaimed);
+    call("FacebookFeed");
+    EXPECT_EQ(call("FacebookFeed")["player"]["info"]["energyCur"], 20);
+}
+
 } // namespace server
