@@ -18,12 +18,14 @@ using namespace server;
 cxxopts::Options describeOptions() {
     cxxopts::Options options("velmora-server", "The stand-in game server of Velmora.");
     auto add = options.add_options();
-    add("listen", "Where to listen; port 0 picks one", cxxopts::value<std::string>()->default_value("127.0.0.1:0"), "HOST:PORT");
+    add("listen", "Where to listen; port 0 picks one", cxxopts::value<std::string>()->default_value("127.0.0.1:0"),
+        "HOST:PORT");
     add("data", "Where accounts are kept (default: in memory only)", cxxopts::value<std::string>(), "DIR");
     add("assets", "The generated assets (default: ../assets from the program)", cxxopts::value<std::string>(), "DIR");
     add("seed", "Makes every roll repeat", cxxopts::value<std::uint64_t>(), "N");
     add("at", "The time at which the clock starts", cxxopts::value<std::uint32_t>(), "UNIXTIME");
-    add("player", "How accounts start: new, novice or veteran", cxxopts::value<std::string>()->default_value("new"), "PRESET");
+    add("player", "How accounts start: new, novice or veteran", cxxopts::value<std::string>()->default_value("new"),
+        "PRESET");
     add("controls", "Turns on the test controls");
     add("until-stdin-closes", "Ends when standard input does, and so with the parent");
     add("version", "Prints the version");
@@ -32,7 +34,8 @@ cxxopts::Options describeOptions() {
 }
 
 Settings readSettings(const cxxopts::ParseResult& given) {
-    const std::map<std::string, Preset> presets{{"new", Preset::New}, {"novice", Preset::Novice}, {"veteran", Preset::Veteran}};
+    const std::map<std::string, Preset> presets{
+        {"new", Preset::New}, {"novice", Preset::Novice}, {"veteran", Preset::Veteran}};
     const auto preset = presets.find(given["player"].as<std::string>());
     if (preset == presets.end()) throw std::runtime_error("--player takes new, novice or veteran");
 

@@ -16,10 +16,11 @@ namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
 
 const Names kLanguages{"en_us", "zh_cn", "zh_tw"};
-const Names kTables{"Boss", "Box", "BuyMoney", "Client", "Conversation", "Dungeon", "Elite", "Equipage", "Evolve",
-                    "ExchangeCode", "Global", "Goblin", "Honour", "Intensify", "Lesson", "LoginReward2", "Lottery",
-                    "Map", "Monster", "Player", "Proficiency", "Prop", "Pvp", "Shop", "Special", "Stage", "StageMap",
-                    "Supplement", "Technology", "Train", "Vip"};
+const Names kTables{"Boss",       "Box",          "BuyMoney",     "Client",  "Conversation", "Dungeon",  "Elite",
+                    "Equipage",   "Evolve",       "ExchangeCode", "Global",  "Goblin",       "Honour",   "Intensify",
+                    "Lesson",     "LoginReward2", "Lottery",      "Map",     "Monster",      "Player",   "Proficiency",
+                    "Prop",       "Pvp",          "Shop",         "Special", "Stage",        "StageMap", "Supplement",
+                    "Technology", "Train",        "Vip"};
 const Names kTexts{"HelpString", "LocalString"};
 const Names kForOneServer{"Broadcast", "Event"};
 const Names kForAllServers{"BroadcastForAll", "EventForAll"};
@@ -47,7 +48,8 @@ void addVersions(const World& world, const Names& names, Json& data) {
         const Json& staged = world.staged["files"][name];
         int version = staged["version"].asInt();
         if (!staged.has("version") && &names == &kTexts)
-            for (const std::string& language : kLanguages) version ^= versionOf(textFile(world, language, name + ".xml"));
+            for (const std::string& language : kLanguages)
+                version ^= versionOf(textFile(world, language, name + ".xml"));
         else if (!staged.has("version"))
             version = versionOf(world.tables.locate(name));
         if (version > 0) data["ftime"][name] = version;
@@ -64,14 +66,16 @@ Response serve(World& world, const std::string& name, const fs::path& path) {
         staged["fail"] = failures - 1;
         return {kServerFault};
     }
-    return staged.has("text") ? Response{.body = staged["text"].asText(), .type = "text/xml"} : serveFile(path, "text/xml");
+    return staged.has("text") ? Response{.body = staged["text"].asText(), .type = "text/xml"}
+                              : serveFile(path, "text/xml");
 }
 
 Json stageFile(Context& c) {
     std::string name = c.params.text("file");
     if (name.ends_with(".xml")) name.erase(name.rfind('.'));
     const auto holds = [&](const Names* names) { return std::ranges::count(*names, name) > 0; };
-    require(std::ranges::any_of(std::array{&kTables, &kTexts, &kForOneServer, &kForAllServers}, holds), Error::NotFound);
+    require(std::ranges::any_of(std::array{&kTables, &kTexts, &kForOneServer, &kForAllServers}, holds),
+            Error::NotFound);
     c.world.staged["files"][name].merge(c.params.json());
     return {};
 }
@@ -80,7 +84,8 @@ const Feature feature([](Rules& rules) {
     rules.control("file", stageFile);
     rules.playerData += [](Context& c, Json& data) {
         data["configPath"] = "config";
-        for (const Names* names : {&kTables, &kTexts, &kForOneServer, &kForAllServers}) addVersions(c.world, *names, data);
+        for (const Names* names : {&kTables, &kTexts, &kForOneServer, &kForAllServers})
+            addVersions(c.world, *names, data);
     };
     rules.async += [](Context& c, Json& data) {
         for (const Names* names : {&kForOneServer, &kForAllServers}) addVersions(c.world, *names, data);
@@ -104,7 +109,8 @@ Response download(World& world, std::string_view path) {
                 return serveFile(textFile(world, language, page), "text/html; charset=utf-8");
 
     for (const std::string& name : kForAllServers)
-        if (path == fmt::format("/{}/config/{}.xml", kLoginPath, name)) return serve(world, name, world.tables.locate(name));
+        if (path == fmt::format("/{}/config/{}.xml", kLoginPath, name))
+            return serve(world, name, world.tables.locate(name));
 
     for (const GameServer& server : kServers) {
         for (const std::string& name : kForOneServer)

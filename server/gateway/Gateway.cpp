@@ -49,7 +49,9 @@ Response Gateway::get(std::string_view path) {
 Response Gateway::post(std::string_view path, std::string_view body) {
     return guarded([&]() -> Response {
         if (path == "/control" && mWorld.settings.controls) return control(body);
-        const auto isUnder = [path](std::string_view base) { return path == fmt::format("/{}/www/json/gateway.php", base); };
+        const auto isUnder = [path](std::string_view base) {
+            return path == fmt::format("/{}/www/json/gateway.php", base);
+        };
         if (isUnder(kLoginPath)) return command(true, body);
         for (const GameServer& server : kServers)
             if (isUnder(server.path)) return command(false, body);
@@ -84,8 +86,11 @@ Response Gateway::command(bool atLoginServer, std::string_view body) {
     answer["cmd"] = name;
 
     const std::string pages = pagesUrl(mWorld);
-    const Json update{{"flag", updateFlag}, {"default", VELMORA_VERSION}, {"maintainurl", pages},
-                      {"updateurl", pages}, {"download", pages + "en_us/update.html"}};
+    const Json update{{"flag", updateFlag},
+                      {"default", VELMORA_VERSION},
+                      {"maintainurl", pages},
+                      {"updateurl", pages},
+                      {"download", pages + "en_us/update.html"}};
     const Json reply{{"time", mWorld.now().seconds}, {"result", Json::array({answer})}, {"update", update}};
     return withFault(fault, {.body = reply.dump()});
 }

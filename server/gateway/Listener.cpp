@@ -45,9 +45,11 @@ void listen(Gateway& gateway, const std::string& host, int port) {
     http.Get(".*", [&](const httplib::Request& request, httplib::Response& response) {
         send(gateway.get(request.path), response);
     });
-    http.Post(".*", [&](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+    http.Post(".*", [&](const httplib::Request& request, httplib::Response& response,
+                        const httplib::ContentReader& read) {
         std::string body;
-        const bool whole = read([&](const char* data, std::size_t size) { return body.append(data, size).size() <= kLargestBody; });
+        const bool whole =
+            read([&](const char* data, std::size_t size) { return body.append(data, size).size() <= kLargestBody; });
         send(whole ? gateway.post(request.path, body) : Response{kTooLarge}, response);
     });
 

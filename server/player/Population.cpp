@@ -10,10 +10,10 @@ namespace {
 constexpr int kTopSimulatedLevel = 70;
 constexpr int kLevelsPerQuality = 18;
 
-constexpr std::array kNameStarts{"Al", "Bre", "Cor", "Da", "El", "Fen", "Gal", "Hal", "Is", "Jor",
-                                 "Kae", "Lu", "Mor", "Ny", "Or", "Per", "Ro", "Syl", "Tha", "Ve"};
-constexpr std::array kNameEnds{"dric", "wyn", "mir", "ric", "dan", "vane", "thor", "gar",
-                               "nor", "bert", "mina", "lia", "ssa", "wen", "nya"};
+constexpr std::array kNameStarts{"Al",  "Bre", "Cor", "Da", "El", "Fen", "Gal", "Hal", "Is",  "Jor",
+                                 "Kae", "Lu",  "Mor", "Ny", "Or", "Per", "Ro",  "Syl", "Tha", "Ve"};
+constexpr std::array kNameEnds{"dric", "wyn",  "mir",  "ric", "dan", "vane", "thor", "gar",
+                               "nor",  "bert", "mina", "lia", "ssa", "wen",  "nya"};
 constexpr int kFirstFemaleEnd = 10;
 static_assert(kNameStarts.size() * kNameEnds.size() == kSimulatedCount);
 

@@ -10,8 +10,10 @@ Json affixesJson(const std::vector<PieceAffix>& affixes) {
 }
 
 Json pieceJson(const Piece& piece) {
-    return {{"0", piece.index},       {"1", piece.templateId},   {"2", piece.evolveLevel}, {"3", int{piece.locked}},
-            {"4", piece.mainValue},   {"5", piece.gems.size()},  {"6", piece.gems},        {"9", int{piece.worn}},
+    return {{"0", piece.index},         {"1", piece.templateId},
+            {"2", piece.evolveLevel},   {"3", int{piece.locked}},
+            {"4", piece.mainValue},     {"5", piece.gems.size()},
+            {"6", piece.gems},          {"9", int{piece.worn}},
             {"10", piece.enhanceLevel}, {"12", affixesJson(piece.affixes)}};
 }
 
@@ -61,7 +63,8 @@ Json playerInfo(const Context& c, const Json& more) {
 }
 
 Json baseJson(const Player& player) {
-    return {{"gid", player.gid}, {"fid", player.fid}, {"name", player.name}, {"sex", player.sex}, {"avata", player.avatar}};
+    return {
+        {"gid", player.gid}, {"fid", player.fid}, {"name", player.name}, {"sex", player.sex}, {"avata", player.avatar}};
 }
 
 } // namespace server

@@ -16,7 +16,8 @@ struct Hours {
     int from;
     int until;
 };
-const std::map<Campaign, Hours> kHours{{Campaign::Experience, {12, 15}}, {Campaign::TechPoints, {15, 18}}, {Campaign::Items, {18, 22}}};
+const std::map<Campaign, Hours> kHours{
+    {Campaign::Experience, {12, 15}}, {Campaign::TechPoints, {15, 18}}, {Campaign::Items, {18, 22}}};
 
 struct Drawn {
     static constexpr auto kKey = "campaign";
@@ -30,7 +31,8 @@ const std::vector<int>& stagesOf(Context& c, Campaign campaign) {
     std::vector<int>& stages = c.player.today<Drawn>().stages[static_cast<int>(campaign)];
     if (!stages.empty()) return stages;
     for (const Json& row : c.tables.rows("Stage", "stage"))
-        if (const int id = row["id"].asInt(); id > kLastLessonStage && id <= std::max(c.player.dungeonMax, 110)) stages.push_back(id);
+        if (const int id = row["id"].asInt(); id > kLastLessonStage && id <= std::max(c.player.dungeonMax, 110))
+            stages.push_back(id);
     c.random.shuffle(stages);
     stages.resize(std::min(stages.size(), kStagesPerCampaign));
     return stages;

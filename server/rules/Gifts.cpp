@@ -38,8 +38,12 @@ Json exchangeCode(Context& c) {
     grant(c, Currency::Tickets, gift.tickets);
     for (const auto& [id, count] : gift.items) grantItem(c, id, count);
     Json data = playerInfo(c);
-    data["reward"] = {{"coin", gift.coin}, {"money", gift.money}, {"lotteryFree", gift.tickets}, {"pvpCoin", 0},
-                      {"propList", itemsJson(gift.items)}, {"equipageList", Json::array()}};
+    data["reward"] = {{"coin", gift.coin},
+                      {"money", gift.money},
+                      {"lotteryFree", gift.tickets},
+                      {"pvpCoin", 0},
+                      {"propList", itemsJson(gift.items)},
+                      {"equipageList", Json::array()}};
     return data;
 }
 

@@ -37,7 +37,9 @@ TEST_F(AccountTest, AnIdentityHasOneHolderAndOnlyTheFirstBindingPays) {
 }
 
 TEST_F(AccountTest, NamesAreCheckedAndOnlyTheFirstChangeIsFree) {
-    const auto character = [](const char* name, int avatar) { return Json{{"name", name}, {"avata", avatar}, {"sex", 2}}; };
+    const auto character = [](const char* name, int avatar) {
+        return Json{{"name", name}, {"avata", avatar}, {"sex", 2}};
+    };
     EXPECT_EQ(refusal("SetName", character("", 21)), Error::BadName);
     EXPECT_EQ(refusal("SetName", character("NineChars", 21)), Error::BadName);
     EXPECT_EQ(refusal("SetName", character("Ida", 20)), Error::BadRequest);

@@ -17,7 +17,8 @@ TEST_F(EconomyTest, CoinsComeAtADiscountAndStopBelowTwoToThe31) {
 
 TEST_F(EconomyTest, EnergyPurchasesRunOutUntilTomorrow) {
     control({{"set", {{"pay", 0}}}});
-    for (int i = tables().find("Supplement", "properties", "energy", "name")["times"].asInt(); i > 0; --i) call("BuyEnergy");
+    for (int i = tables().find("Supplement", "properties", "energy", "name")["times"].asInt(); i > 0; --i)
+        call("BuyEnergy");
     EXPECT_EQ(refusal("BuyEnergy"), Error::NoEnergyPurchase);
     control({{"advance", 12 * kHour}});
     EXPECT_EQ(call("BuyEnergy")["buyEnergyTime"][1], 1);

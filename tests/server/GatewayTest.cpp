@@ -9,7 +9,8 @@ TEST_F(GatewayTest, AnswersMalformedRequestsWithCodeOne) {
     const Json before = player();
     for (const char* body : {"", "params=", "params=%", "params=%4", "params=%zz", "params=[]", "params={\"data\":7}"})
         EXPECT_THAT(post(body).body, HasSubstr("\"__code\":1,")) << body;
-    for (const Json& params : {Json(), Json(3), Json{{"num", "1"}}, Json{{"num", -1}}, Json{{"num", 2}}, Json{{"num", (Int{1} << 32) + 1}}})
+    for (const Json& params :
+         {Json(), Json(3), Json{{"num", "1"}}, Json{{"num", -1}}, Json{{"num", 2}}, Json{{"num", (Int{1} << 32) + 1}}})
         EXPECT_EQ(refusal("BuyCoin", params), Error::BadRequest) << params.dump();
     EXPECT_EQ(refusal("NoSuchCommand"), Error::BadRequest);
     EXPECT_EQ(player(), before);
@@ -46,7 +47,8 @@ TEST_F(GatewayTest, RunsACommandOnceWhenItsReplyIsLost) {
 }
 
 TEST_F(GatewayTest, RunsNothingUnderAFaultOrMaintenance) {
-    for (const Json& order : {Json{{"drop", "request"}}, Json{{"http", 500}}, Json{{"error", 7}}, Json{{"update", 3}}}) {
+    for (const Json& order :
+         {Json{{"drop", "request"}}, Json{{"http", 500}}, Json{{"error", 7}}, Json{{"update", 3}}}) {
         control(order);
         post(formBody("BuyCoin", {{"num", 1}}));
         EXPECT_EQ(player()["buyCoinTimes"], 0) << order.dump();

@@ -24,8 +24,9 @@ protected:
     }
 
     void start() {
-        const std::string line = fmt::format("echo $$; exec '{0}/velmora-server' --player veteran --data '{1}' 2>>'{1}/log'",
-                                             programFolder().string(), mFolder.string());
+        const std::string line =
+            fmt::format("echo $$; exec '{0}/velmora-server' --player veteran --data '{1}' 2>>'{1}/log'",
+                        programFolder().string(), mFolder.string());
         mOutput = popen(line.c_str(), "r");
         ASSERT_EQ(std::fscanf(mOutput, "%d listening on 127.0.0.1:%hu", &mPid, &mPort), 2);
     }
@@ -42,7 +43,8 @@ protected:
         if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
             send(connection, request.data(), request.size(), MSG_NOSIGNAL);
             std::array<char, 4096> chunk;
-            for (ssize_t size; (size = recv(connection, chunk.data(), chunk.size(), 0)) > 0;) answer.append(chunk.data(), size);
+            for (ssize_t size; (size = recv(connection, chunk.data(), chunk.size(), 0)) > 0;)
+                answer.append(chunk.data(), size);
         }
         close(connection);
         return answer;
@@ -53,16 +55,21 @@ protected:
     }
 
     Json call(const std::string& command, const Json& params = {}) {
-        const Json envelope{{"auth", mAuth}, {"gid", 10001}, {"pid", "d"}, {"data", Json::array({Json{{"cmd", command}, {"params", params}}})}};
-        const std::string answer = post(fmt::format("/{}/www/json/gateway.php", command.starts_with("GameInit") ? "ZRACenter" : "s1"),
-                                        "params=" + envelope.dump());
+        const Json envelope{{"auth", mAuth},
+                            {"gid", 10001},
+                            {"pid", "d"},
+                            {"data", Json::array({Json{{"cmd", command}, {"params", params}}})}};
+        const std::string answer =
+            post(fmt::format("/{}/www/json/gateway.php", command.starts_with("GameInit") ? "ZRACenter" : "s1"),
+                 "params=" + envelope.dump());
         const Json reply = Json::parse(answer.substr(std::min(answer.find('{'), answer.size()))).value_or(Json());
         const Json& data = reply["result"][0]["data"];
         if (data.has("auth")) mAuth = data["auth"].asText();
         return data;
     }
 
-    const std::filesystem::path mFolder = std::filesystem::temp_directory_path() / fmt::format("velmora-server-{}", getpid());
+    const std::filesystem::path mFolder =
+        std::filesystem::temp_directory_path() / fmt::format("velmora-server-{}", getpid());
     std::FILE* mOutput = nullptr;
     int mPid = 0;
     std::uint16_t mPort = 0;
@@ -89,7 +96,8 @@ TEST_F(ServerProcess, AnswersHostileRequestsWithAnError) {
     using testing::StartsWith;
     EXPECT_THAT(post("/s1/www/json/gateway.php", std::string(300'000, 'x')), StartsWith("HTTP/1.1 413"));
     EXPECT_THAT(post("/control", R"({"advance":1})"), StartsWith("HTTP/1.1 404"));
-    for (const std::string& path : {std::string("/s1/config2/%2e%2e/server/x"), std::string(7000, '/'), std::string(" ")})
+    for (const std::string& path :
+         {std::string("/s1/config2/%2e%2e/server/x"), std::string(7000, '/'), std::string(" ")})
         EXPECT_THAT(exchange("GET " + path + " HTTP/1.1\r\n\r\n"), StartsWith("HTTP/1.1 4"));
     EXPECT_TRUE(call("GameInitByPid").has("player"));
 }

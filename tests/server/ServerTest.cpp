@@ -11,7 +11,11 @@ void PrintTo(const Json& value, std::ostream* out) {
 }
 
 ServerTest::ServerTest(Preset preset)
-    : mGateway({.assets = programFolder() / "../assets", .seed = 1, .startTime = kTestTime, .preset = preset, .controls = true}) {
+    : mGateway({.assets = programFolder() / "../assets",
+                .seed = 1,
+                .startTime = kTestTime,
+                .preset = preset,
+                .controls = true}) {
     enterAs("device");
 }
 
@@ -23,7 +27,10 @@ Json ServerTest::enterAs(const std::string& device) {
 }
 
 std::string ServerTest::formBody(const std::string& command, const Json& params) const {
-    const Json envelope{{"auth", mAuth}, {"gid", mGid}, {"pid", mDevice}, {"sid", 1},
+    const Json envelope{{"auth", mAuth},
+                        {"gid", mGid},
+                        {"pid", mDevice},
+                        {"sid", 1},
                         {"data", Json::array({Json{{"cmd", command}, {"params", params}}})}};
     std::string body = "params=";
     for (const char byte : envelope.dump())

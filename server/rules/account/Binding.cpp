@@ -84,9 +84,8 @@ const Feature feature([](Rules& rules) {
     rules.command("Link", switchByMail, CommandKind::Secret);
     rules.command("LinkWithFBID", switchById<kFacebook>, CommandKind::Secret);
     rules.command("LinkWithGPID", switchById<kGoogle>, CommandKind::Secret);
-    rules.playerData += [](Context& c, Json& data) {
-        data["player"]["base"]["bindTimes"] = Account::load(c.store, c.uid).bindTimes;
-    };
+    rules.playerData +=
+        [](Context& c, Json& data) { data["player"]["base"]["bindTimes"] = Account::load(c.store, c.uid).bindTimes; };
 });
 
 } // namespace

@@ -14,8 +14,11 @@ Json serverList(const Json& staged) {
     for (const GameServer& server : kServers) {
         if (staged.has("servers") && server.id > staged["servers"].asInt()) break;
         const Json& status = staged["status"][server.path];
-        list.push({{"id", server.id}, {"url", server.path}, {"name", server.name},
-                   {"sts", status.isNull() ? server.status : status}, {"loginSts", 0}});
+        list.push({{"id", server.id},
+                   {"url", server.path},
+                   {"name", server.name},
+                   {"sts", status.isNull() ? server.status : status},
+                   {"loginSts", 0}});
     }
     return list;
 }
@@ -27,7 +30,8 @@ Json welcome(Context& c, const Account& account, const std::string& key) {
 
     const std::string pages = pagesUrl(c.world);
     const std::string news = pages + "en_us/update.html";
-    Json data{{"player", {{"uid", std::to_string(account.uid)}, {"key", key}, {"fbid", account.fbid}, {"gpid", account.gpid}}},
+    Json data{{"player",
+               {{"uid", std::to_string(account.uid)}, {"key", key}, {"fbid", account.fbid}, {"gpid", account.gpid}}},
               {"isNew", account.hasLoaded ? 0 : 1},
               {"timeOffset", kTimeOffset},
               {"curServer", kServers.front().id},

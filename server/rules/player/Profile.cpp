@@ -67,7 +67,8 @@ Json changeAvatar(Context& c) {
 Json getInfo(Context& c) {
     Player other = findPlayer(c, c.params.integer("gid", 1));
     std::erase_if(other.pieces, [](const Piece& piece) { return !piece.worn; });
-    const Json info{{"level", other.level}, {"pay", other.pay}, {"title", other.title}, {"equipageList", piecesJson(other.pieces)}};
+    const Json info{
+        {"level", other.level}, {"pay", other.pay}, {"title", other.title}, {"equipageList", piecesJson(other.pieces)}};
     return {{"player", {{"base", baseJson(other)}, {"info", info}, {"battle", battleJson(c.tables, other)}}}};
 }
 

@@ -6,7 +6,8 @@
 namespace server {
 
 Json playerData(Context& c);
-/// The day's full "pvpMaxTimes", "identifyTimes" and "clearoutTimes". A feature that counts them down overwrites its own.
+/// The day's full "pvpMaxTimes", "identifyTimes" and "clearoutTimes". A feature that counts them down overwrites its
+/// own.
 Json vipAllowances(const Context& c);
 
 } // namespace server

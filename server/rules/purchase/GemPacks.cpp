@@ -22,7 +22,9 @@ struct Purchases {
     Int cardStart = 0;
     int instalments = 0;
 
-    void fields(Archive& a) { a("count", count)("offersLeft", offersLeft)("cardStart", cardStart)("instalments", instalments); }
+    void fields(Archive& a) {
+        a("count", count)("offersLeft", offersLeft)("cardStart", cardStart)("instalments", instalments);
+    }
 };
 
 Int cardSecondsLeft(Context& c) {
@@ -40,7 +42,9 @@ void payCard(Context& c) {
 
 Json cardJson(Context& c) {
     const int instalments = c.player.state<Purchases>().instalments;
-    return {{"remainderVipReturnTime", cardSecondsLeft(c)}, {"vipReturnTimes", instalments}, {"vipReturnMoney", instalments * kCardGemsADay}};
+    return {{"remainderVipReturnTime", cardSecondsLeft(c)},
+            {"vipReturnTimes", instalments},
+            {"vipReturnMoney", instalments * kCardGemsADay}};
 }
 
 void credit(Context& c, const Json& pack) {
