@@ -15,7 +15,7 @@ const ranks = [
 ];
 
 // What a folder may include of the project. The first row that matches a file holds.
-const sharedByHosts = ["host/services/", "game/include/velmora.h", "engine/base/", "engine/storage/"];
+const sharedByHosts = ["host/services/", "game/include/velmora.h", "engine/base/", "engine/storage/", "engine/http/Transfer.h"];
 const allowed = [
   ...ranks.flatMap((rank, i) => rank.map((folder) => [folder, ranks.slice(i).flat()])),
   ["server/", ["server/"]],

@@ -1,7 +1,7 @@
 /* What the driver may ask of the library beyond a host's calls. It looks; all input still goes through velmora.h. */
 #pragma once
 
-#include "velmora.h"
+#include "game/include/velmora.h"
 
 #ifdef __cplusplus
 extern "C" {

@@ -16,7 +16,5 @@ void openInBrowser(const std::string& url);
 
 // The text of the page at either kind of address. It blocks while a page is fetched.
 std::optional<std::string> loadPageText(const std::string& url, const std::filesystem::path& assetsRoot);
-// What a reader sees of an HTML page, a line a block.
-std::string pageText(std::string_view html);
 
 } // namespace host

@@ -1,6 +1,7 @@
 #include "host/services/Services.h"
 
-#include "engine/base/Numbers.h"
+#include "engine/base/Xml.h"
+#include "engine/storage/Disk.h"
 
 namespace host {
 
@@ -10,13 +11,18 @@ Json orderReport(const std::string& orderId, const std::string& product) {
     return {{"function", "gpPurchaseSuccess"}, {"sku", product}, {"orderId", orderId}};
 }
 
-// The pretend store has no catalogue, and charges nothing: a product's price is that of its place in the list.
+void quotePacks(const engine::XmlElement& element, const Json& products, Json& details) {
+    if (const Json id = element.attribute("identifier");
+        element.has("dollar") && std::ranges::count(products.elements(), id))
+        details.append({{"id", id}, {"price", element.attribute("dollar")}});
+    for (const engine::XmlElement& child : element.children) quotePacks(child, products, details);
+}
+
+// The pretend store's catalogue is the shipped table of packs.
 Json priceList(const Json& products) {
-    constexpr std::array kPrices{"$0.99", "$4.99", "$9.99", "$19.99", "$49.99", "$99.99"};
+    const auto table = engine::disk::read(engine::disk::defaultAssetsRoot() / "config/BuyMoney.xml");
     Json details = Json::array();
-    for (const Json& product : products.elements())
-        details.append(
-            {{"id", product}, {"price", kPrices[std::min<std::size_t>(details.size(), kPrices.size() - 1)]}});
+    if (const auto root = engine::XmlDocument::parse(table.value_or("")).root) quotePacks(*root, products, details);
     return {{"function", "gpUpdateSkuDetailsSuccess"}, {"detailsList", details.toString()}};
 }
 

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/base/Html.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "host/services/Links.h"
 
@@ -51,6 +52,12 @@ TEST_F(HostServices, TheDeviceKeepsItsIdAndEveryUuidIsNew) {
     EXPECT_EQ(uuids.size(), 4u);
 }
 
+TEST_F(HostServices, TheStoreQuotesAPacksOwnPriceAndNoUnknownProduct) {
+    Services services = start();
+    services.answer({{"function", "gpUpdateSkuDetails"}, {"skus", R"(["unknown","velmora.gems.1300"])"}});
+    EXPECT_EQ(delivered(services).at(0)["detailsList"].asString(), R"([{"id":"velmora.gems.1300","price":"$19.99"}])");
+}
+
 TEST(Links, NoAddressReachesIntoTheMachine) {
     EXPECT_TRUE(isWebAddress("https://example.org/a?b=c"));
     EXPECT_EQ(assetOfAddress("file:///android_asset/help/a.html#top", "/assets"), "/assets/help/a.html");
@@ -62,7 +69,8 @@ TEST(Links, NoAddressReachesIntoTheMachine) {
 }
 
 TEST(Links, APageReadsAsItsText) {
-    EXPECT_EQ(pageText("<head><title>x</title></head><h1>帮助</h1><p>One\n <b>two</b> &amp; three<ul><li>a<li>b</ul>"),
+    EXPECT_EQ(engine::pageText(
+                  "<head><title>x</title></head><h1>帮助</h1><p>One\n <b>two</b> &amp; three<ul><li>a<li>b</ul>"),
               "帮助\n\nOne two & three\n\n• a\n• b");
 }
 
