@@ -7,9 +7,7 @@ namespace server {
 Json battleJson(const TableFiles& tables, const Player& player) {
     constexpr std::array kNames{"atk", "def", "life"};
     constexpr std::array kPerAttributePoint{2, 2, 4};
-    constexpr int kFirstAttributeAffix = 26;
-    constexpr int kCoinAffix = 20;
-    constexpr int kRecoveryAffix = 25;
+    enum AffixType { Attack = 1, Damage = 4, Resistance, Block = 16, Critical, Coins = 20, Recovery = 25, Strength };
 
     std::array<int, 3> mains{};
     std::map<int, int> affixes;
@@ -19,16 +17,13 @@ Json battleJson(const TableFiles& tables, const Player& player) {
         for (const PieceAffix& affix : piece.affixes) affixes[affix.type] += affix.value;
     }
 
-    Json battle{{"atkPercent", affixes[4]},
-                {"defPercent", affixes[5]},
-                {"block", affixes[16]},
-                {"critical", affixes[17]},
-                {"coinPercent", affixes[kCoinAffix]},
-                {"energyRecoverPercent", affixes[kRecoveryAffix]}};
+    Json battle{{"atkPercent", affixes[Damage]}, {"defPercent", affixes[Resistance]},
+                {"block", affixes[Block]},       {"critical", affixes[Critical]},
+                {"coinPercent", affixes[Coins]}, {"energyRecoverPercent", affixes[Recovery]}};
     const Json& byLevel = tables.find("Player", "player", player.level)["v"];
     for (int i = 0; i < std::ssize(kNames); ++i) {
-        const int attribute = byLevel[i + 1].asInt() + player.trainValues.at(i) + affixes[kFirstAttributeAffix + i];
-        battle[kNames[i]] = attribute * kPerAttributePoint[i] + mains[i] + affixes[i + 1];
+        const int attribute = byLevel[i + 1].asInt() + player.trainValues.at(i) + affixes[Strength + i];
+        battle[kNames[i]] = attribute * kPerAttributePoint[i] + mains[i] + affixes[Attack + i];
     }
     return battle;
 }

@@ -66,6 +66,7 @@ TEST_F(GatewayTest, ServesEveryVersionedFileAndNothingElse) {
                                                                       : "/s1/config2/";
         EXPECT_THAT(mGateway.get(folder + name + ".xml").body, HasSubstr("<")) << name;
     }
+    EXPECT_EQ(mGateway.get("/pages/zh_tw/maintain.html").status, 200);
     for (const char* path : {"/s1/config2/../config2/Global.xml", "/s1/config2/localize/../Global.xml", "/etc/passwd"})
         EXPECT_EQ(mGateway.get(path).status, 404) << path;
 

@@ -5,8 +5,6 @@
 #include "server/player/Wire.h"
 #include "server/rules/player/Sync.h"
 
-#include <fmt/format.h>
-
 namespace server {
 namespace {
 
@@ -76,11 +74,12 @@ Json buyMoney(Context& c) {
     }
     require(c.store.get("receipt", key) == c.player.gid, Error::PurchaseFailed);
 
-    const Json& dollar = pack["dollar"];
+    std::string dollar = pack["dollar"].asText();
+    std::erase(dollar, '$');
     Json data = balances(c, {{"guid", c.params.text("guid")},
                              {"identifier", pack["identifier"]},
                              {"receipt", order},
-                             {"dollar", dollar.isText() ? dollar.asText() : fmt::format("{:.2f}", dollar.asDouble())},
+                             {"dollar", dollar},
                              {"privateMsgCount", 0},
                              {"textMsgCount", 0}});
     data.merge(vipAllowances(c)).merge(cardJson(c));
