@@ -3,7 +3,6 @@
 #include <random>
 
 #include "host/desktop/FramePacer.h"
-#include "host/desktop/Viewport.h"
 #include "host/services/Links.h"
 
 namespace host {
@@ -27,7 +26,7 @@ std::uint64_t randomSeed() {
 } // namespace
 
 Desktop::Desktop(const Window& window, Device device, int zoneOffset, const std::filesystem::path& data)
-    : mWindow(window), mLaunchSize(window.sizeInPixels()), mViewport(fitInside(mLaunchSize, mLaunchSize)),
+    : mWindow(window), mLaunchSize(window.sizeInPixels()), mViewport{0, 0, mLaunchSize.x, mLaunchSize.y},
       mInput(window), mServices(withSize(std::move(device), mLaunchSize), data, randomSeed()) {
     const std::filesystem::path files = data / "game";
     std::filesystem::create_directories(files);
@@ -102,8 +101,8 @@ void Desktop::setInBackground(bool inBackground) {
 
 void Desktop::fitViewport() {
     const SDL_Point pixels = mWindow.sizeInPixels();
-    mViewport = fitInside(pixels, mLaunchSize);
-    velmora_surface_resized(mViewport.x, pixels.y - mViewport.y - mViewport.h, mViewport.w, mViewport.h);
+    mViewport = {0, 0, pixels.x, pixels.y};
+    velmora_surface_resized(pixels.x, pixels.y);
 }
 
 const char* Desktop::answer(const char* json) {

@@ -1,4 +1,5 @@
 // The asset generator's command line.
+import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
@@ -23,7 +24,8 @@ async function main() {
   const [command, ...operands] = positionals;
   const folders = { sourceDir: path.resolve(values.source), cacheDir: path.resolve(values.cache) };
   if (command === 'build' && operands.length === 1) {
-    const content = await generateContent(path.join(folders.sourceDir, 'config'));
+    const configDir = path.join(folders.sourceDir, 'config');
+    const content = fs.existsSync(configDir) ? await generateContent(configDir) : new Map();
     const { total, rendered, written, removed } = await buildAssets({ ...folders, outDir: operands[0], content });
     console.log(`${total} assets: ${rendered} rendered, ${written} written, ${removed} removed`);
   } else if (command === 'contact' && operands.length === 2) {
