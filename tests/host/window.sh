@@ -1,6 +1,8 @@
 # window.sh PROGRAM FIXTURE_FOLDER: clicks and types in a real window that shows the tests' small scene.
 set -euo pipefail
 export LC_ALL=C.UTF-8 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+# The X11 and GL modules that SDL unloads leave allocations behind. The headless tests check the library for leaks.
+export ASAN_OPTIONS=detect_leaks=0
 data=$(mktemp -d)
 LD_LIBRARY_PATH=$2 "$1" --size 640x960 --lang en_us --data "$data" &
 game=$!
