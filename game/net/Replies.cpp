@@ -1,0 +1,33 @@
+#include "game/net/Replies.h"
+
+#include <map>
+#include <string>
+
+#include "engine/base/Log.h"
+
+namespace velmora::net {
+
+namespace {
+
+// Made on first use, since the feature files register while static objects are being built.
+std::map<std::string, ReplyParser, std::less<>>& table() {
+    static std::map<std::string, ReplyParser, std::less<>> routes;
+    return routes;
+}
+
+} // namespace
+
+bool registerReplies(std::initializer_list<ReplyRoute> routes) {
+    for (const ReplyRoute& route : routes) {
+        if (!table().emplace(std::string(route.cmd), route.parse).second)
+            engine::log::warning("the reply of {} has two parsers", route.cmd);
+    }
+    return true;
+}
+
+ReplyParser findReplyParser(std::string_view cmd) {
+    auto found = table().find(cmd);
+    return found == table().end() ? nullptr : found->second;
+}
+
+} // namespace velmora::net

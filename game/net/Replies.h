@@ -1,0 +1,31 @@
+// The dispatch table of server replies. Each feature's command file registers the parsers of its own commands once:
+// `NET_REPLIES(Dungeon, {{"DungeonStart", &parseDungeonStart}, {"DungeonFinish", &parseDungeonFinish}});`
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "engine/base/Json.h"
+
+namespace velmora::net {
+
+using engine::Json;
+
+// Reads a success's "data" into the player state, then posts the command's name.
+using ReplyParser = void (*)(const Json& data);
+
+struct ReplyRoute {
+    std::string_view cmd;
+    ReplyParser parse;
+};
+
+// A command registered twice is a programming error, reported in the log; the first parser stays.
+bool registerReplies(std::initializer_list<ReplyRoute> routes);
+
+// Null for a command that no feature parses.
+ReplyParser findReplyParser(std::string_view cmd);
+
+} // namespace velmora::net
+
+#define NET_REPLIES(Feature, ...)                                                                                      \
+    [[maybe_unused]] static const bool kReplies##Feature = ::velmora::net::registerReplies(__VA_ARGS__)
