@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "game/data/tables/records/StageRoad.h"
+
 namespace engine {
 class Node;
 }
@@ -11,21 +13,6 @@ class Node;
 namespace velmora {
 
 inline constexpr int kTowerColumns = 11, kTowerRows = 17;
-
-enum class TowerObjectType {
-    Floor = -1,
-    Boss = 0,
-    Monster = 1,
-    Box = 2,
-    Potion = 3,
-    Gem = 4,
-    Key = 5,
-    Door = 6,
-    Chance = 7,
-    Exit = 8,
-    Start = 9,
-    Wall = 10,
-};
 
 struct TilePos {
     int x = 0, y = 0;
