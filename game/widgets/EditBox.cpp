@@ -3,6 +3,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/text/Label.h"
 #include "game/core/screen/Dialog.h"
+#include "game/core/text/LocalString.h"
 #include "game/widgets/Utf8.h"
 
 namespace velmora {
@@ -12,6 +13,8 @@ constexpr const char* kBlinkTimer = "caret";
 constexpr Color kCaretColor{0, 0, 255};
 constexpr int kCaretOpacity = 128;
 constexpr float kCaretWidth = 2, kCaretLeftmost = 2, kCaretInset = 4;
+constexpr float kChatFontSize = 20;
+constexpr Color kPlaceholderColor{150, 144, 160};
 
 } // namespace
 
@@ -29,6 +32,15 @@ Ref<EditBox> EditBox::create(Size size, const Ref<Label>& label, const Ref<Label
         box->addChild(placeholderLabel, 1);
     }
     box->setType(type);
+    return box;
+}
+
+Ref<EditBox> EditBox::createForChat(Size size) {
+    const auto label = Label::create({}, kDefaultFont, kChatFontSize);
+    const auto placeholder = Label::create(tr("inputTip"), kDefaultFont, kChatFontSize);
+    placeholder->setColor(kPlaceholderColor);
+    const Ref<EditBox> box = create(size, label, placeholder);
+    box->setMaxChar(kChatMaxChar);
     return box;
 }
 
