@@ -165,7 +165,7 @@ void TreeControl::createNode(TreeNodeInfo* info, TreeNode* parent) {
 TreeNode* TreeControl::addItem(TreeNodeInfo* info, TreeNode* parent) {
     const Ref<TreeNode> row = TreeNode::create(info, parent ? nullptr : firstRoot, parent, this);
     nodes.push_back(row);
-    row->button->setTouchPriority(getTouchPriority() + 1);
+    if (rowPriority) row->button->setTouchPriority(*rowPriority);
     row->setTarget(target);
     rowsNode->addChild(row);
     finish(*row);
@@ -192,6 +192,7 @@ std::vector<TreeNode*> TreeControl::getLeafTreeNode() const {
 
 void TreeControl::setTouchPriority(int priority) {
     ScrollView::setTouchPriority(priority - 1);
+    rowPriority = priority;
     for (const Ref<TreeNode>& row : nodes) row->setTouchPriority(priority);
 }
 

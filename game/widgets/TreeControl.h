@@ -138,6 +138,8 @@ private:
     Vec2 savedOffset;
     float oldContentH = 0;
     bool drawn = false;
+    // Set by `setTouchPriority`; without it the rows take the priority that their dialog hands down.
+    std::optional<int> rowPriority;
     Callback<TreeNode&> target, finish;
 };
 

@@ -116,5 +116,28 @@ TEST_F(TreeControlTest, TheChoiceSurvivesARedrawThatNoBranchCaused) {
     EXPECT_FALSE(row("C")->getButton()->isEnabled());
 }
 
+struct Blocker : Node {
+    Blocker() {
+        setTouchPriority(-10);
+        setTouchEnabled(true);
+    }
+    bool onTouchBegan(const Touch&) override { return true; }
+};
+
+TEST_F(TreeControlTest, RowsTakeThePriorityOfTheirDialogOrTheirOwn) {
+    // Built before it joins a dialog whose controls outrank the dialog's mask.
+    const Ref<TreeControl> built = tree;
+    tree->removeFromParent(Cleanup::No);
+    Node* dialog = scene().addChild(Node::create());
+    dialog->setChildTouchPriority(-15);
+    dialog->addChild(built);
+    scene().addChild(make<Blocker>());
+    tapRow("C");
+    EXPECT_EQ(tree->getSelectedNode(), row("C"));
+    tree->setTouchPriority(-5);
+    tapRow("A");
+    EXPECT_FALSE(records["A"].expanded);
+}
+
 } // namespace
 } // namespace velmora
