@@ -2,6 +2,7 @@
 
 #include "engine/scene/ColorLayer.h"
 #include "engine/text/Label.h"
+#include "engine/text/TextLayout.h"
 #include "game/core/screen/Dialog.h"
 #include "game/core/text/LocalString.h"
 #include "game/widgets/Utf8.h"
@@ -125,18 +126,20 @@ void EditBox::updateString() {
 void EditBox::updateCaret() {
     caret->setVisible(caretPhase == 1 && currentEditBox == this);
     const Size box = getContentSize();
-    float x = kCaretLeftmost, lineHeight = label ? label->getFontSize() : Label::kDefaultFontSize, y = 0;
+    float x = kCaretLeftmost, lineHeight = label ? label->getFontSize() : Label::kDefaultFontSize;
+    int lines = 1;
     if (label && label->isVisible()) {
-        const Size text = label->getTextSize();
-        const int lines = std::max(label->getLineCount(), 1);
-        if (lines == 1 && text.height > 0) lineHeight = text.height;
-        x = lines > 1 || text.width >= box.width - kCaretInset ? box.width - kCaretInset : text.width;
-        y = std::max((box.height - std::min(text.height, box.height)) / 2, 0.0f);
-    } else {
-        y = std::max((box.height - lineHeight) / 2, 0.0f);
+        // The end of the text: the right end of its last line, or the box's edge when that line is cut off.
+        const TextLayout layout =
+            TextLayout::of(label->getString(), Font::named(label->getFontName()), label->getFontSize(), box.width);
+        lineHeight = layout.lineHeight;
+        const int fitting = std::max(static_cast<int>(box.height / std::max(lineHeight, 1.0f)), 1);
+        lines = std::min(static_cast<int>(layout.lines.size()), fitting);
+        const bool cut = static_cast<int>(layout.lines.size()) > fitting;
+        x = cut ? box.width - kCaretInset : std::min(layout.lines.back().width, box.width - kCaretInset);
     }
     caret->setContentSize({kCaretWidth, lineHeight});
-    caret->setPosition({std::max(x, kCaretLeftmost), y});
+    caret->setPosition({std::max(x, kCaretLeftmost), std::max((box.height - lines * lineHeight) / 2, 0.0f)});
 }
 
 void EditBox::attachWithIME() {

@@ -128,7 +128,13 @@ TEST_F(EditBoxTest, TheCaretBlinksOnlyWhileTheBoxHoldsTheKeyboard) {
     bool seen = false;
     for (int frame = 0; frame < 40; ++frame, frames(1)) seen = seen || box->getCaret()->isVisible();
     EXPECT_TRUE(seen);
-    EXPECT_GT(box->getCaret()->getPosition().x, 2);
+    EXPECT_NEAR(box->getCaret()->getPosition().x, Label::create("ab", kDefaultFont, 20)->getContentSize().width, 1);
+    // On a second line the caret follows the text down and back to the left.
+    box->setContentSize({300, 100});
+    const float oneLine = box->getCaret()->getPosition().y;
+    type(" " + std::string(20, 'w'));
+    EXPECT_LT(box->getCaret()->getPosition().y, oneLine);
+    EXPECT_LT(box->getCaret()->getPosition().x, 300 - 4);
 }
 
 TEST(EditBoxDrawing, WhatTheBoxHoldsIsClippedToIt) {
