@@ -119,7 +119,7 @@ Ref<TreeControl> TreeControl::create(TreeNodeInfo* rootInfo, Size viewSize, cons
                                      Callback<TreeNode&> onTap, Callback<TreeNode&> onCreated) {
     const Ref<TreeControl> tree = create(viewSize, container);
     tree->target = std::move(onTap);
-    tree->finish = std::move(onCreated);
+    tree->finishTarget = std::move(onCreated);
     tree->rootInfo = rootInfo;
     tree->redraw();
     tree->setDirection(Direction::Vertical);
@@ -168,7 +168,7 @@ TreeNode* TreeControl::addItem(TreeNodeInfo* info, TreeNode* parent) {
     if (rowPriority) row->button->setTouchPriority(*rowPriority);
     row->setTarget(target);
     rowsNode->addChild(row);
-    finish(*row);
+    finishTarget(*row);
     if (row->isFirstRoot()) firstRoot = row.get();
     const float height = getContentH();
     rowsNode->setPositionY(height);
