@@ -111,7 +111,10 @@ TEST_F(TreeControlTest, ALeafTapMovesTheChoiceAndABranchTapForgetsIt) {
 
 TEST_F(TreeControlTest, TheChoiceSurvivesARedrawThatNoBranchCaused) {
     tapRow("C");
+    std::vector<std::string> built;
+    tree->setCreateNodeFinishTarget([&](TreeNode& row) { built.push_back(row.getInfo()->text); });
     tree->redraw();
+    EXPECT_THAT(built, ElementsAre("A", "B", "C"));
     EXPECT_EQ(tree->getSelectedNode(), row("C"));
     EXPECT_FALSE(row("C")->getButton()->isEnabled());
 }
