@@ -35,6 +35,21 @@ TEST_F(RendererTest, BlendsTintsAddsAndGrays) {
     EXPECT_THAT(colorAt(45, 5), isColor(59, 109, 109));
 }
 
+TEST_F(RendererTest, AGreyPictureFadesWithItsParentWhateverItsOwnOpacity) {
+    writePicture("ember.png", 10, {200, 100, 0, 255});
+    mScene->addChild(ColorLayer::create({0, 100, 100}));
+    for (const int parentOpacity : {255, 128}) {
+        Node* parent = place(Node::create(), {parentOpacity == 255 ? 0.0f : 50.0f, 0});
+        parent->setOpacity(parentOpacity);
+        for (const int own : {0, 90, 255}) place(Sprite::create("ember.png"), {own / 10.0f, 0}, parent)->setGray(true);
+    }
+    draw();
+    for (const int x : {5, 14, 30}) {
+        EXPECT_THAT(colorAt(x, 5), isColor(118, 118, 118)) << x;
+        EXPECT_THAT(colorAt(50 + x, 5), isColor(59, 109, 109)) << x;
+    }
+}
+
 TEST_F(RendererTest, ClipsNestAndCutUprightAndTurnedPicturesAlike) {
     writePicture("halves.png", 200, 200, [](int x, int) { return x < 100 ? kRed : kGreen; });
     ClipNode* outer = place(ClipNode::create({100, 100}), {20, 20});
