@@ -131,6 +131,53 @@ TEST_F(ControlsTest, ALinkedButtonLetsItsScrollViewBeDragged) {
     EXPECT_EQ(heard, "");
 }
 
+TEST_F(ControlsTest, AHorizontalListRunsLeftToRightHighlightsAndScrollsOnlySideways) {
+    ListView* list = scene().addChild(ListView::create({300, 100}, ScrollView::Direction::Horizontal));
+    list->setSource({.count = [] { return 10; },
+                     .rowSize =
+                         [](int) {
+                             return Size{100, 100};
+                         },
+                     .makeRow = [] { return Node::create(); },
+                     .fillRow = [](Node& row, int index) { row.setTag(index); },
+                     .touched = [this](Node& row, int) { heard += std::to_string(row.getTag()); },
+                     .highlight = [this](Node&, int index) { heard += "+" + std::to_string(index); },
+                     .unhighlight = [this](Node&, int) { heard += "-"; }});
+    list->reloadData();
+    tap({250, 50});
+    drag({250, 50}, {50, 50});
+    EXPECT_NEAR(list->getContentOffset().x, -200, 1);
+    drag({50, 20}, {50, 90});
+    EXPECT_NEAR(list->getContentOffset().x, -200, 1);
+    EXPECT_EQ(list->getContentOffset().y, 0);
+    tap({50, 50});
+    EXPECT_EQ(heard, "+2-2+2-+2-+2-2");
+    std::vector<int> shown;
+    for (const auto& [index, row] : list->getRows()) shown.push_back(index);
+    EXPECT_THAT(shown, testing::ElementsAre(2, 3, 4));
+}
+
+TEST_F(ControlsTest, AMaskedInputShowsAStarForEachCharacterAndKeepsTheText) {
+    TextInput* input = scene().addChild(TextInput::create({200, 40}));
+    input->setPosition({300, 100});
+    input->setPlaceholder("Password");
+    input->setMasked(true);
+    const auto shown = [&] {
+        std::vector<std::string> texts;
+        for (const Ref<Node>& child : input->getChildren()[0]->getChildren())
+            if (const auto label = child.as<Label>(); label && label->isVisible() && !label->getString().empty())
+                texts.push_back(label->getString());
+        return texts;
+    };
+    EXPECT_THAT(shown(), testing::ElementsAre("Password"));
+    tap({300, 100});
+    Keyboard::shared().insertText("pa塔\nx");
+    EXPECT_EQ(input->getText(), "pa塔");
+    EXPECT_THAT(shown(), testing::ElementsAre("***"));
+    input->setMasked(false);
+    EXPECT_THAT(shown(), testing::ElementsAre("pa塔"));
+}
+
 TEST_F(ControlsTest, AnInputCountsCharactersAndEndsEditingBeforeAButtonFires) {
     Keyboard& keyboard = Keyboard::shared();
     TextInput* input = scene().addChild(TextInput::create({200, 40}));
