@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/action/Actions.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ClipNode.h"
 #include "engine/scene/ColorLayer.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "tests/engine/render/DrawingTest.h"
 
 namespace engine {
@@ -48,6 +50,31 @@ TEST_F(RendererTest, AGreyPictureFadesWithItsParentWhateverItsOwnOpacity) {
         EXPECT_THAT(colorAt(x, 5), isColor(118, 118, 118)) << x;
         EXPECT_THAT(colorAt(50 + x, 5), isColor(59, 109, 109)) << x;
     }
+}
+
+TEST_F(RendererTest, AFadeReachesEveryPieceOfANineSliceAndAButtonsTitle) {
+    writePicture("frame.png", 30, kRed);
+    Button* button = place(Button::create("frame.png"), {20, 20});
+    button->setPreferredSize({160, 100});
+    button->setTitle("GO");
+    button->setTitleFontSize(60);
+    const auto brightest = [&] {
+        draw();
+        std::array<int, 3> most{};
+        for (int y = 20; y < 120; ++y)
+            for (int x = 20; x < 180; ++x)
+                for (int i = 0; i < 3; ++i) most[i] = std::max(most[i], colorAt(x, y)[i]);
+        return most;
+    };
+    EXPECT_THAT(brightest(), isColor(255, 255, 255));
+    button->runAction(act::fadeTo(0.5f, 128));
+    Director::shared().update(0.5f);
+    EXPECT_THAT(brightest(), isColor(192, 128, 128)); // the title at half over the background at half
+    for (const auto& [x, y] : {std::pair{22, 22}, {100, 22}, {177, 117}, {22, 70}})
+        EXPECT_THAT(colorAt(x, y), isColor(128, 0, 0));
+    button->runAction(act::fadeOut(0.5f));
+    Director::shared().update(0.5f);
+    EXPECT_THAT(brightest(), isColor(0, 0, 0));
 }
 
 TEST_F(RendererTest, ClipsNestAndCutUprightAndTurnedPicturesAlike) {

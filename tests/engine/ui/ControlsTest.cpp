@@ -157,6 +157,25 @@ TEST_F(ControlsTest, AHorizontalListRunsLeftToRightHighlightsAndScrollsOnlySidew
     EXPECT_THAT(shown, testing::ElementsAre(2, 3, 4));
 }
 
+TEST_F(ControlsTest, AScrollViewMovesOnBothAxesWithinItsScaledContainerAndKeepsAnOffsetSetOutside) {
+    ScrollView* view = scene().addChild(ScrollView::create({200, 200}, ScrollView::Direction::Both));
+    view->setContainerSize({200, 200});
+    view->getContainer()->setScale(2);
+    EXPECT_EQ(view->minContainerOffset(), (Vec2{-200, -200}));
+    view->setContentOffset({50, 50});
+    frames(60);
+    EXPECT_EQ(view->getContentOffset(), (Vec2{50, 50}));
+    view->setContentOffset({-100, -100});
+    drag({150, 150}, {100, 120});
+    frames(60);
+    EXPECT_NEAR(view->getContentOffset().x, -150, 1);
+    EXPECT_NEAR(view->getContentOffset().y, -130, 1);
+    drag({150, 150}, {10, 10});
+    EXPECT_LT(view->getContentOffset().x, -200);
+    frames(120);
+    EXPECT_EQ(view->getContentOffset(), (Vec2{-200, -200}));
+}
+
 TEST_F(ControlsTest, AMaskedInputShowsAStarForEachCharacterAndKeepsTheText) {
     TextInput* input = scene().addChild(TextInput::create({200, 40}));
     input->setPosition({300, 100});
