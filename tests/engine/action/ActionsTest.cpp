@@ -1,5 +1,7 @@
 #include "engine/action/Actions.h"
 
+#include "engine/base/World.h"
+
 #include "tests/support/SceneTest.h"
 
 namespace engine {
@@ -116,6 +118,26 @@ TEST_F(ActionsTest, ActionsAndTimersWaitWhileTheNodeIsOffTheScene) {
     frames(60);
     EXPECT_EQ(kept->getPosition().x, 60);
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(ActionsTest, TheFirstFrameAfterAPauseTakesNoTimeAndAStallTakesLittle) {
+    double now = 1000;
+    World::shared().setClock([&now] { return now; });
+    node->runAction(act::moveBy(10, {100, 0}));
+    Director& director = Director::shared();
+    director.startAnimation();
+    director.updateByClock();
+    now += 0.2;
+    director.updateByClock();
+    EXPECT_NEAR(node->getPosition().x, 2, 1e-4);
+    director.stopAnimation();
+    now += 3600;
+    director.startAnimation();
+    director.updateByClock();
+    EXPECT_NEAR(node->getPosition().x, 2, 1e-4);
+    now += 5;
+    director.updateByClock();
+    EXPECT_NEAR(node->getPosition().x, 4.5, 1e-4);
 }
 
 } // namespace

@@ -56,6 +56,32 @@ TEST_F(ControlsTest, TouchGoesByPriorityThenToTheLastRegistered) {
     EXPECT_EQ(heard, "babm");
 }
 
+// Asks first, and changes who listens while the touch is being handed out.
+struct Meddler : Node {
+    std::function<void()> onBegan;
+    Meddler() {
+        setContentSize({100, 100});
+        setTouchEnabled(true);
+        setTouchPriority(-10);
+    }
+    bool onTouchBegan(const Touch&) override {
+        if (onBegan) std::exchange(onBegan, {})();
+        return false;
+    }
+};
+
+TEST_F(ControlsTest, ListenersMayComeAndGoDuringADispatchAndANewOneWaitsForTheNextTouch) {
+    Button* leaving = addButton(scene(), "x");
+    scene().addChild(make<Meddler>())->onBegan = [&] {
+        leaving->removeFromParent();
+        addButton(scene(), "n")->setTouchPriority(5);
+    };
+    tap({50, 50});
+    EXPECT_EQ(heard, "");
+    tap({50, 50});
+    EXPECT_EQ(heard, "n");
+}
+
 TEST_F(ControlsTest, AButtonFiresOnlyForATouchThatItHeldToTheEnd) {
     const Ref<Button> button = addButton(scene(), "a");
     drag({50, 50}, {300, 50});
