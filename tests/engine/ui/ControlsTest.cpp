@@ -109,6 +109,29 @@ TEST_F(ControlsTest, TheTitleFollowsTheStateAndFits) {
     EXPECT_EQ(button->getTitle(), "Off");
 }
 
+TEST_F(ControlsTest, APressedButtonZoomsUnlessToldNotAndColoursItsTitleByState) {
+    Button* button = addButton(scene(), "a");
+    button->setTitle("Go");
+    button->setTitleColor({255, 0, 0}, Button::State::Highlighted);
+    button->setTitleColor({90, 90, 90}, Button::State::Disabled);
+    const Label& title = *button->getTitleLabel();
+    const float width = title.worldBox().width;
+    finger().began({50, 50});
+    EXPECT_NEAR(title.worldBox().width / width, 1.06, 0.01);
+    EXPECT_EQ(title.getColor(), (Color{255, 0, 0}));
+    finger().moved({300, 50});
+    EXPECT_EQ(title.worldBox().width, width);
+    EXPECT_EQ(title.getColor(), kWhite);
+    finger().ended({300, 50});
+    button->setZoomOnTouchDown(false);
+    finger().began({50, 50});
+    EXPECT_EQ(title.worldBox().width, width);
+    EXPECT_EQ(title.getColor(), (Color{255, 0, 0}));
+    finger().cancelled();
+    button->setEnabled(false);
+    EXPECT_EQ(title.getColor(), (Color{90, 90, 90}));
+}
+
 TEST_F(ControlsTest, AListTellsRowTapsFromButtonTapsAndDrags) {
     ListView* list = addList();
     tap({200, 250});
