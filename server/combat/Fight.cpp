@@ -115,14 +115,16 @@ FightRecord fight(const Unit& hero, const std::vector<Unit>& enemies, Random& ra
     return record;
 }
 
-Json sideForm(const FightRecord& record, const Unit& hero, const std::vector<Unit>& enemies) {
+Json sideForm(const FightRecord& record, const Unit& hero, const std::vector<Unit>& enemies, bool specialBoss) {
     Json enemyUnits = Json::array();
     for (const Unit& enemy : enemies) enemyUnits.push(unitJson(enemy, enemy.pos));
-    return {{"win", record.win ? 1 : 0},
-            {"round", roundsJson(record)},
-            {"heros", Json::array({unitJson(hero, 0)})},
-            {"enemys", std::move(enemyUnits)},
-            {"lifeCur", record.heroLife}};
+    Json reply{{"win", record.win ? 1 : 0},
+               {"round", roundsJson(record)},
+               {"heros", Json::array({unitJson(hero, 0)})},
+               {"enemys", std::move(enemyUnits)},
+               {"lifeCur", record.heroLife}};
+    if (specialBoss && !enemies.empty()) reply["bossBattleInfo"]["life"] = enemies.front().fighter.life;
+    return reply;
 }
 
 Json monsterForm(const FightRecord& record, const Unit& hero, const Unit& monster) {

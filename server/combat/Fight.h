@@ -63,8 +63,9 @@ struct FightRecord {
 /// lower slot): the hero at the first living opponent, an opponent at the hero. The hero's slot is 0.
 FightRecord fight(const Unit& hero, const std::vector<Unit>& enemies, Random& random);
 
-/// The side form, for team fights: "win", "round", "heros", "enemys", "lifeCur".
-Json sideForm(const FightRecord& record, const Unit& hero, const std::vector<Unit>& enemies);
+/// The side form, for team fights: "win", "round", "heros", "enemys", "lifeCur". A special-stage boss also sends
+/// its full life as "bossBattleInfo"."life".
+Json sideForm(const FightRecord& record, const Unit& hero, const std::vector<Unit>& enemies, bool specialBoss = false);
 /// The monster form, for a tower monster: "win", "lifeCur" and "round" with the rounds and both battle infos.
 Json monsterForm(const FightRecord& record, const Unit& hero, const Unit& monster);
 

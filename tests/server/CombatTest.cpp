@@ -148,8 +148,8 @@ TEST(Combat, EveryFightKeepsTheRulesOfTheRecord) {
         const FightForm form = count == 1 && i % 4 == 0 ? FightForm::Monster : FightForm::Side;
         if (form == FightForm::Monster) enemies[0].life = enemies[0].fighter.life;
         const FightRecord record = fight(hero, enemies, random);
-        const Json reply =
-            form == FightForm::Monster ? monsterForm(record, hero, enemies[0]) : sideForm(record, hero, enemies);
+        const Json reply = form == FightForm::Monster ? monsterForm(record, hero, enemies[0])
+                                                      : sideForm(record, hero, enemies, count == 1 && i % 3 == 0);
         EXPECT_THAT(checkFightRecord(reply, form), testing::IsEmpty()) << reply.dump();
         wins += record.win;
         undecided += !record.win && record.heroLife > 0;

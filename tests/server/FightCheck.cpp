@@ -30,6 +30,8 @@ void checkUnits(const Json& reply, Lives& lives, std::vector<std::string>& fault
         lives.enemies[pos] = unit["lifeCur"].asInt();
     }
     if (enemies.size() == 1 && enemies[0]["pos"].asInt() != 1) fault("a lone opponent stands at slot 1");
+    if (reply.has("bossBattleInfo") && reply["bossBattleInfo"]["life"] != enemies[0]["life"])
+        fault("a special boss's \"bossBattleInfo\" holds its full life");
     if (heroes[0]["lifeCur"].asInt() > heroes[0]["life"].asInt()) fault("the hero starts above full life");
 }
 

@@ -46,7 +46,8 @@ TEST_F(Prices, EnhancementCostsAndChances) {
                    {16070711, 0, 0, 0, 70},
                    {16070711, 2, 0, 0, 40},
                    {16070711, 8, 0, 0, 10}})
-        EXPECT_EQ(enhanceChance(mTables, {.templateId = c.templateId, .enhanceLevel = c.level, .evolveLevel = c.evolved},
+        EXPECT_EQ(enhanceChance(mTables,
+                                {.templateId = c.templateId, .enhanceLevel = c.level, .evolveLevel = c.evolved},
                                 c.vipBonus),
                   c.chance)
             << c.templateId << " at " << c.level;
