@@ -150,8 +150,8 @@ TEST(Content, EveryIdThatOneTableNamesInAnotherHasItsRowAndItsTexts) {
     }
     for (const Json& item : shipped().rows("Prop", "properties")) {
         const int id = item["id"].asInt();
-        // The numbered runs share the name of their first item.
-        const int named = id > 9700 ? id - (id % 100) + 1 : id;
+        // The numbered runs 9701–9798, 9801–9898 and 9901–9998 share the name of their first item.
+        const int named = id > 9700 && id % 100 >= 1 && id % 100 <= 98 ? id - id % 100 + 1 : id;
         refer.text("ItemName", fmt::format("i{}", named), fmt::format("item {}", id));
     }
     for (const Json& piece : shipped().rows("Equipage", "properties"))
