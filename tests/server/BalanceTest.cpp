@@ -7,6 +7,7 @@
 #include "tests/server/ServerTest.h"
 
 #include <iostream>
+#include <sstream>
 
 namespace server {
 namespace {
@@ -172,9 +173,35 @@ Clear play(const Player& player, const Json& stage, const Json& road, Random& ra
     return {.won = true, .lifeLeft = life, .fullLife = hero.life};
 }
 
-TEST(Balance, EachStageIsWonWithWhatTheStagesBeforeGaveAndPricesKeepPace) {
+/// Elite and special stages are extras: each map's end tries those not yet won, and reports when they fell.
+struct Extras {
+    std::map<int, int> eliteWonOnMap, specialWonOnMap;
+
+    void tryAll(const Hero& hero, int map, Random& random) {
+        const Fighter self = playerFighter(shipped(), hero.player);
+        for (const Json& elite : shipped().rows("Elite", "elite")) {
+            const int id = elite["id"].asInt();
+            if (eliteWonOnMap.contains(id) || id / 100 > map) continue;
+            const Fighter boss = foeFighter(shipped(), FoeKind::Boss, elite["boss"][1].asInt());
+            if (fight({.fighter = self, .life = self.life, .pos = 0}, {{boss, boss.life, 1, 2}}, random).win)
+                eliteWonOnMap[id] = map;
+        }
+        for (const Json& special : shipped().rows("Special", "special")) {
+            const int id = special["id"].asInt();
+            if (specialWonOnMap.contains(id) || special["level"].asInt() > hero.player.level) continue;
+            const Json& road = shipped().find("StageMap", "stagemap", shipped().find("Drops", "special", id)["road"]);
+            if (play(hero.player, special, road, random).won) specialWonOnMap[id] = map;
+        }
+    }
+};
+
+/// Plays the game once; `report` prints the hero's values and the extras.
+void playTheGame(std::uint64_t seed, bool report) {
+    SCOPED_TRACE(fmt::format("seed {}", seed));
+    std::ostringstream out;
     Hero hero;
-    Random random(2024);
+    Extras extras;
+    Random random(seed);
     double tightest = 1;
     int tightestStage = 0;
     Int mapEarned = 0, mapSpent = 0;
@@ -203,7 +230,7 @@ TEST(Balance, EachStageIsWonWithWhatTheStagesBeforeGaveAndPricesKeepPace) {
         mapSpent += hero.spent - before;
 
         if (id % 100 == kStagesPerMap) {
-            std::cout << fmt::format(
+            out << fmt::format(
                 "map {:2}: level {:2}, {:5} attack, {:5} defence, {:6} life; enhanced {:.1f}, proficiency {:4.1f}; "
                 "coins earned {:7}, spent {:7}; life left at the boss {:.0f}%\n",
                 id / 100, hero.player.level, f.atk, f.def, f.life, hero.averageEnhancement(), hero.averageProficiency(),
@@ -213,12 +240,33 @@ TEST(Balance, EachStageIsWonWithWhatTheStagesBeforeGaveAndPricesKeepPace) {
             EXPECT_LT(hero.averageProficiency(), hero.player.level - 1)
                 << "map " << id / 100 << ": nothing is left to buy";
             mapEarned = mapSpent = 0;
+            extras.tryAll(hero, id / 100, random);
         }
     }
-    std::cout << fmt::format("tightest: stage {} with {:.0f}% of life left; {} coins earned, {} spent, {} "
-                             "technology points spent\n",
-                             tightestStage, 100 * tightest, hero.earned, hero.spent, hero.technologySpent);
+    out << fmt::format("tightest: stage {} with {:.0f}% of life left; {} coins earned, {} spent, {} "
+                       "technology points spent\n",
+                       tightestStage, 100 * tightest, hero.earned, hero.spent, hero.technologySpent);
     EXPECT_GE(hero.player.level, 60) << "the last stages are played at a high level";
+
+    // An elite falls within a few maps of its own; a special stage soon after its level is reached.
+    for (const Json& elite : shipped().rows("Elite", "elite")) {
+        const int id = elite["id"].asInt();
+        ASSERT_TRUE(extras.eliteWonOnMap.contains(id)) << "elite " << id << " is never won";
+        out << fmt::format("elite {} won after map {}\n", id, extras.eliteWonOnMap[id]);
+        EXPECT_LE(extras.eliteWonOnMap[id], id / 100 + 3) << "elite " << id;
+    }
+    for (const Json& special : shipped().rows("Special", "special")) {
+        const int id = special["id"].asInt();
+        ASSERT_TRUE(extras.specialWonOnMap.contains(id)) << "special stage " << id << " is never won";
+        out << fmt::format("special {} (level {}) won after map {}\n", id, special["level"].asInt(),
+                           extras.specialWonOnMap[id]);
+    }
+    if (report) std::cout << out.str();
+}
+
+// The fights are dice: the game must hold for more than one throw of them.
+TEST(Balance, EachStageIsWonWithWhatTheStagesBeforeGaveAndPricesKeepPace) {
+    for (const std::uint64_t seed : {2024, 7, 21}) playTheGame(seed, seed == 2024);
 }
 
 } // namespace
