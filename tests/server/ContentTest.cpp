@@ -349,5 +349,103 @@ TEST(Content, EveryPieceCanBeForgedEvolvedAndItsMaterialsBought) {
     faults.expectNone();
 }
 
+TEST(Content, TheTablesKeepTheRulesThatTheScreensRelyOn) {
+    Faults faults;
+    const auto rows = [](std::string_view file, std::string_view group) -> const Json::Array& {
+        return shipped().rows(file, group);
+    };
+
+    std::map<std::pair<int, int>, std::set<int>> slotsByQualityAndTier;
+    for (const Json& piece : rows("Equipage", "properties")) {
+        const int id = piece["id"].asInt();
+        const int quality = id / 1000000 % 10, slot = id / 10000 % 100, tier = id / 100 % 100;
+        const std::string from = fmt::format("template {}", id);
+        faults(id / 10000000 == 1 && piece["q"].asInt() == quality && piece["t"].asInt() == slot,
+               from + ": q and t agree with the id");
+        faults(piece["m"][0].asInt() < piece["m"][1].asInt(), from + ": m is [low, high]");
+        faults(piece["l"].asInt() == (tier == 1 && quality <= 2 ? 1 : tier * 10), from + ": l is tier × 10");
+        faults(!piece["i"].asText().ends_with(".png"), from + ": i has no .png");
+        slotsByQualityAndTier[{quality, tier}].insert(slot);
+    }
+    for (const auto& [qualityAndTier, slots] : slotsByQualityAndTier)
+        faults(qualityAndTier.first == 5 || slots.size() == 8,
+               fmt::format("quality {} tier {} covers all eight slots", qualityAndTier.first, qualityAndTier.second));
+
+    const Json& intensify = shipped().row("Intensify", "intensify");
+    faults(intensify["enhance"].size() == 10 && intensify["chance"].size() == 10,
+           "enhance and chance have ten entries");
+
+    const Json& vip = shipped().row("Vip", "vip");
+    const std::size_t vipLevels = vip["pay"].size();
+    for (const auto& [column, list] : vip.members())
+        faults(!list.isArray() || list.size() == vipLevels, fmt::format("Vip {} has one entry a level", column));
+    for (std::size_t i = 1; i < vipLevels; ++i) faults(vip["pay"][i].asInt() > vip["pay"][i - 1].asInt(), "pay rises");
+
+    const auto& players = rows("Player", "player");
+    faults(players.size() >= 70 && players[0]["v"][0].asInt() > 50, "70 levels; level 1 needs more than 50");
+    for (std::size_t i = 0; i < players.size(); ++i)
+        faults(players[i]["id"].asInt() == int(i) + 1, "levels run from 1");
+
+    for (const Json& elite : rows("Elite", "elite"))
+        faults(elite["boss"][0].asInt() < 2001 && elite["drop1"].size() == 1,
+               fmt::format("elite {}", elite["id"].asInt()));
+
+    std::map<int, std::vector<const Json*>> specialsByKind;
+    for (const Json& special : rows("Special", "special"))
+        specialsByKind[special["id"].asInt() / 1000].push_back(&special);
+    faults(specialsByKind.size() == 3, "three kinds of special stage");
+    for (const auto& [kind, specials] : specialsByKind) {
+        faults(specials.size() == 3, fmt::format("three special stages of kind {}", kind));
+        for (const Json* special : specials)
+            faults((*special)["week"] == (*specials[0])["week"] && (*special)["node"].asInt() >= 1 &&
+                       (*special)["node"].asInt() <= 24,
+                   fmt::format("special {}: its kind's week and a node 1–24", (*special)["id"].asInt()));
+    }
+
+    int highestBoss = 0;
+    for (const Json& level : rows("Boss", "BL")) highestBoss = std::max(highestBoss, level["id"].asInt());
+    const auto& raids = rows("Goblin", "goblindetail");
+    faults(std::ssize(raids) == highestBoss / 10 + 1, "a raid reward for every ten boss levels");
+    for (std::size_t i = 0; i < raids.size(); ++i)
+        faults(raids[i]["id"].asInt() == 10 * (int(i) + 1) && raids[i]["coin"].size() == 2, "raid rewards 10, 20, …");
+
+    const auto& packs = rows("BuyMoney", "items_taloren");
+    std::set<int> sales;
+    for (const Json& pack : packs) sales.insert(pack["sale"].asInt());
+    faults(packs.size() <= 6 && sales.contains(1) && sales.contains(2), "at most six packs, with sales 1 and 2");
+
+    int day = 0;
+    for (const Json& reward : rows("LoginReward2", "loginreward2")) {
+        faults(reward["day"].asInt() > day && reward["type"].asInt() >= 1 && reward["type"].asInt() <= 5,
+               fmt::format("login reward {}", reward["id"].asInt()));
+        day = reward["day"].asInt();
+    }
+
+    const auto& ranks = rows("Pvp", "reward");
+    int nextRank = 1;
+    for (const Json& reward : ranks) {
+        faults(reward["index"][0].asInt() == nextRank, fmt::format("rank {} has a reward", nextRank));
+        nextRank = reward["index"][1].asInt() + 1;
+    }
+    faults(!ranks.empty() && ranks.back()["index"][1].asInt() == -1, "the rank rewards end with last rank -1");
+
+    const std::size_t qualities = rows("Task", "quality").size();
+    for (const Json& task : rows("Task", "task")) {
+        const int id = task["id"].asInt();
+        const bool single = (id >= 16 && id <= 55) || id == 59;
+        faults(task["count"].size() == qualities &&
+                   (!single || std::ranges::all_of(task["count"].elements(), [](const Json& n) { return n == 1; })),
+               fmt::format("task {}: a count a quality", id));
+    }
+
+    const Json& proficiency = shipped().row("Proficiency", "proficiency");
+    const Json& recast = shipped().row("Global", "recast");
+    faults(proficiency["value"][0].asInt() > 0 && recast["cost"][0].asInt() > 0 && recast["cost"][2].asInt() > 0,
+           "the price divisors are above 0");
+    for (const Json& box : rows("Box", "properties")) faults(box["point"].asInt() > 0, "a box's point is above 0");
+    for (const Json& quality : rows("Task", "quality")) faults(quality["expparam"].asInt() > 0, "expparam is above 0");
+    faults.expectNone();
+}
+
 } // namespace
 } // namespace server
