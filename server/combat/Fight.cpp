@@ -75,6 +75,7 @@ Blow strike(const Fighter& attacker, const Fighter& defender, int defenderLife, 
 
 FightRecord fight(const Unit& hero, const std::vector<Unit>& enemies, Random& random) {
     FightRecord record{.heroLife = hero.life};
+    if (enemies.empty()) return record; // nobody to fight: no rounds, and no win
     for (const Unit& enemy : enemies) record.enemyLives.push_back(enemy.life);
 
     // -1 is the hero; otherwise an index into `enemies`.

@@ -60,7 +60,8 @@ struct FightRecord {
 };
 
 /// Up to ten rounds. In each, the living strike in order of attack, highest first (the hero wins a tie, then the
-/// lower slot): the hero at the first living opponent, an opponent at the hero. The hero's slot is 0.
+/// lower slot): the hero at the first living opponent, an opponent at the hero. The hero's slot is 0. `enemies`
+/// holds one to three in distinct slots.
 FightRecord fight(const Unit& hero, const std::vector<Unit>& enemies, Random& random);
 
 /// The side form, for team fights: "win", "round", "heros", "enemys", "lifeCur". A special-stage boss also sends
