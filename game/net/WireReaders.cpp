@@ -16,6 +16,7 @@ namespace velmora::net {
 namespace {
 
 constexpr std::int64_t kUIntMax = std::numeric_limits<std::uint32_t>::max();
+constexpr int kMostGemHoles = 4;
 
 // The members of a piece, which the server names by number.
 namespace piece {
@@ -48,8 +49,8 @@ EquipInfo _parseEquipageInfo(const Json& wire) {
     equip.enhanceLevel = readJsonInt(wire[piece::kEnhance]);
     equip.evolveLevel = readJsonInt(wire[piece::kEvolve]);
     equip.locked = readJsonInt(wire[piece::kLocked]) != 0;
-    const int holes = readJsonInt(wire[piece::kHoles]);
-    equip.holeCount = holes == 0 ? 1 : holes;
+    // A piece has one hole at least, and four at most.
+    equip.holeCount = std::clamp(readJsonInt(wire[piece::kHoles]), 1, kMostGemHoles);
     for (const Json& gem : wire[piece::kGems].elements()) equip.gems.push_back(readJsonInt(gem));
     equip.loadBaseInfo();
     return equip;
@@ -107,6 +108,10 @@ void _readMultiReward(const Json& data) {
 void _checkLevelUp() {
     const UserProxy& player = UserProxy::shared();
     if (player.savedUser.level < player.user.level) post("LevelUp");
+}
+
+void addJsonInt(int& total, const Json& amount) {
+    total = saturate<int>(std::int64_t{total} + readJsonInt(amount));
 }
 
 Json positionsJson(const TilePositions& tiles) {

@@ -26,6 +26,9 @@ void _readMultiReward(const Json& data);
 // Posts "LevelUp" when the level rose since `UserProxy::saveUserInfo`.
 void _checkLevelUp();
 
+// Adds an amount that the server sent to a total, without overflow.
+void addJsonInt(int& total, const Json& amount);
+
 // Calls `read(id, count)` for each [id, count] pair of the array.
 template <class Read>
 void forEachPair(const Json& pairs, Read read) {

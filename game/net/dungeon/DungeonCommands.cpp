@@ -61,8 +61,8 @@ FriendInfo readHelperRow(const Json& row, bool stranger) {
 
 void parseDungeonStart(const Json& data) {
     TowerInfo& tower = dungeons().tower;
-    tower.atk += readJsonInt(data["award"]["atk"]);
-    tower.def += readJsonInt(data["award"]["def"]);
+    net::addJsonInt(tower.atk, data["award"]["atk"]);
+    net::addJsonInt(tower.def, data["award"]["def"]);
     player().energy = readJsonInt(data["energyCur"]);
     player().energyTime = net::tickPlus(data["energyTime"]);
     tower.stageId = readJsonInt(data["dungeonCur"][0]);

@@ -1,5 +1,6 @@
 #include "game/net/dungeon/TowerFights.h"
 
+#include "engine/base/Numbers.h"
 #include "game/core/Readers.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/data/player/fight/FightProxy.h"
@@ -13,7 +14,8 @@ TowerInfo& run() {
     return DungeonsProxy::shared().tower;
 }
 
-void addRunEquips(const Json& pieces, FightResult* won = nullptr) {
+// The pieces won in a fight; the step's award shows the last.
+void addRunEquips(const Json& pieces, FightResult* won) {
     TowerCurAward& award = DungeonsProxy::shared().curAward;
     for (const Json& wire : pieces.elements()) {
         const EquipInfo piece = _parseEquipageInfo(wire);
@@ -32,8 +34,8 @@ void addRunProps(const Json& pairs) {
 // What a win adds to the run; "award"."drop" is skipped when it is absent or empty, unless `always`.
 void addWinnings(const Json& award, std::string_view propsKey, bool always, FightResult* won = nullptr) {
     TowerInfo& tower = run();
-    tower.exp += readJsonInt(award["exp"]);
-    tower.coin += readJsonInt(award["coin"]);
+    addJsonInt(tower.exp, award["exp"]);
+    addJsonInt(tower.coin, award["coin"]);
     if (won) {
         won->exp = readJsonInt(award["exp"]);
         won->coin = readJsonInt(award["coin"]);
@@ -54,7 +56,7 @@ void settleLostRun(const Json& settled, std::string_view propsKey, bool keepProp
     DungeonsProxy::shared().curAward.clear();
     tower.drops.clear();
     if (!keepProps) tower.dropProps.clear();
-    addRunEquips(settled["equipageInfoList"]);
+    for (const Json& wire : settled["equipageInfoList"].elements()) tower.addEquip(_parseEquipageInfo(wire));
     forEachPair(settled[propsKey], [&](int id, int) { tower.dropProps.push_back(id); });
 }
 
@@ -102,7 +104,7 @@ void readTowerBossFight(const Json& data, FightKind kind) {
 
     if (battle.win) {
         TowerCurAward& award = DungeonsProxy::shared().curAward;
-        const int lifeLost = run().life - lifeCur;
+        const int lifeLost = saturate<int>(std::int64_t{run().life} - lifeCur);
         run().life = lifeCur;
         addWinnings(data["award"], "propInfoList", false, &battle.result);
         award.lifeLost = lifeLost;

@@ -111,7 +111,7 @@ protected:
     }
 
     // Hands "data" to the command's parser, as a successful reply would.
-    void reply(std::string_view cmd, const Json& data) {
+    void replyWith(std::string_view cmd, const Json& data) {
         const net::ReplyParser parse = net::findReplyParser(cmd);
         ASSERT_NE(parse, nullptr) << cmd;
         parse(data);
@@ -119,7 +119,7 @@ protected:
     void reply(std::string_view cmd, std::string_view dataText) {
         const std::optional<Json> data = Json::parse(dataText);
         ASSERT_TRUE(data) << cmd << ": " << dataText;
-        reply(cmd, *data);
+        replyWith(cmd, *data);
     }
 
     std::vector<std::string> sent, posted, toasts, dialogs;
