@@ -17,7 +17,7 @@ UserVO& player() {
     return UserProxy::shared().user;
 }
 
-void parseBuyEnergy(const Json& data) {
+void _parseBuyEnergy(const Json& data) {
     player().energy = readJsonInt(data["energyCur"]);
     player().money = readJsonInt(data["money"]);
     player().energyTime = 0; // full
@@ -25,20 +25,20 @@ void parseBuyEnergy(const Json& data) {
     post("BuyEnergy");
 }
 
-void parseBuyPower(const Json& data) {
+void _parseBuyPower(const Json& data) {
     player().power = readJsonInt(data["powerCur"]);
     player().money = readJsonInt(data["money"]);
     player().powerTime = net::nowPlus(data["powerTime"]);
     post("BuyPower");
 }
 
-void parseBuyLife(const Json& data) {
+void _parseBuyLife(const Json& data) {
     DungeonsProxy::shared().tower.life = readJsonInt(data["lifeCur"]);
     player().money = readJsonInt(data["money"]);
     post("BuyLife");
 }
 
-void parseBuySpeedUp(const Json& data) {
+void _parseBuySpeedUp(const Json& data) {
     DungeonsProxy& dungeons = DungeonsProxy::shared();
     const Json& info = data["player"]["info"];
     player().money = readJsonInt(info["money"]);
@@ -49,10 +49,10 @@ void parseBuySpeedUp(const Json& data) {
     post("BuySpeedUp");
 }
 
-NET_REPLIES(Supplies, {{"BuyEnergy", &parseBuyEnergy},
-                       {"BuyPower", &parseBuyPower},
-                       {"BuyLife", &parseBuyLife},
-                       {"BuySpeedUp", &parseBuySpeedUp}});
+NET_REPLIES(Supplies, {{"BuyEnergy", &_parseBuyEnergy},
+                       {"BuyPower", &_parseBuyPower},
+                       {"BuyLife", &_parseBuyLife},
+                       {"BuySpeedUp", &_parseBuySpeedUp}});
 
 } // namespace
 

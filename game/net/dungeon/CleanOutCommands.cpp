@@ -25,7 +25,7 @@ AutoRunResult readRound(const Json& round) {
     return result;
 }
 
-void parseDungeonCleanOutByTimes(const Json& data) {
+void _parseDungeonCleanOutByTimes(const Json& data) {
     UserProxy::shared().saveUserInfo();
     UserVO& user = UserProxy::shared().user;
     DungeonsProxy& dungeons = DungeonsProxy::shared();
@@ -47,7 +47,7 @@ void parseDungeonCleanOutByTimes(const Json& data) {
     post("DungeonCleanOutByTimes");
 }
 
-void parseBuyDungeonCleanOutTimes(const Json& data) {
+void _parseBuyDungeonCleanOutTimes(const Json& data) {
     DungeonsProxy& dungeons = DungeonsProxy::shared();
     UserProxy::shared().user.money = readJsonInt(data["money"]);
     dungeons.clearoutTimes = readJsonInt(data["clearoutTimes"]);
@@ -55,8 +55,8 @@ void parseBuyDungeonCleanOutTimes(const Json& data) {
     post("BuyDungeonCleanOutTimes");
 }
 
-NET_REPLIES(CleanOut, {{"DungeonCleanOutByTimes", &parseDungeonCleanOutByTimes},
-                       {"BuyDungeonCleanOutTimes", &parseBuyDungeonCleanOutTimes}});
+NET_REPLIES(CleanOut, {{"DungeonCleanOutByTimes", &_parseDungeonCleanOutByTimes},
+                       {"BuyDungeonCleanOutTimes", &_parseBuyDungeonCleanOutTimes}});
 
 } // namespace
 

@@ -59,7 +59,7 @@ FriendInfo readHelperRow(const Json& row, bool stranger) {
             .isStranger = stranger};
 }
 
-void parseDungeonStart(const Json& data) {
+void _parseDungeonStart(const Json& data) {
     TowerInfo& tower = dungeons().tower;
     net::addJsonInt(tower.atk, data["award"]["atk"]);
     net::addJsonInt(tower.def, data["award"]["def"]);
@@ -79,7 +79,7 @@ void parseDungeonStart(const Json& data) {
     post("DungeonStart");
 }
 
-void parseDungeonOpenBox(const Json& data) {
+void _parseDungeonOpenBox(const Json& data) {
     TowerCurAward& award = dungeons().curAward;
     const Json& box = data["award"];
     award.clear();
@@ -125,7 +125,7 @@ void readPlayerAfterRun(const Json& data) {
     user.life = readJsonInt(battle["life"]);
 }
 
-void parseDungeonFinish(const Json& data) {
+void _parseDungeonFinish(const Json& data) {
     TowerInfo& tower = dungeons().tower;
     const Json& award = data["award"];
     tower.exp = readJsonInt(award["exp"]);
@@ -139,27 +139,27 @@ void parseDungeonFinish(const Json& data) {
     post("DungeonFinish");
 }
 
-void parseDungeonFinishByMoney(const Json& data) {
+void _parseDungeonFinishByMoney(const Json& data) {
     readPlayerAfterRun(data);
     post("DungeonFinishByMoney");
 }
 
-void parseDungeonFightMonsterByPos(const Json& data) {
+void _parseDungeonFightMonsterByPos(const Json& data) {
     net::readTowerMonsterFight(data);
     post("DungeonFightMonsterByPos");
 }
 
-void parseDungeonFightBossByPos(const Json& data) {
+void _parseDungeonFightBossByPos(const Json& data) {
     net::readTowerBossFight(data, FightKind::TowerBoss);
     post("DungeonFightBossByPos");
 }
 
-void parseDungeonFightMonsterByGuide(const Json& data) {
+void _parseDungeonFightMonsterByGuide(const Json& data) {
     net::readGuideMonsterFight(data);
     post("DungeonFightMonsterByGuide");
 }
 
-void parseDungeonBuyLifeByPos(const Json& data) {
+void _parseDungeonBuyLifeByPos(const Json& data) {
     TowerInfo& tower = dungeons().tower;
     tower.life = readJsonInt(data["lifeCur"]);
     tower.atk = readJsonInt(data["atk"]);
@@ -170,7 +170,7 @@ void parseDungeonBuyLifeByPos(const Json& data) {
     post("DungeonBuyLifeByPos");
 }
 
-void parseDungeonBuyLifeByGuide(const Json& data) {
+void _parseDungeonBuyLifeByGuide(const Json& data) {
     TowerInfo& tower = dungeons().tower;
     tower.life = readJsonInt(data["lifeCur"]);
     tower.buyLifeTimes = readJsonInt(data["buyLifeTimes"]);
@@ -178,12 +178,12 @@ void parseDungeonBuyLifeByGuide(const Json& data) {
     post("DungeonBuyLifeByGuide");
 }
 
-void parseDungeonUseChance(const Json& data) {
+void _parseDungeonUseChance(const Json& data) {
     net::_readMultiReward(data);
     post("DungeonUseChance");
 }
 
-void parseDungeonGetHelperList(const Json& data) {
+void _parseDungeonGetHelperList(const Json& data) {
     std::vector<FriendInfo>& helpers = dungeons().helperList;
     helpers.clear();
     for (const Json& row : data["friendHelperInfoList"].elements()) helpers.push_back(readHelperRow(row, false));
@@ -193,7 +193,7 @@ void parseDungeonGetHelperList(const Json& data) {
     post("DungeonGetHelperList");
 }
 
-void parseGetDungeonReward(const Json& data) {
+void _parseGetDungeonReward(const Json& data) {
     const Json& info = data["player"]["info"];
     player().money = readJsonInt(info["money"]);
     player().coin = net::_readJsonUInt(info["coin"]);
@@ -202,23 +202,23 @@ void parseGetDungeonReward(const Json& data) {
 }
 
 // The run was given up before; a late answer changes nothing.
-void parseDungeonGiveUp(const Json&) {
+void _parseDungeonGiveUp(const Json&) {
     post("DungeonGiveUp");
 }
 
-NET_REPLIES(Dungeon, {{"DungeonStart", &parseDungeonStart},
-                      {"DungeonOpenBox", &parseDungeonOpenBox},
-                      {"DungeonFinish", &parseDungeonFinish},
-                      {"DungeonFinishByMoney", &parseDungeonFinishByMoney},
-                      {"DungeonGiveUp", &parseDungeonGiveUp},
-                      {"DungeonFightMonsterByPos", &parseDungeonFightMonsterByPos},
-                      {"DungeonFightBossByPos", &parseDungeonFightBossByPos},
-                      {"DungeonFightMonsterByGuide", &parseDungeonFightMonsterByGuide},
-                      {"DungeonBuyLifeByPos", &parseDungeonBuyLifeByPos},
-                      {"DungeonBuyLifeByGuide", &parseDungeonBuyLifeByGuide},
-                      {"DungeonUseChance", &parseDungeonUseChance},
-                      {"DungeonGetHelperList", &parseDungeonGetHelperList},
-                      {"GetDungeonReward", &parseGetDungeonReward}});
+NET_REPLIES(Dungeon, {{"DungeonStart", &_parseDungeonStart},
+                      {"DungeonOpenBox", &_parseDungeonOpenBox},
+                      {"DungeonFinish", &_parseDungeonFinish},
+                      {"DungeonFinishByMoney", &_parseDungeonFinishByMoney},
+                      {"DungeonGiveUp", &_parseDungeonGiveUp},
+                      {"DungeonFightMonsterByPos", &_parseDungeonFightMonsterByPos},
+                      {"DungeonFightBossByPos", &_parseDungeonFightBossByPos},
+                      {"DungeonFightMonsterByGuide", &_parseDungeonFightMonsterByGuide},
+                      {"DungeonBuyLifeByPos", &_parseDungeonBuyLifeByPos},
+                      {"DungeonBuyLifeByGuide", &_parseDungeonBuyLifeByGuide},
+                      {"DungeonUseChance", &_parseDungeonUseChance},
+                      {"DungeonGetHelperList", &_parseDungeonGetHelperList},
+                      {"GetDungeonReward", &_parseGetDungeonReward}});
 
 } // namespace
 

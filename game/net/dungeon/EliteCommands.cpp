@@ -37,7 +37,7 @@ void readEliteDrop(const Json& drop, FightResult& won) {
     });
 }
 
-void parseEliteFightBoss(const Json& data) {
+void _parseEliteFightBoss(const Json& data) {
     BattleInfo& battle = net::readSideFight(data, FightKind::EliteBoss);
     net::setBossLooks(battle.getTarget(false), FightProxy::shared().bossId);
 
@@ -61,7 +61,7 @@ void parseEliteFightBoss(const Json& data) {
     post("EliteFightBoss");
 }
 
-void parseResetEliteTimes(const Json& data) {
+void _parseResetEliteTimes(const Json& data) {
     DungeonsProxy& dungeons = DungeonsProxy::shared();
     UserProxy::shared().user.money = readJsonInt(data["money"]);
     dungeons.eliteRefreshTime = data["eliteRefreshTime"].asFloat();
@@ -70,7 +70,7 @@ void parseResetEliteTimes(const Json& data) {
     post("ResetEliteTimes");
 }
 
-NET_REPLIES(Elite, {{"EliteFightBoss", &parseEliteFightBoss}, {"ResetEliteTimes", &parseResetEliteTimes}});
+NET_REPLIES(Elite, {{"EliteFightBoss", &_parseEliteFightBoss}, {"ResetEliteTimes", &_parseResetEliteTimes}});
 
 } // namespace
 

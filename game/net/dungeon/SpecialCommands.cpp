@@ -26,7 +26,7 @@ void readEnergy(const Json& info) {
     user.energyTime = net::nowPlus(info["energyTime"]);
 }
 
-void parseSpecialStart(const Json& data) {
+void _parseSpecialStart(const Json& data) {
     TowerInfo& tower = DungeonsProxy::shared().tower;
     tower.clear();
     readEnergy(data["player"]["info"]);
@@ -40,29 +40,29 @@ void parseSpecialStart(const Json& data) {
     post("SpecialStart");
 }
 
-void parseSpecialFightMonsterByPos(const Json& data) {
+void _parseSpecialFightMonsterByPos(const Json& data) {
     net::readTowerMonsterFight(data);
     post("SpecialFightMonsterByPos");
 }
 
-void parseSpecialFightBossByPos(const Json& data) {
+void _parseSpecialFightBossByPos(const Json& data) {
     net::readTowerBossFight(data, FightKind::SpecialBoss);
     post("SpecialFightBossByPos");
 }
 
-void parseSpecialBuyLife(const Json& data) {
+void _parseSpecialBuyLife(const Json& data) {
     DungeonsProxy::shared().tower.life = readJsonInt(data["lifeCur"]);
     UserProxy::shared().user.money = readJsonInt(data["money"]);
     post("SpecialBuyLife");
 }
 
-void parseSpecialGiveUp(const Json& data) {
+void _parseSpecialGiveUp(const Json& data) {
     readEnergy(data["player"]["info"]);
     DungeonsProxy::shared().specialTimes[readJsonInt(data["specialID"])] = readJsonInt(data["specialTimes"]);
     post("SpecialGiveUp");
 }
 
-void parseSpecialFinish(const Json& data) {
+void _parseSpecialFinish(const Json& data) {
     TowerInfo& tower = DungeonsProxy::shared().tower;
     const Json& reward = data["reward"];
     tower.exp = readJsonInt(reward["exp"]);
@@ -85,12 +85,12 @@ void parseSpecialFinish(const Json& data) {
     post("SpecialFinish");
 }
 
-NET_REPLIES(Special, {{"SpecialStart", &parseSpecialStart},
-                      {"SpecialFightMonsterByPos", &parseSpecialFightMonsterByPos},
-                      {"SpecialFightBossByPos", &parseSpecialFightBossByPos},
-                      {"SpecialBuyLife", &parseSpecialBuyLife},
-                      {"SpecialGiveUp", &parseSpecialGiveUp},
-                      {"SpecialFinish", &parseSpecialFinish}});
+NET_REPLIES(Special, {{"SpecialStart", &_parseSpecialStart},
+                      {"SpecialFightMonsterByPos", &_parseSpecialFightMonsterByPos},
+                      {"SpecialFightBossByPos", &_parseSpecialFightBossByPos},
+                      {"SpecialBuyLife", &_parseSpecialBuyLife},
+                      {"SpecialGiveUp", &_parseSpecialGiveUp},
+                      {"SpecialFinish", &_parseSpecialFinish}});
 
 } // namespace
 

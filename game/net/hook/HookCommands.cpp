@@ -29,30 +29,30 @@ HookEventInfo readEvent(const Json& row) {
     return event;
 }
 
-void parseBoughtHook(const Json& data, std::string_view cmd) {
+void _parseBoughtHook(const Json& data, std::string_view cmd) {
     net::_parseHookInfo(data["player"]["plugin"]);
     UserProxy::shared().user.money = readJsonInt(data["player"]["info"]["money"]);
     post(cmd);
 }
 
-void parsePluginBuyDrop(const Json& data) {
-    parseBoughtHook(data, "PluginBuyDrop");
+void _parsePluginBuyDrop(const Json& data) {
+    _parseBoughtHook(data, "PluginBuyDrop");
 }
 
-void parsePluginExtend(const Json& data) {
-    parseBoughtHook(data, "PluginExtend");
+void _parsePluginExtend(const Json& data) {
+    _parseBoughtHook(data, "PluginExtend");
 }
 
-void parsePluginPickup(const Json& data) {
+void _parsePluginPickup(const Json& data) {
     net::_parseHookInfo(data["player"]["plugin"]);
     net::_readEquipList(data["player"]["info"]["equipageList"]);
     net::_readPropList(data["player"]["info"]["propList"]);
     post("PluginPickup");
 }
 
-NET_REPLIES(Hook, {{"PluginBuyDrop", &parsePluginBuyDrop},
-                   {"PluginExtend", &parsePluginExtend},
-                   {"PluginPickup", &parsePluginPickup}});
+NET_REPLIES(Hook, {{"PluginBuyDrop", &_parsePluginBuyDrop},
+                   {"PluginExtend", &_parsePluginExtend},
+                   {"PluginPickup", &_parsePluginPickup}});
 
 } // namespace
 

@@ -74,18 +74,18 @@ void openReplay(std::string_view cmd) {
     Framework::shared().popup("DlgFight");
 }
 
-void parseGetGoblinList(const Json& data) {
+void _parseGetGoblinList(const Json& data) {
     dungeons().goblinRefreshTime = data["goblinRefreshTime"].asFloat();
     net::_readGoblinList(data["goblinList"]);
     post("GetGoblinList");
 }
 
-void parseGetGoblinFightList(const Json& data) {
+void _parseGetGoblinFightList(const Json& data) {
     net::_readGoblinFightList(data["goblinFightList"]);
     post("GetGoblinFightList");
 }
 
-void parseGoblinFightBoss(const Json& data) {
+void _parseGoblinFightBoss(const Json& data) {
     RaidFighter& met = dungeons().tower.raid;
     readGoblinFight(data, FightKind::RaidOnMap, &met);
     const Json& goblin = data["goblin"];
@@ -94,14 +94,14 @@ void parseGoblinFightBoss(const Json& data) {
     openReplay("GoblinFightBoss");
 }
 
-void parseGoblinFightBossByIndex(const Json& data) {
+void _parseGoblinFightBossByIndex(const Json& data) {
     readGoblinFight(data, FightKind::RaidFromList, dungeons().getRaidFighter(dungeons().tower.stageId));
     const Json& goblin = data["goblin"];
     if (RaidFighter* fighter = dungeons().getRaidFighter(readJsonInt(goblin["stage"]))) readGoblin(goblin, *fighter);
     openReplay("GoblinFightBossByIndex");
 }
 
-void parseGetGoblinHurtList(const Json& data) {
+void _parseGetGoblinHurtList(const Json& data) {
     std::vector<RaidHistory>& rows = dungeons().raidHistory;
     rows.clear();
     for (const Json& row : data["hurtList"].elements())
@@ -116,7 +116,7 @@ void parseGetGoblinHurtList(const Json& data) {
     post("GetGoblinHurtList");
 }
 
-void parseGetGobelinHelperList(const Json& data) {
+void _parseGetGobelinHelperList(const Json& data) {
     std::vector<RaidHelper>& helpers = dungeons().raidHelpers;
     helpers.clear();
     for (std::string_view key : {"friendHelperInfoList", "strangerHelperInfoList"})
@@ -130,11 +130,11 @@ void parseGetGobelinHelperList(const Json& data) {
     post("GetGobelinHelperList");
 }
 
-void parseInviteGoblinHelper(const Json&) {
+void _parseInviteGoblinHelper(const Json&) {
     post("InviteGoblinHelper");
 }
 
-void parseGetGoblinReward(const Json& data) {
+void _parseGetGoblinReward(const Json& data) {
     TowerCurAward& award = dungeons().curAward;
     const Json& reward = data["reward"];
     award.clear();
@@ -155,14 +155,14 @@ void parseGetGoblinReward(const Json& data) {
     post("GetGoblinReward");
 }
 
-NET_REPLIES(Raid, {{"GetGoblinList", &parseGetGoblinList},
-                   {"GetGoblinFightList", &parseGetGoblinFightList},
-                   {"GoblinFightBoss", &parseGoblinFightBoss},
-                   {"GoblinFightBossByIndex", &parseGoblinFightBossByIndex},
-                   {"GetGoblinHurtList", &parseGetGoblinHurtList},
-                   {"GetGobelinHelperList", &parseGetGobelinHelperList},
-                   {"InviteGoblinHelper", &parseInviteGoblinHelper},
-                   {"GetGoblinReward", &parseGetGoblinReward}});
+NET_REPLIES(Raid, {{"GetGoblinList", &_parseGetGoblinList},
+                   {"GetGoblinFightList", &_parseGetGoblinFightList},
+                   {"GoblinFightBoss", &_parseGoblinFightBoss},
+                   {"GoblinFightBossByIndex", &_parseGoblinFightBossByIndex},
+                   {"GetGoblinHurtList", &_parseGetGoblinHurtList},
+                   {"GetGobelinHelperList", &_parseGetGobelinHelperList},
+                   {"InviteGoblinHelper", &_parseInviteGoblinHelper},
+                   {"GetGoblinReward", &_parseGetGoblinReward}});
 
 void send(const std::string& cmd, const Json& params = {}) {
     NetController::shared()._sendCommand(cmd, params);

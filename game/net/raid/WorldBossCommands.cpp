@@ -27,7 +27,7 @@ std::vector<WorldBossHistory> readRanking(const Json& rows, bool withAwards) {
     return ranking;
 }
 
-void parseWBGetBoss(const Json& data) {
+void _parseWBGetBoss(const Json& data) {
     net::_readWorldBossInfo(data);
     GlobalProxy& global = GlobalProxy::shared();
     const Json& openings = data["player"]["info"]["wbOpenTime"];
@@ -46,28 +46,28 @@ void readFightOutcome(const Json& data, std::string_view cmd) {
     Framework::shared().popup("DlgFight");
 }
 
-void parseWBFightBoss(const Json& data) {
+void _parseWBFightBoss(const Json& data) {
     net::_readWorldBossInfo(data);
     readFightOutcome(data, "WBFightBoss");
 }
 
-void parseWBFightBossAdv(const Json& data) {
+void _parseWBFightBossAdv(const Json& data) {
     net::_readWorldBossInfo(data);
     UserProxy::shared().user.money = readJsonInt(data["player"]["info"]["money"]);
     readFightOutcome(data, "WBFightBossAdv");
 }
 
-void parseWBResetCDTime(const Json& data) {
+void _parseWBResetCDTime(const Json& data) {
     net::_readWorldBossInfo(data);
     UserProxy::shared().user.money = readJsonInt(data["player"]["info"]["money"]);
     showToast(tr("OperationSuccess"));
     post("WBResetCDTime");
 }
 
-NET_REPLIES(WorldBoss, {{"WBGetBoss", &parseWBGetBoss},
-                        {"WBFightBoss", &parseWBFightBoss},
-                        {"WBFightBossAdv", &parseWBFightBossAdv},
-                        {"WBResetCDTime", &parseWBResetCDTime}});
+NET_REPLIES(WorldBoss, {{"WBGetBoss", &_parseWBGetBoss},
+                        {"WBFightBoss", &_parseWBFightBoss},
+                        {"WBFightBossAdv", &_parseWBFightBossAdv},
+                        {"WBResetCDTime", &_parseWBResetCDTime}});
 
 } // namespace
 
