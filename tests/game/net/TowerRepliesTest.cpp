@@ -327,6 +327,7 @@ TEST_F(TowerReplies, AnEliteFightWritesTheRecordTheListAndTheAward) {
     tower.life = 77;
     player.level = 9;
     PropProxy::shared().syncProp(7500, 1);
+    battle.targets[0].life = battle.targets[1].life = 5; // of the fight before
     reply("EliteFightBoss", R"({"win":1,"round":[],"heros":[{"pos":1}],"enemys":[{"pos":2}],"eliteMax":12,
         "elite":{"stage":[3,4]},
         "player":{"info":{"coin":70,"exp":3,"level":10,"energyTime":30,"money":4,"energyCur":6},
@@ -337,6 +338,8 @@ TEST_F(TowerReplies, AnEliteFightWritesTheRecordTheListAndTheAward) {
     EXPECT_EQ(battle.kind, FightKind::EliteBoss);
     EXPECT_EQ(battle.getTarget(false).units[0]["pos"].asInt(), 2);
     EXPECT_EQ(battle.getTarget(false).bigPic, "m0005.png");
+    EXPECT_EQ(battle.getTarget(true).life, 200);
+    EXPECT_EQ(battle.getTarget(false).life, 200);
     EXPECT_EQ(dungeons.eliteMax, 12);
     EXPECT_THAT(dungeons.eliteList, ElementsAre(3, 4));
     EXPECT_EQ(player.coin, 70);

@@ -27,7 +27,7 @@ void BattleInfo::clear() {
     defended = false;
     result.clear();
     for (FightTarget& side : targets) {
-        side.maxLife = player.user.life;
+        side.life = side.maxLife = player.user.life;
         side.vipLevel = 0;
         side.name = player.user.name;
         side.avatarPic = UserProxy::getAvatarUrl(player.user.avatar);

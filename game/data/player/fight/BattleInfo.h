@@ -68,7 +68,7 @@ struct BattleInfo {
     const FightTarget& getTarget(bool mine) const { return targets[mine == (selfSide != 0)]; }
     // Null past the last round or step.
     std::optional<FightStep> getStep(int round, int step) const;
-    // Gives both sides the player's name, looks and full life. The winner, the kind and the rounds stay.
+    // Gives both sides the player's name, looks and life. The winner, the kind and the rounds stay.
     void clear();
 };
 
