@@ -40,12 +40,6 @@ UserVO& player() {
     return UserProxy::shared().user;
 }
 
-void clearPositions(TowerInfo& tower) {
-    tower.atkPositions.clear();
-    tower.defPositions.clear();
-    tower.lifePositions.clear();
-}
-
 FriendInfo readHelperRow(const Json& row, bool stranger) {
     return {.gid = readJsonInt(row[0]),
             .name = row[1].asString(),
@@ -166,7 +160,7 @@ void _parseDungeonBuyLifeByPos(const Json& data) {
     tower.def = readJsonInt(data["def"]);
     tower.buyLifeTimes = readJsonInt(data["buyLifeTimes"]);
     player().money = readJsonInt(data["money"]);
-    clearPositions(tower);
+    tower.clearPositions();
     post("DungeonBuyLifeByPos");
 }
 

@@ -60,13 +60,6 @@ void settleLostRun(const Json& settled, std::string_view propsKey, bool keepProp
     forEachPair(settled[propsKey], [&](int id, int) { tower.dropProps.push_back(id); });
 }
 
-void clearPositions() {
-    TowerInfo& tower = run();
-    tower.atkPositions.clear();
-    tower.defPositions.clear();
-    tower.lifePositions.clear();
-}
-
 } // namespace
 
 Json positionParams(const TilePositions& atk, const TilePositions& def, const TilePositions& life) {
@@ -90,7 +83,7 @@ void readTowerMonsterFight(const Json& data) {
         run().life = 0;
         settleLostRun(data["dungeon"], "propList", false);
     }
-    clearPositions();
+    run().clearPositions();
 }
 
 void readTowerBossFight(const Json& data, FightKind kind) {
@@ -111,7 +104,7 @@ void readTowerBossFight(const Json& data, FightKind kind) {
     } else {
         settleLostRun(data["dungeon"], "propInfoList", false);
     }
-    clearPositions();
+    run().clearPositions();
 }
 
 void readGuideMonsterFight(const Json& data) {
