@@ -39,6 +39,12 @@ struct TowerInfo {
     // Starts a new run at full life. The mode, the stage, the helper and the raid boss stay.
     void clear();
     EquipInfo& addEquip(const EquipInfo& piece) { return drops.emplace_back(piece); }
+    // After the server has been told of them.
+    void clearPositions() {
+        atkPositions.clear();
+        defPositions.clear();
+        lifePositions.clear();
+    }
 };
 
 // What the last fight, box or reward brought.
