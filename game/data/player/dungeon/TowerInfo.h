@@ -41,9 +41,9 @@ struct TowerInfo {
     EquipInfo& addEquip(const EquipInfo& piece) { return drops.emplace_back(piece); }
     // After the server has been told of them.
     void clearPositions() {
-        atkPositions.clear();
-        defPositions.clear();
-        lifePositions.clear();
+        atkPos.clear();
+        defPos.clear();
+        lifePos.clear();
     }
 };
 
