@@ -6,6 +6,8 @@
 #include "game/core/Sound.h"
 #include "game/core/platform/Device.h"
 #include "game/core/platform/Social.h"
+#include "game/core/platform/Statistics.h"
+#include "game/net/Purchases.h"
 
 namespace velmora {
 namespace {
@@ -30,6 +32,15 @@ void onDeviceInfo(Call call) {
     gSetDeviceInfo(call["deviceId"].asString(), call["deviceMac"].asString(), call["androidId"].asString());
 }
 
+// The host keeps the order and tells it again until it is acknowledged, which happens once it is saved.
+void onPurchaseSuccess(Call call) {
+    const std::string sku = call["sku"].asString(), orderId = call["orderId"].asString();
+    Statistics::shared().customEvent("BuyMoneyStatistic", orderId + ",jni,jniJavaCallC");
+    gGPPurchaseResp(sku, orderId);
+}
+
+void accepted(Call) {}
+
 constexpr std::pair<std::string_view, void (*)(Call)> kHandlers[] = {
     {"setLanguage", [](Call call) { gSetDeviceLanguage(call["language"].asString()); }},
     {"setDeviceInfo", onDeviceInfo},
@@ -38,6 +49,11 @@ constexpr std::pair<std::string_view, void (*)(Call)> kHandlers[] = {
     {"facebookGetUserInfoResult", [](Call call) { gFacebookUserResp(call["userID"].asString()); }},
     {"facebookFeedResult", [](Call) { gFacebookFeedResp(); }},
     {"facebookInviteResult", [](Call call) { gFacebookInviteResp(call["inviteList"].asString()); }},
+    {"setOfferWallFlag", accepted},
+    {"setOfferWallPoints", accepted},
+    {"gpUpdateSkuDetailsSuccess", [](Call call) { updateGooglePrice(call["detailsList"].asString()); }},
+    {"gpPurchaseFailed", [](Call) { gPurchaseFailed(); }},
+    {"gpPurchaseSuccess", onPurchaseSuccess},
 };
 
 } // namespace
