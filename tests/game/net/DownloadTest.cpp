@@ -10,6 +10,7 @@
 #include "game/core/NotificationCenter.h"
 #include "game/core/Prompts.h"
 #include "game/core/platform/Device.h"
+#include "game/core/text/LocalString.h"
 #include "game/data/player/global/GlobalProxy.h"
 #include "game/data/player/user/UserProxy.h"
 
@@ -172,6 +173,27 @@ TEST_F(Download, ATextInAnotherLanguageIsStale) {
     fetched.clear();
     walk({{"LocalString.xml", 5}});
     EXPECT_THAT(fetched, IsEmpty());
+}
+
+TEST_F(Download, AfterARestartOnlyTheEventsAreFetched) {
+    const DownloadModule::Versions versions{{"Boss.xml", 2}, {"Event.xml", 3}, {"LocalString.xml", 4}};
+    for (const auto& [file, version] : versions) keep(file, "<old/>", version);
+    served = {{std::string(kBase) + "config/12/Event.xml", "<new/>"}};
+    walk(versions);
+    EXPECT_THAT(fetched, ElementsAre(std::string(kBase) + "config/12/Event.xml"));
+    EXPECT_EQ(progressed, 3);
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(Download, ARaisedTextVersionChangesTheText) {
+    keep("LocalString.xml", R"(<root><s id="Greeting" v="Hello"/></root>)", 1);
+    LocalString::shared().parse(false);
+    EXPECT_EQ(tr("Greeting"), "Hello");
+    served = {{std::string(kBase) + "config2/localize/en_us/LocalString.xml",
+               R"(<root><s id="Greeting" v="Well met"/></root>)"}};
+    walk({{"LocalString.xml", 2}});
+    LocalString::shared().parse(false);
+    EXPECT_EQ(tr("Greeting"), "Well met");
 }
 
 TEST_F(Download, TheVersionsComeFromTheReply) {
