@@ -24,6 +24,7 @@ struct Page {
     int width, height;
     std::vector<Colour> pixels = std::vector<Colour>(static_cast<std::size_t>(width) * height, kPaper);
 };
+// In the game's units, so that the page reads alike at every density.
 constexpr float kFontSize = 26, kMargin = 18;
 
 const char* const kVertex = R"(attribute vec2 aPosition; attribute vec2 aCorner; varying vec2 vCorner;
@@ -53,18 +54,19 @@ void stamp(Page& page, const engine::GlyphBitmap& glyph, int penX, int baseline)
         }
 }
 
-Page typeset(const std::string& text, SDL_Point size) {
+Page typeset(const std::string& text, SDL_Point size, float pixelsPerUnit) {
     Page page{size.x, size.y};
+    const float fontSize = kFontSize * pixelsPerUnit, margin = kMargin * pixelsPerUnit;
     engine::Font& font = engine::Font::named();
-    const auto layout = engine::TextLayout::of(text, font, kFontSize, std::max(1.0f, size.x - 2 * kMargin));
-    float top = kMargin;
+    const auto layout = engine::TextLayout::of(text, font, fontSize, std::max(1.0f, size.x - 2 * margin));
+    float top = margin;
     for (const auto& line : layout.lines) {
         const int baseline = static_cast<int>(top + layout.ascent);
         if (baseline > size.y) break;
         for (const auto& placed : line.glyphs)
             if (placed.glyph.typeface)
-                stamp(page, placed.glyph.typeface->rasterise(placed.glyph.index, {.size = kFontSize}),
-                      static_cast<int>(kMargin + placed.x), baseline);
+                stamp(page, placed.glyph.typeface->rasterise(placed.glyph.index, {.size = fontSize}),
+                      static_cast<int>(margin + placed.x), baseline);
         top += layout.lineHeight;
     }
     return page;
@@ -101,7 +103,7 @@ void WebView::draw(SDL_Point pixels) {
     const float sx = static_cast<float>(pixels.x) / mWindow.x, sy = static_cast<float>(pixels.y) / mWindow.y;
     const SDL_Point size{std::max(1, static_cast<int>(mArea.w * sx)), std::max(1, static_cast<int>(mArea.h * sy))};
     if (!mText) return;
-    if (!mTexture || size.x != mTextureSize.x || size.y != mTextureSize.y) makeTexture(*mText, size);
+    if (!mTexture || size.x != mTextureSize.x || size.y != mTextureSize.y) makeTexture(*mText, size, sy);
 
     const float left = mArea.x * sx / pixels.x * 2 - 1, bottom = mArea.y * sy / pixels.y * 2 - 1;
     const float right = left + 2.0f * size.x / pixels.x, top = bottom + 2.0f * size.y / pixels.y;
@@ -125,7 +127,7 @@ void WebView::draw(SDL_Point pixels) {
     glDisableVertexAttribArray(corner);
 }
 
-void WebView::makeTexture(const std::string& text, SDL_Point size) {
+void WebView::makeTexture(const std::string& text, SDL_Point size, float pixelsPerUnit) {
     releaseTexture();
     if (!mProgram) {
         mProgram = glCreateProgram();
@@ -136,7 +138,7 @@ void WebView::makeTexture(const std::string& text, SDL_Point size) {
         glDeleteShader(vertex);
         glDeleteShader(fragment);
     }
-    const Page page = typeset(text, size);
+    const Page page = typeset(text, size, pixelsPerUnit);
     glGenTextures(1, &mTexture);
     glBindTexture(GL_TEXTURE_2D, mTexture);
     for (const GLenum parameter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})

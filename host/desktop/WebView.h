@@ -25,7 +25,7 @@ public:
     void draw(SDL_Point pixels);
 
 private:
-    void makeTexture(const std::string& text, SDL_Point size);
+    void makeTexture(const std::string& text, SDL_Point size, float pixelsPerUnit);
     void releaseTexture();
 
     std::filesystem::path mAssetsRoot;
