@@ -45,7 +45,8 @@ public:
     void download(Callback<> onComplete, Callback<> onProgress, bool remoteOnly);
     void activate() {}
 
-    // From the "ftime" object of a reply: the files of the set with a version above 0, by their name with ".xml".
+    // From the "ftime" object of a reply: the known files of the set with a version above 0, by their name with
+    // ".xml". The static set holds the remote one.
     void setFileVersions(const Json& ftime);
     void setRemoteVersions(const Json& ftime);
 
