@@ -13,15 +13,12 @@
 #include "game/core/Sound.h"
 #include "game/core/platform/Device.h"
 #include "game/core/platform/Push.h"
-#include "game/core/platform/Social.h"
 #include "game/core/screen/Framework.h"
 #include "game/core/screen/VisibleRect.h"
 #include "game/core/text/Filter.h"
 #include "game/core/text/LocalString.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticBase.h"
-#include "game/net/NetController.h"
-#include "game/net/Purchases.h"
 
 namespace velmora {
 namespace {
@@ -58,19 +55,6 @@ void setDesignResolution() {
     logPair("DesignSize", director.getWinSize());
 }
 
-// Outside these the player is in the game, and the server may have changed the player's state meanwhile.
-bool isInGame() {
-    const std::string& state = Framework::shared().getCurStateName();
-    return !state.empty() && state != "LoginScene" && state != "SceneIntro" && !UserProxy::shared().inLesson();
-}
-
-void requestPlayerData() {
-    NetController::shared()._sendCommand("GetSelfInfo", {{"model", Hardware::getDeviceModel()},
-                                                         {"width", Hardware::getDisplayWidth()},
-                                                         {"height", Hardware::getDisplayHeight()},
-                                                         {"request", gFacebookRequest()}});
-}
-
 } // namespace
 
 Application::Application() {
@@ -91,9 +75,9 @@ void Application::launch() {
     playMainMusic();
 
     UserProxy::shared().loadLoginInfo();
-    mKeypad = std::make_unique<MyKeypadDelegate>();
     LocalString::shared().parse(true);
     parseStaticTables(true);
+    mKeypad = std::make_unique<MyKeypadDelegate>();
     Push::shared().removeAll();
 
     framework.setStateManager(std::make_unique<SceneManager>());
@@ -111,15 +95,6 @@ void Application::fitToFrame() {
 void Application::enterBackground() {
     Director::shared().stopAnimation();
     post("AppExit");
-}
-
-void Application::enterForeground() {
-    Director::shared().startAnimation();
-    Push::shared().removeAll();
-    post("ForegroundRefresh");
-    if (!isInGame() || !Hardware::getConnectState()) return;
-    requestPlayerData();
-    gRequestAsyncPurchase();
 }
 
 } // namespace velmora

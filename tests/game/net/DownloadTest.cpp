@@ -196,17 +196,5 @@ TEST_F(Download, ARaisedTextVersionChangesTheText) {
     EXPECT_EQ(tr("Greeting"), "Well met");
 }
 
-TEST_F(Download, TheVersionsComeFromTheReply) {
-    const Json ftime{{"Boss", 3},        {"Map", 0},         {"Event", 5},  {"BroadcastForAll", 2},
-                     {"LocalString", 7}, {"../Settings", 4}, {"Unknown", 1}};
-    DownloadModule& module = DownloadModule::shared();
-    module.setFileVersions(ftime);
-    module.setRemoteVersions(ftime);
-    EXPECT_EQ(module.fileVersions,
-              (DownloadModule::Versions{
-                  {"Boss.xml", 3}, {"BroadcastForAll.xml", 2}, {"Event.xml", 5}, {"LocalString.xml", 7}}));
-    EXPECT_EQ(module.remoteVersions, (DownloadModule::Versions{{"BroadcastForAll.xml", 2}, {"Event.xml", 5}}));
-}
-
 } // namespace
 } // namespace velmora

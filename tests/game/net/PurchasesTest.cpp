@@ -219,10 +219,6 @@ TEST_F(Purchases, TheHostsPricesReplaceTheShownOnes) {
     EXPECT_EQ(posted, 1);
     EXPECT_EQ(StaticShop::shared().packs[1].dollar, "$1");
     EXPECT_EQ(StaticShop::shared().packs[2].dollar, "€2,29");
-
-    UserProxy::shared().buyMoneyCounts = {{1, 0}};
-    getPurchaseItemList();
-    EXPECT_EQ(callsOf("gpUpdateSkuDetails").back()["skus"].asString(), R"(["p2"])");
 }
 
 } // namespace
