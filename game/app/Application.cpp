@@ -77,6 +77,7 @@ void Application::launch() {
     UserProxy::shared().loadLoginInfo();
     LocalString::shared().parse(true);
     parseStaticTables(true);
+    mKeypad = std::make_unique<MyKeypadDelegate>();
     Push::shared().removeAll();
 
     framework.setStateManager(std::make_unique<SceneManager>());
@@ -94,12 +95,6 @@ void Application::fitToFrame() {
 void Application::enterBackground() {
     Director::shared().stopAnimation();
     post("AppExit");
-}
-
-void Application::enterForeground() {
-    Director::shared().startAnimation();
-    Push::shared().removeAll();
-    post("ForegroundRefresh");
 }
 
 } // namespace velmora
