@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "engine/http/HttpClient.h"
+#include "engine/http/Transfer.h"
 #include "game/core/HostLink.h"
 #include "game/core/Prompts.h"
 #include "game/core/screen/Framework.h"
@@ -27,12 +28,30 @@ struct AnyScreens : StateManager {
 
 class NetTest : public DataTest {
 protected:
-    NetTest() {
-        HttpClient::shared().setTransport([this](const HttpRequest& request, const HttpTimeouts&, std::stop_token) {
-            const std::lock_guard lock(mMutex);
-            sent.push_back(request);
-            return answer(request);
-        });
+    // Without the script, requests go out on the network; they are still recorded.
+    explicit NetTest(bool scripted = true) {
+        hook(scripted);
+        alerts.clear();
+        UserProxy::shared().serverDay = GlobalProxy::shared().getTM(kNoon); // the day's campaign is known
+        net.pid = "d1";
+        net.version = "1.2";
+        net.sid = 3;
+        net.gid = 1234;
+        net.ipList = {"front:80"};
+        net.serverPath = "s1";
+    }
+
+    // Records what the client sends, posts and asks of the host; again after the services were reset.
+    void hook(bool scripted) {
+        HttpClient::shared().setTransport(
+            [this, scripted](const HttpRequest& request, const HttpTimeouts& timeouts, std::stop_token stop) {
+                {
+                    const std::lock_guard lock(mMutex);
+                    sent.push_back(request);
+                    if (scripted) return answer(request);
+                }
+                return transfer(request, timeouts, stop);
+            });
         Framework::shared().setStateManager(std::make_unique<AnyScreens>());
         VisibleRect::lazyInit({640, 960});
         Framework::shared().init();
@@ -47,14 +66,15 @@ protected:
                  "UpdateGuideID", "SetName",       "Rename",        "ChangeAvata",    "GetEveryDayCampaignInfo",
                  "LevelUp",       "BuyCoin",       "BuyEnergy"},
                 [this](const NotificationObserver& seen) { events.push_back(describe(seen)); });
-        alerts.clear();
-        UserProxy::shared().serverDay = GlobalProxy::shared().getTM(kNoon); // the day's campaign is known
-        net.pid = "d1";
-        net.version = "1.2";
-        net.sid = 3;
-        net.gid = 1234;
-        net.ipList = {"front:80"};
-        net.serverPath = "s1";
+    }
+
+    // The bodies of the requests of one command, in order.
+    std::vector<std::string> bodiesOf(const std::string& cmd) {
+        const std::lock_guard lock(mMutex);
+        std::vector<std::string> bodies;
+        for (const HttpRequest& request : sent)
+            if (request.tag != "COMMON" && cmdOf(request) == cmd) bodies.push_back(request.body);
+        return bodies;
     }
 
     static std::string describe(const NotificationObserver& seen) {
