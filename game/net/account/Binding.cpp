@@ -16,7 +16,7 @@ struct Provider {
 constexpr Provider kFacebook{"fbid", &UserProxy::facebookAccount};
 constexpr Provider kGoogle{"gpid", &UserProxy::googleAccount};
 
-void parseBindMail(const Json& data) {
+void _parseBindMail(const Json& data) {
     UserProxy& account = UserProxy::shared();
     const Json& info = data["player"]["info"];
     account.user.money = readJsonInt(info["money"]);
@@ -29,26 +29,24 @@ void parseBindMail(const Json& data) {
     post("BindMail");
 }
 
-template <const Provider& provider, const char* kCmd>
-void parseLinkTo(const Json& data) {
+void readLinkTo(const Json& data, const Provider& provider, const char* cmd) {
     UserProxy& account = UserProxy::shared();
     const Json& info = data["player"]["info"];
     account.user.money = readJsonInt(info["money"]);
     account.user.bindTimes = readJsonInt(info["bindTimes"]);
     account.*provider.account = info[provider.key].asString();
     showToast(tr("BindSucceed"));
-    post(kCmd);
+    post(cmd);
 }
 
-template <const Provider& provider, const char* kCmd>
-void parseUnLink(const Json& data) {
+void readUnLink(const Json& data, const Provider& provider, const char* cmd) {
     UserProxy::shared().*provider.account = data["player"]["info"][provider.key].asString();
     showToast(tr("UnLinkSucceed"));
-    post(kCmd);
+    post(cmd);
 }
 
 // The server has found the account that holds these credentials: the player may switch to it.
-void parseFoundAccount(const Json& data) {
+void readFoundAccount(const Json& data) {
     NetController& net = NetController::shared();
     const Json& info = data["player"]["info"];
     net.pendingUid = info["uid"].asString();
@@ -59,14 +57,37 @@ void parseFoundAccount(const Json& data) {
 constexpr char kLinkToFB[] = "LinkToFBID", kLinkToGP[] = "LinkToGPID";
 constexpr char kUnLinkFB[] = "UnLinkWithFBID", kUnLinkGP[] = "UnLinkWithGPID";
 
-NET_REPLIES(Binding, {{"BindMail", &parseBindMail},
-                      {kLinkToFB, &parseLinkTo<kFacebook, kLinkToFB>},
-                      {kLinkToGP, &parseLinkTo<kGoogle, kLinkToGP>},
-                      {kUnLinkFB, &parseUnLink<kFacebook, kUnLinkFB>},
-                      {kUnLinkGP, &parseUnLink<kGoogle, kUnLinkGP>},
-                      {"Link", &parseFoundAccount},
-                      {"LinkWithFBID", &parseFoundAccount},
-                      {"LinkWithGPID", &parseFoundAccount}});
+void _parseLinkToFBID(const Json& data) {
+    readLinkTo(data, kFacebook, kLinkToFB);
+}
+void _parseLinkToGPID(const Json& data) {
+    readLinkTo(data, kGoogle, kLinkToGP);
+}
+void _parseUnLinkWithFBID(const Json& data) {
+    readUnLink(data, kFacebook, kUnLinkFB);
+}
+void _parseUnLinkWithGPID(const Json& data) {
+    readUnLink(data, kGoogle, kUnLinkGP);
+}
+// The three switches post nothing: the player confirms first.
+void _parseLink(const Json& data) {
+    readFoundAccount(data);
+}
+void _parseLinkWithFBID(const Json& data) {
+    readFoundAccount(data);
+}
+void _parseLinkWithGPID(const Json& data) {
+    readFoundAccount(data);
+}
+
+NET_REPLIES(Binding, {{"BindMail", &_parseBindMail},
+                      {kLinkToFB, &_parseLinkToFBID},
+                      {kLinkToGP, &_parseLinkToGPID},
+                      {kUnLinkFB, &_parseUnLinkWithFBID},
+                      {kUnLinkGP, &_parseUnLinkWithGPID},
+                      {"Link", &_parseLink},
+                      {"LinkWithFBID", &_parseLinkWithFBID},
+                      {"LinkWithGPID", &_parseLinkWithGPID}});
 
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "game/data/player/social/MessageProxy.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticGlobal.h"
+#include "game/data/tables/StaticShop.h"
 #include "game/net/Commands.h"
 #include "game/net/NetController.h"
 #include "game/net/Replies.h"
@@ -169,20 +170,29 @@ void readRest(const Json& data) {
     _syncEquipInfo(player["battle"]);
 }
 
-void parseGameLoad(const Json& data) {
+void _parseGameLoad(const Json& data) {
     NetController::shared().gid = readJsonInt(data["gid"]);
+    getPurchaseItemList();
     _parseSelfInfo(data);
     post("GameLoad");
 }
 
-void parseGetSelfInfo(const Json& data) {
+void _parseGetSelfInfo(const Json& data) {
     _parseSelfInfo(data);
+    getPurchaseItemList();
     post("GetSelfInfo");
 }
 
-NET_REPLIES(PlayerData, {{"GameLoad", &parseGameLoad}, {"GetSelfInfo", &parseGetSelfInfo}});
+NET_REPLIES(PlayerData, {{"GameLoad", &_parseGameLoad}, {"GetSelfInfo", &_parseGetSelfInfo}});
 
 } // namespace
+
+void getPurchaseItemList() {
+    Json identifiers = Json::array();
+    for (const auto& [id, pack] : StaticShop::shared().packs)
+        if (UserProxy::shared().canConsume(id)) identifiers.append(pack.identifier);
+    bridge::gpUpdateSkuDetails(identifiers.toString());
+}
 
 void _parseSelfInfo(const Json& data) {
     FriendProxy::shared().unWishCount = readJsonInt(data["unWishCount"]);

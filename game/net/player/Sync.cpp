@@ -107,7 +107,7 @@ BroadcastBase readNotice(const Json& entry) {
     return item;
 }
 
-void parseAsync(const Json& data) {
+void _parseAsync(const Json& data) {
     UserProxy& account = UserProxy::shared();
     DungeonsProxy::shared().goblinFightListCount = readJsonInt(data["goblinFightListCount"]);
     account.subCount = readJsonInt(data["subCount"]);
@@ -129,7 +129,7 @@ void parseAsync(const Json& data) {
     post("Async");
 }
 
-void parseUpdateGuideID(const Json& data) {
+void _parseUpdateGuideID(const Json& data) {
     UserProxy& account = UserProxy::shared();
     _readGuide(data["guideID"]);
     account.user.money = readJsonInt(data["money"]);
@@ -143,7 +143,7 @@ void parseUpdateGuideID(const Json& data) {
     post("UpdateGuideID");
 }
 
-void parseSetName(const Json&) {
+void _parseSetName(const Json&) {
     UserProxy& account = UserProxy::shared();
     account.user.name = account.pendingName;
     account.user.sex = account.pendingSex;
@@ -151,7 +151,7 @@ void parseSetName(const Json&) {
     post("SetName");
 }
 
-void parseRename(const Json& data) {
+void _parseRename(const Json& data) {
     UserProxy& account = UserProxy::shared();
     const Json& player = data["player"];
     account.user.name = player["name"].asString();
@@ -160,7 +160,7 @@ void parseRename(const Json& data) {
     post("Rename");
 }
 
-void parseChangeAvata(const Json& data) {
+void _parseChangeAvata(const Json& data) {
     UserProxy& account = UserProxy::shared();
     const Json& player = data["player"];
     account.user.avatar = readJsonInt(player["avata"]);
@@ -170,18 +170,18 @@ void parseChangeAvata(const Json& data) {
     post("ChangeAvata");
 }
 
-void parseGetEveryDayCampaignInfo(const Json& data) {
+void _parseGetEveryDayCampaignInfo(const Json& data) {
     _readCampaign(data["player"]["campaign"]);
     UserProxy::shared().serverDay = GlobalProxy::shared().getServerTM();
     post("GetEveryDayCampaignInfo");
 }
 
-NET_REPLIES(PlayerSync, {{"Async", &parseAsync},
-                         {"UpdateGuideID", &parseUpdateGuideID},
-                         {"SetName", &parseSetName},
-                         {"Rename", &parseRename},
-                         {"ChangeAvata", &parseChangeAvata},
-                         {"GetEveryDayCampaignInfo", &parseGetEveryDayCampaignInfo}});
+NET_REPLIES(PlayerSync, {{"Async", &_parseAsync},
+                         {"UpdateGuideID", &_parseUpdateGuideID},
+                         {"SetName", &_parseSetName},
+                         {"Rename", &_parseRename},
+                         {"ChangeAvata", &_parseChangeAvata},
+                         {"GetEveryDayCampaignInfo", &_parseGetEveryDayCampaignInfo}});
 
 } // namespace
 

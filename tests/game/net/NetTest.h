@@ -57,6 +57,7 @@ protected:
         Framework::shared().init();
         HostLink::shared().setOutward([this](const std::string& call) {
             calls.push_back(Json::parse(call).value_or(Json())["function"].asString());
+            callTexts.push_back(call);
             return std::string();
         });
         observe(&mRecorder,
@@ -166,7 +167,7 @@ protected:
     std::map<std::string, std::deque<HttpResponse>> script;
     HttpResponse notice{.status = 200, .body = R"({"update":0})"};
     std::vector<HttpRequest> sent;
-    std::vector<std::string> events, calls;
+    std::vector<std::string> events, calls, callTexts;
     static inline std::vector<AlertContent> alerts;
 
 private:

@@ -208,6 +208,31 @@ TEST_F(PlayerData, GameLoadReadsTheWholePlayer) {
     EXPECT_THAT(calls, testing::Contains("googleUpdateTitle"));
 }
 
+// The loader reads the downloaded tables again after "GameLoad".
+TEST_F(PlayerData, TheServersFriendCapAndTheBagSurviveTheTablesReadAgain) {
+    Json data = samplePlayerData();
+    data.set("player", Json(data["player"]))
+        .set("info",
+             Json{{"friendListMax", 45}, {"equipageList", Json::array({Json{{"0", 5}, {"1", 11020101}, {"4", 9}}})}});
+    answer("GameLoad", data);
+    load("Global.xml", group("init", "<Init friendmax='30'/>"));
+    load("Equipage.xml", group("properties", "<P id='11020101' q='4' t='2' s='70'/>"));
+    EXPECT_EQ(StaticGlobal::shared().friendListMax, 45);
+    const EquipInfo* piece = EquipProxy::shared().getEquip(5);
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->getQuality(), EquipQuality::Orange);
+    EXPECT_EQ(piece->base->s, 70);
+}
+
+TEST_F(PlayerData, TheStoreIsAskedForThePacksThatCanStillBeBought) {
+    load("BuyMoney.xml", group("items_taloren", "<Item id='1' identifier='gems.a'/><Item id='2' identifier='gems.b'/>"
+                                                "<Item id='3' identifier='gems.c'/>"));
+    Json data = samplePlayerData();
+    data.set("buymoney", Json{{"1", 0}, {"2", 1}});
+    answer("GetSelfInfo", data);
+    EXPECT_THAT(callTexts, testing::Contains(R"({"function":"gpUpdateSkuDetails","skus":"[\"gems.b\",\"gems.c\"]"})"));
+}
+
 TEST_F(PlayerData, TheNewcomersDaysEndAfterThreeDays) {
     Json data = samplePlayerData();
     data.set("player", Json(data["player"])).set("base", Json{{"createTime", kNoon - 259200}});
