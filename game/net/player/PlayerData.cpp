@@ -120,11 +120,14 @@ void readLists(const Json& info) {
     DungeonsProxy& dungeons = DungeonsProxy::shared();
     PropProxy& props = PropProxy::shared();
 
+    _readWishPoint(info);
     _readGuide(info["guideID"]);
     _readLevelReward(info["levelReward"]);
     _readPropList(info["propList"]);
     _readTaskList(info);
     _readDailyTask(info["dailyTask"]);
+    if (info["shop"].isArray()) _readNormalShop(info["shop"][1]);
+    if (info["pvpShop"].isArray()) _readPvpShop(info["pvpShop"][1]);
     challenge.pvpShopRefreshTime = nowPlus(info["remainderRefreshPvpShopTime"]);
     challenge.pvpCoin = readJsonInt(info["pvpCoin"]);
     ShopProxy::shared().shopRefreshTime = nowPlus(info["remainderRefreshShopTime"]);

@@ -24,4 +24,10 @@ void _readTaskList(const engine::Json& info);
 void _readDailyTask(const engine::Json& tasks);
 void _readLevelReward(const engine::Json& levels);
 
+// The friends wished well today, from "giveWishPoint"."list" of the player's info.
+void _readWishPoint(const engine::Json& info);
+// A shop list: an object of offers, read in the order of its members' names.
+void _readNormalShop(const engine::Json& list);
+void _readPvpShop(const engine::Json& list);
+
 } // namespace velmora
