@@ -139,7 +139,7 @@ void readLists(const Json& info) {
     props.identifyTimes = readJsonInt(info["identifyTimes"]);
     props.identifyTime = countdown(info["identifyTime"]);
     // The server's own cap; the tables, read again after the login, keep it.
-    StaticGlobal::shared().friendListMax = readJsonInt(info["friendListMax"]);
+    StaticGlobal::shared().setServerFriendListMax(readJsonInt(info["friendListMax"]));
     FriendProxy::shared().friendCount = readJsonInt(info["friendListCount"]);
     replaceElements(account.techLevels, info["technologyInfo"]);
     replaceElements(account.trainValues, info["trainInfo"]);

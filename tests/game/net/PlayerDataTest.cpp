@@ -232,7 +232,7 @@ TEST_F(PlayerData, TheServersFriendCapAndTheBagSurviveTheTablesReadAgain) {
         .set("info",
              Json{{"friendListMax", 45}, {"equipageList", Json::array({Json{{"0", 5}, {"1", 11020101}, {"4", 9}}})}});
     answer("GameLoad", data);
-    load("Global.xml", group("init", "<Init friendmax='30'/>"));
+    load("Global.xml", group("init", "<Init friendmax='50'/>"));
     load("Equipage.xml", group("properties", "<P id='11020101' q='4' t='2' s='70'/>"));
     EXPECT_EQ(StaticGlobal::shared().friendListMax, 45);
     const EquipInfo* piece = EquipProxy::shared().getEquip(5);
