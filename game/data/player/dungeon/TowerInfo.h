@@ -34,7 +34,7 @@ struct TowerInfo {
 
     // Picked up since the last fight request, which tells the server of them.
     int atkGained = 0, defGained = 0, lifeGained = 0;
-    TilePositions atkPositions, defPositions, lifePositions;
+    TilePositions atkPos, defPos, lifePos;
 
     // Starts a new run at full life. The mode, the stage, the helper and the raid boss stay.
     void clear();
