@@ -19,6 +19,7 @@
 #include "game/core/text/LocalString.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticBase.h"
+#include "game/net/NetController.h"
 
 namespace velmora {
 namespace {
@@ -75,6 +76,7 @@ void Application::launch() {
     playMainMusic();
 
     UserProxy::shared().loadLoginInfo();
+    NetController::shared().setUpAddresses();
     LocalString::shared().parse(true);
     parseStaticTables(true);
     mKeypad = std::make_unique<MyKeypadDelegate>();

@@ -6,6 +6,7 @@
 #include "game/core/Sound.h"
 #include "game/core/platform/Device.h"
 #include "game/core/platform/Social.h"
+#include "game/net/NetController.h"
 #include "game/net/Purchases.h"
 
 namespace velmora {
@@ -53,6 +54,8 @@ constexpr std::pair<std::string_view, void (*)(Call)> kHandlers[] = {
     {"facebookGetUserInfoResult", [](Call call) { gFacebookUserResp(call["userID"].asString()); }},
     {"facebookFeedResult", [](Call) { gFacebookFeedResp(); }},
     {"facebookInviteResult", [](Call call) { gFacebookInviteResp(call["inviteList"].asString()); }},
+    {"setFastIp", [](Call call) { NetController::shared().setFastIp(call["ip"].asString()); }},
+    {"getIpByDomainSuccess", [](Call call) { NetController::shared().onIpByDomain(call["ip"].asString()); }},
 };
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "game/data/player/global/GlobalProxy.h"
 #include "game/data/player/prop/PropProxy.h"
 #include "game/data/player/user/UserProxy.h"
-#include "tests/game/net/NetTest.h"
+#include "tests/game/net/CommandTest.h"
 
 namespace velmora {
 namespace {
@@ -17,7 +17,7 @@ using testing::IsEmpty;
 
 constexpr std::int64_t kNow = 1'800'000'000, kTick = 1'799'999'997;
 
-class RaidReplies : public NetTest {
+class RaidReplies : public CommandTest {
 protected:
     RaidReplies() {
         World::shared().setClock([] { return static_cast<double>(kNow); });

@@ -4,7 +4,7 @@
 
 #include "game/data/Lookup.h"
 #include "game/net/WireReaders.h"
-#include "tests/game/net/NetTest.h"
+#include "tests/game/net/CommandTest.h"
 
 namespace velmora {
 namespace {
@@ -102,7 +102,7 @@ Json changed(const Json& node, std::span<const Step> path, const std::optional<J
     return Json::array(std::move(elements));
 }
 
-class RepliesSurvive : public NetTest {
+class RepliesSurvive : public CommandTest {
 protected:
     // The reply, and each of its changes: a member missing, a text, a number that is negative or too large, a list
     // or an object in its place. Of pieces of equipment, only the first is changed inside.

@@ -9,7 +9,7 @@
 #include "game/net/hook/HookCommands.h"
 #include "game/net/raid/RaidCommands.h"
 #include "game/net/raid/WorldBossCommands.h"
-#include "tests/game/net/NetTest.h"
+#include "tests/game/net/CommandTest.h"
 
 namespace velmora {
 namespace {
@@ -80,7 +80,7 @@ const std::vector<RequestCase> kRequests = {
     {[] { resetWBCDTime(); }, "WBResetCDTime", "null"},
 };
 
-class Requests : public NetTest {};
+class Requests : public CommandTest {};
 
 TEST_F(Requests, EachSendsItsCommandWithItsParameters) {
     for (const RequestCase& expected : kRequests) {

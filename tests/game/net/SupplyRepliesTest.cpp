@@ -7,7 +7,7 @@
 #include "game/data/player/user/UserProxy.h"
 #include "game/net/WireReaders.h"
 #include "game/net/hook/HookCommands.h"
-#include "tests/game/net/NetTest.h"
+#include "tests/game/net/CommandTest.h"
 
 namespace velmora {
 namespace {
@@ -17,7 +17,7 @@ using testing::IsEmpty;
 
 constexpr std::int64_t kNow = 1'800'000'000;
 
-class SupplyReplies : public NetTest {
+class SupplyReplies : public CommandTest {
 protected:
     SupplyReplies() {
         World::shared().setClock([] { return static_cast<double>(kNow); });

@@ -10,7 +10,7 @@
 #include "game/data/tables/StaticDungeon.h"
 #include "game/data/tables/StaticGlobal.h"
 #include "game/net/dungeon/DungeonCommands.h"
-#include "tests/game/net/NetTest.h"
+#include "tests/game/net/CommandTest.h"
 
 namespace velmora {
 namespace {
@@ -24,7 +24,7 @@ std::vector<int> ids(const std::vector<EquipInfo>& pieces) {
     return column(pieces, &EquipInfo::id);
 }
 
-class TowerReplies : public NetTest {
+class TowerReplies : public CommandTest {
 protected:
     TowerReplies() {
         World::shared().setClock([] { return static_cast<double>(kNow); });
