@@ -1,0 +1,59 @@
+// Every id that a shipped table holds has the pictures that the game builds from it.
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import test from 'node:test';
+import { fileURLToPath } from 'node:url';
+import { loadRecipes } from '../../tools/assets/recipes.mjs';
+import { generateContent } from '../../tools/content/index.mjs';
+
+const assets = fileURLToPath(new URL('../../assets', import.meta.url));
+const content = generateContent(path.join(assets, 'config'));
+const outputs = await loadRecipes(assets);
+const pictures = new Set(outputs.filter((output) => output.path.startsWith('images/')).map((output) => path.basename(output.path)));
+const frames = new Set(outputs.flatMap((output) => output.frames ?? []));
+
+const pad = (number) => String(number).padStart(4, '0');
+/** The values of `attribute` in the rows of `element` in a generated table. */
+function column(table, element, attribute) {
+  const rows = content.get(`config/${table}`).matchAll(new RegExp(`<${element} [^>]*\\b${attribute}="([^"]*)"`, 'g'));
+  return [...rows].map(([, value]) => value);
+}
+const ids = (table, element) => column(table, element, 'id').map(Number);
+
+/** As the game names an item's picture: usable runs share the first's, and only stones and jewels have PNGs. */
+function itemPicture(id) {
+  const run = [9901, 9801, 9701].find((first) => id >= first && id < first + 98);
+  if (run) return `i${run}.jpg`;
+  return id === 7000 || (id >= 8000 && id <= 8999) ? `i${id}.png` : `i${id}.jpg`;
+}
+
+function assertMade(names, family) {
+  const missing = names.filter((name) => !pictures.has(name) && !frames.has(name));
+  assert.deepEqual(missing, [], `${family} lacks pictures`);
+  assert.ok(names.length > 0, `${family} names nothing`);
+}
+
+test('items, equipment and their qualities', () => {
+  const items = ids('Prop.xml', 'P');
+  assertMade(items.map(itemPicture), 'Prop.xml');
+  assertMade(column('Equipage.xml', 'P', 'i').map((name) => `${name}.png`), 'Equipage.xml');
+  const qualities = new Set([1, ...column('Prop.xml', 'P', 'q').map(Number)]);
+  assertMade([...qualities].map((quality) => `item_quality_${quality}.png`), 'the quality frames');
+});
+
+test('monsters, bosses, elite and special stages', () => {
+  assertMade(ids('Monster.xml', 'MS').map((id) => `m${pad(id)}.png`), 'Monster.xml');
+  assertMade(ids('Boss.xml', 'BS').map((id) => `b${pad(id)}.png`), 'Boss.xml');
+  const elite = column('Elite.xml', 'e', 'boss').map((pair) => JSON.parse(pair)[0]);
+  assertMade(elite.flatMap((id) => [`eb_${pad(id)}.png`, `et_${pad(id)}.png`]), 'Elite.xml');
+  const specials = ids('Special.xml', 'S');
+  assertMade(specials.flatMap((id) => [`special_boss_${id}.png`, `lv${id % 1000}.png`]), 'Special.xml');
+});
+
+test('faces and marks of rank', () => {
+  assertMade(Array.from({ length: 30 }, (_, i) => `avatar_${i + 1}.jpg`), 'the avatars');
+  assertMade(ids('Honour.xml', 'H').map((id) => `title_${id}.png`), 'Honour.xml');
+  const vipLevels = JSON.parse(column('Vip.xml', 'vip', 'pay')[0]).length;
+  assertMade(Array.from({ length: vipLevels }, (_, i) => `VIP${i + 1}.png`), 'Vip.xml');
+  assertMade(ids('Task.xml', 'Q').map((id) => `renwu_w_${id}.png`), 'Task.xml');
+});
