@@ -57,3 +57,16 @@ test('faces and marks of rank', () => {
   assertMade(Array.from({ length: vipLevels }, (_, i) => `VIP${i + 1}.png`), 'Vip.xml');
   assertMade(ids('Task.xml', 'Q').map((id) => `renwu_w_${id}.png`), 'Task.xml');
 });
+
+test('the tower: every art set, object and foe of a floor', () => {
+  const artSets = [1, 2, 3, 4, 5, 6, 7, 8, 23, 24].map((set) => String(set).padStart(2, '0'));
+  const wallKinds = [1, 2, 11, 12, 13, 14, 15, 16, 17, 18, 19].map((kind) => String(kind).padStart(2, '0'));
+  assertMade(artSets.flatMap((set) => [`tower_bg${set}.jpg`, ...wallKinds.map((kind) => `tom_${set}_${kind}.png`)]), 'the art sets');
+  const objects = column('StageMap.xml', 'm', 'obj').flatMap((list) => JSON.parse(list));
+  const frameOf = { 2: (p) => `tower_box_${p}-11.png`, 3: (p) => `tower_hp_${p}-2.png`, 4: (p) => `tower_gem_${p}-2.png`,
+    5: (p) => `tower_key_${p}.png`, 6: (p) => `tower_door_${p}.png` };
+  assertMade(objects.filter(([, , type]) => frameOf[type]).map(([, , type, param]) => frameOf[type](param)), 'StageMap.xml');
+  const frames3 = (letter, id) => [1, 2, 3].map((i) => `${letter}${pad(id)}-${i}.png`);
+  assertMade(ids('Monster.xml', 'MS').flatMap((id) => frames3('m', id)), 'monsterani');
+  assertMade(ids('Boss.xml', 'BS').flatMap((id) => frames3('b', id)), 'bossani');
+});
