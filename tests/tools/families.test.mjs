@@ -56,6 +56,8 @@ test('faces and marks of rank', () => {
   const vipLevels = JSON.parse(column('Vip.xml', 'vip', 'pay')[0]).length;
   assertMade(Array.from({ length: vipLevels }, (_, i) => `VIP${i + 1}.png`), 'Vip.xml');
   assertMade(ids('Task.xml', 'Q').map((id) => `renwu_w_${id}.png`), 'Task.xml');
+  assertMade(ids('BuyMoney.xml', 'Item').map((id) => `zuanshi_${id}.png`), 'BuyMoney.xml');
+  assertMade(ids('Box.xml', 'Box').map((id) => `baoxiang${id}.png`), 'Box.xml');
 });
 
 test('the tower: every art set, object and foe of a floor', () => {
