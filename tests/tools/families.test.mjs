@@ -1,5 +1,6 @@
 // Every id that a shipped table holds has the pictures that the game builds from it.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import path from 'node:path';
 import test from 'node:test';
 import { fileURLToPath } from 'node:url';
@@ -71,4 +72,12 @@ test('the tower: every art set, object and foe of a floor', () => {
   const frames3 = (letter, id) => [1, 2, 3].map((i) => `${letter}${pad(id)}-${i}.png`);
   assertMade(ids('Monster.xml', 'MS').flatMap((id) => frames3('m', id)), 'monsterani');
   assertMade(ids('Boss.xml', 'BS').flatMap((id) => frames3('b', id)), 'bossani');
+});
+
+test('the shared styles name only pictures and effects that are made', () => {
+  const styles = fs.readFileSync(path.join(assets, 'layouts/styles.xml'), 'utf8');
+  const named = [...styles.matchAll(/\b(?:image|pressed|disabled|icon|file)="([^"]+)"/g)].map(([, name]) => name);
+  const effects = new Set(outputs.filter((output) => output.path.startsWith('images/particle/')).map((output) => path.basename(output.path)));
+  assert.deepEqual(named.filter((name) => !pictures.has(name) && !effects.has(name)), []);
+  assert.ok(named.length > 40);
 });
