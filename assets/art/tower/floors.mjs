@@ -1,10 +1,9 @@
 // Each art set's floor ("tower_bg%02d.jpg") and its walls: the sheet "tower_node%02d.plist" of "tom_%02d_%02d.png",
 // kinds 1 and 2 standing in the way and 11 to 19 the courses of the outer wall.
 import {
-  INK, alpha, darken, ellipse, frame, glow, icon, lighten, line, mix, mottled, pad, picture, random, range, rect, sheet,
-  stroke, vertical, vignette,
+  INK, alpha, darken, ellipse, frame, glow, lighten, line, mix, mottled, pad, picture, random, range, rect, sheet,
+  silhouette, stroke, vertical, vignette,
 } from '../kit/index.mjs';
-import { materialOf } from '../kit/figures.mjs';
 import { ART_SETS, COLUMNS, GRID_LEFT, GRID_TOP, ROWS, TILE } from './sets.mjs';
 
 const WALL_KINDS = [1, 2, ...range(11, 19)];
@@ -55,15 +54,23 @@ function wallBlock({ color }, kind) {
   ];
 }
 
-/** One of the set's own obstacles, on a low plinth. */
-const obstacle = (set, kind) => [
-  rect(4, 40, TILE - 8, 12, 6, alpha(INK, 0.55)),
-  icon(set.obstacles[kind - 1], materialOf(lighten(set.color, 0.1)), { size: TILE, y: TILE / 2 - 2 }),
-];
+/** A raised block inside the floor: a lit top, a shaded face carved with one of the set's emblems, a cast shadow. */
+function innerBlock(set, kind) {
+  const face = mix('#5a5478', set.color, 0.4);
+  const top = lighten(face, 0.3);
+  return [
+    rect(3, 10, TILE - 2, TILE - 8, 6, alpha(INK, 0.5)),
+    rect(1, 18, TILE - 2, TILE - 20, 5, vertical(face, darken(face, 0.45)), stroke(darken(face, 0.7), 1.2)),
+    rect(1, 2, TILE - 2, 20, 5, vertical(lighten(top, 0.15), top), stroke(darken(face, 0.6), 1.2)),
+    line(`M6 5h${TILE - 12}`, alpha('#ffffff', 0.35), 1.5),
+    silhouette(set.obstacles[kind - 1], alpha(darken(face, 0.6), 0.8), { size: 26, x: TILE / 2, y: 36 }),
+    silhouette(set.obstacles[kind - 1], alpha(lighten(set.color, 0.3), 0.35), { size: 26, x: TILE / 2, y: 35 }),
+  ];
+}
 
 export default ART_SETS.map((set) => [
   picture(`tower/tower_bg${pad(set.id, 2)}.jpg`, 640, 960, floor(set), { density: 1 }),
   sheet(`tower/tower_node${pad(set.id, 2)}.plist`, WALL_KINDS.map((kind) =>
-    frame(`tom_${pad(set.id, 2)}_${pad(kind, 2)}.png`, TILE, TILE, kind < 10 ? obstacle(set, kind) : wallBlock(set, kind))),
+    frame(`tom_${pad(set.id, 2)}_${pad(kind, 2)}.png`, TILE, TILE, kind < 10 ? innerBlock(set, kind) : wallBlock(set, kind))),
   { density: 2 }),
 ]);

@@ -8,7 +8,8 @@ import { TILE } from './sets.mjs';
 
 const ART_NUMBERS = range(0, 2);
 const COLOURS = { 1: 'ruby', 2: 'sapphire', 3: 'gold', 4: 'emerald' };
-const POTIONS = [['#ff6a6a', '#c42f36', '#6a0f1a'], ['#ff9ad0', '#e0508e', '#7a1848'], ['#fff0a0', '#f0b73e', '#96560f']];
+// Art number 1, the one the roads use, is the red of life.
+const POTIONS = [['#ff9ad0', '#e0508e', '#7a1848'], ['#ff6a6a', '#c42f36', '#6a0f1a'], ['#fff0a0', '#f0b73e', '#96560f']];
 const GEMS = [['fire-gem', 'ruby'], ['saphir', 'sapphire']];
 const BOX_METALS = ['bronze', 'silver', 'gold'];
 
