@@ -1,7 +1,7 @@
 // Each art set's floor ("tower_bg%02d.jpg") and its walls: the sheet "tower_node%02d.plist" of "tom_%02d_%02d.png",
 // kinds 1 and 2 standing in the way and 11 to 19 the courses of the outer wall.
 import {
-  INK, alpha, darken, ellipse, frame, glow, lighten, line, mix, mottled, pad, picture, random, range, rect, sheet,
+  INK, alpha, circle, darken, ellipse, frame, glow, lighten, line, mix, mottled, pad, picture, random, range, rect, sheet,
   silhouette, stroke, vertical, vignette,
 } from '../kit/index.mjs';
 import { ART_SETS, COLUMNS, GRID_LEFT, GRID_TOP, ROWS, TILE } from './sets.mjs';
@@ -9,8 +9,19 @@ import { ART_SETS, COLUMNS, GRID_LEFT, GRID_TOP, ROWS, TILE } from './sets.mjs';
 const WALL_KINDS = [1, 2, ...range(11, 19)];
 const STONE = '#3a3458';
 
+/** Small things in the joints between the flagstones. */
+function litter([kind, color], seed) {
+  const next = random(seed + 3);
+  return range(0, 140).map(() => {
+    const [x, y] = [GRID_LEFT + Math.round(next(0, COLUMNS)) * TILE + next(-4, 4), GRID_TOP + next(0, ROWS * TILE)];
+    if (kind === 'tuft') return line(`M${x - 3} ${y}l-2-6M${x} ${y}v-8M${x + 3} ${y}l2-6`, alpha(color, next(0.3, 0.6)), 1.4);
+    if (kind === 'ember') return [glow(x, y, 5, color, 0.6), circle(x, y, 1, lighten(color, 0.5))];
+    return circle(x, y, next(0.8, 2), alpha(color, next(0.2, 0.5)));
+  });
+}
+
 /** Flagstones laid on the grid, worn and uneven, lit by a lamp above the middle of the floor. */
-function floor({ color, seed }) {
+function floor({ color, seed, litter: scattered }) {
   const next = random(seed);
   const base = mix(STONE, color, 0.28);
   const ground = rect(0, 0, 640, 960, 0, darken(base, 0.6));
@@ -26,6 +37,7 @@ function floor({ color, seed }) {
     }));
   return [
     ground, stones, mottled(ground, INK, 0.35, 0.012, seed), mottled(ground, lighten(color, 0.4), 0.08, 0.06, seed + 1),
+    litter(scattered, seed),
     glow(320, 430, 520, lighten(color, 0.35), 0.22),
     vignette(640, 960, 0.75),
   ];
