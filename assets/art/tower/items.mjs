@@ -1,8 +1,8 @@
 // What lies on a floor, in the sheet "tower_item.plist": the exit's whirl, boxes, potions, gems, keys and doors; and the
 // chance tile's raid boss ("raid.plist") and shrine ("caishen.plist").
 import {
-  INK, TONES, alpha, arc, at, circle, darken, ellipse, frame, glow, icon, lighten, pad, path, range, rect, sheet, sparkle,
-  stroke, turned,
+  INK, TONES, alpha, arc, at, circle, clipped, darken, ellipse, frame, glow, icon, pad, path, radial, range, rect, sheet,
+  sparkle, stroke, turned, vertical,
 } from '../kit/index.mjs';
 import { TILE } from './sets.mjs';
 
@@ -16,13 +16,16 @@ const BOX_METALS = ['bronze', 'silver', 'gold'];
 const shadow = (width = 18) => ellipse(TILE / 2, TILE - 8, width, 4.5, alpha(INK, 0.5));
 const bob = (i, count, height = 2.5) => -height * Math.sin((i / count) * 2 * Math.PI);
 
-/** The way up: a whirl of light that turns once in 16 frames. */
+/** The way up: a stone arch around a whirl of light that turns once in 16 frames. */
+const ARCH = 'M8 54V24Q8 4 28 4Q48 4 48 24V54Z';
 const exit = (i) => [
-  glow(TILE / 2, TILE / 2, TILE * 0.55, '#8fe8ff', 0.7),
-  range(0, 2).map((k) => arc(TILE / 2, TILE / 2, 8 + k * 6, i * 22.5 + k * 120, i * 22.5 + k * 120 + 200,
-    stroke(lighten('#5fc8ff', k * 0.2), 3.2 - k * 0.6))),
-  circle(TILE / 2, TILE / 2, 5, '#ffffff'),
-  sparkle(TILE / 2 + 12 * Math.sin(i * 0.785), TILE / 2 - 12 * Math.cos(i * 0.785), 5, '#dff8ff'),
+  glow(TILE / 2, 30, TILE * 0.6, '#8fe8ff', 0.55),
+  path(ARCH, vertical(...TONES.stone), stroke(INK, 1.5)),
+  path('M13 54V25Q13 9 28 9Q43 9 43 25V54Z', radial(['#ffffff', '#8fe8ff', '#2a5aa8'], { y: 0.6, radius: 0.7 })),
+  clipped(path('M13 54V25Q13 9 28 9Q43 9 43 25V54Z', '#000'), range(0, 2).map((k) =>
+    arc(28, 34, 6 + k * 6, i * 22.5 + k * 120, i * 22.5 + k * 120 + 220, stroke(alpha('#ffffff', 0.85 - k * 0.2), 2.4 - k * 0.5)))),
+  rect(6, 50, 44, 5, 2, vertical(...TONES.stone), stroke(INK, 1.2)),
+  sparkle(28 + 11 * Math.sin(i * 0.785), 32 - 11 * Math.cos(i * 0.785), 4, '#dff8ff'),
 ];
 
 /** A chest that glints once in its 12 frames. */
@@ -32,7 +35,7 @@ const box = (art, i) => [
   i >= 4 && i <= 8 && sparkle(18 + (i - 4) * 5, 20 - Math.sin(((i - 4) / 4) * Math.PI) * 6, 3 + Math.sin(((i - 4) / 4) * Math.PI) * 5),
 ];
 
-const potion = (art, i) => [shadow(12), at(0, bob(i, 3), icon('round-potion', POTIONS[art], { size: 42, x: TILE / 2, y: TILE / 2 }))];
+const potion = (art, i) => [shadow(12), at(0, bob(i, 3), icon('health-potion', POTIONS[art], { size: 44, x: TILE / 2, y: TILE / 2 }))];
 
 const gem = ([name, material], i) => [
   shadow(12),
