@@ -2,7 +2,7 @@
 // special stages' "special_boss_%d.png".
 import { toTraditional } from '../../../tools/content/traditional.mjs';
 import {
-  INK, alpha, at, circle, clipped, creature, darken, glow, lettering, lighten, localized, materialOf, medallion, pad,
+  INK, alpha, at, circle, clipped, creature, darken, glow, lettering, lighten, localized, medallion, pad,
   picture, radial, rays, ribbon,
 } from '../kit/index.mjs';
 import { CONTENT } from './catalogue.mjs';
