@@ -81,3 +81,13 @@ test('the shared styles name only pictures and effects that are made', () => {
   assert.deepEqual(named.filter((name) => !pictures.has(name) && !effects.has(name)), []);
   assert.ok(named.length > 40);
 });
+
+test('no two members of a family look the same', () => {
+  const families = { 'item/e': 'equipment', 'item/i': 'items', 'monster/': 'monsters', 'boss/': 'bosses', 'avatar/': 'avatars',
+    'head/': 'speakers', 'title/': 'titles' };
+  for (const [folder, family] of Object.entries(families)) {
+    const members = outputs.filter((output) => output.path.startsWith(`images/${folder}`));
+    const looks = new Map(members.map((output) => [output.svg, output.path]));
+    assert.equal(looks.size, members.length, `two of the ${family} are drawn alike`);
+  }
+});
