@@ -6,14 +6,24 @@ import { CONTENT } from '../families/catalogue.mjs';
 
 const skyOf = (color) => [darken(mix(color, '#0c0926', 0.7), 0.3), mix(color, '#2c2466', 0.55), lighten(mix(color, '#8a5a96', 0.35), 0.1)];
 
-const caption = (map) => landscape(560, 300, {
-  sky: skyOf(map.color), land: darken(map.color, 0.8), seed: map.id,
-  landmark: [glow(280, 170, 120, lighten(map.color, 0.3), 0.5), icon(map.icon, materialOf(map.color), { size: 150, x: 280, y: 170 })],
-});
+/** The land's emblem at the heart of its country, two of its creatures on the hills either side. */
+function caption(map) {
+  const [left, right] = CONTENT.monsters.filter((foe) => foe.map === map.id);
+  return landscape(560, 300, {
+    sky: skyOf(map.color), land: darken(map.color, 0.8), seed: map.id,
+    landmark: [
+      glow(280, 160, 130, lighten(map.color, 0.3), 0.55),
+      icon(map.icon, materialOf(map.color), { size: 170, x: 280, y: 160 }),
+      left && at(70, 150, creature(left.icon, left.color, 90)),
+      right && at(400, 160, creature(right.icon, right.color, 80, { flip: true })),
+    ],
+  });
+}
 
 function stageScene(map, n) {
-  const own = CONTENT.monsters.filter((foe) => foe.map === map.id);
-  const foe = n === 10 ? CONTENT.bosses.find(({ id }) => id === map.id) : own[(n - 1) % own.length];
+  // A map's stages meet its own monsters and those of the map before it.
+  const met = CONTENT.monsters.filter((foe) => foe.map === map.id || foe.map === map.id - 1);
+  const foe = n === 10 ? CONTENT.bosses.find(({ id }) => id === map.id) : met[(n * 3) % met.length];
   return landscape(240, 140, {
     sky: skyOf(map.color), land: darken(map.color, 0.8), seed: map.id * 10 + n, night: n % 3 !== 1,
     landmark: at(65, 22, creature(foe.icon, foe.color, 110, n === 10 ? { menace: lighten(foe.color, 0.3) } : {})),
