@@ -14,10 +14,10 @@ const qualityLight = (quality) => (QUALITY_TONES[quality] ?? QUALITY_TONES[1])[1
 
 /**
  * An item or a piece of equipment in a transparent square: the light of its quality behind it, and at quality 4 and
- * above a glint. `emblem` is drawn over it (a level badge, say); `scale` shrinks the silhouette.
+ * above a glint. `emblem` is drawn over it (a level badge, say); `scale` shrinks the silhouette; `light` is the colour of
+ * the quality, if not that of an item's frame.
  */
-export function thing(name, color, quality, size, { emblem = '', seed = 1, scale = 1 } = {}) {
-  const light = qualityLight(quality);
+export function thing(name, color, quality, size, { emblem = '', seed = 1, scale = 1, light = qualityLight(quality) } = {}) {
   const next = random(seed);
   return [
     glow(size / 2, size / 2, size * 0.5, light, 0.2 + quality * 0.07),
