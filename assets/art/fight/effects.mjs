@@ -46,7 +46,7 @@ function burst(i) {
 }
 
 const BATTLEFIELDS = [
-  landscape(640, 960, { sky: ['#120d30', '#3a2866', '#b0604a'], seed: 5, landmark: tower(470, 760, 380) }),
+  landscape(640, 960, { sky: ['#120d30', '#3a2866', '#b0604a'], seed: 5, landmark: tower(585, 700, 260) }),
   landscape(640, 960, { sky: ['#06101e', '#1a3a5a', '#5a8aa0'], land: '#081420', seed: 9 }),
   landscape(640, 960, { sky: ['#1a0a24', '#5a2448', '#e0805a'], land: '#1a0a14', seed: 13, night: false }),
 ];
