@@ -121,7 +121,7 @@ TEST_F(LayoutTest, AFaultyFileGivesItsNameAndLineAndNoNode) {
 // The shipped styles name pictures and attributes that exist, and each builds the element that it is for.
 TEST(ShippedStyles, EachBuildsItsElementWithoutAFault) {
     const TemporaryFolder folder;
-    Files::shared().setSearchPaths({"images", "config", folder.path()});
+    Files::shared().setSearchPaths({"images", "images/particle", "config", folder.path()});
     const auto styles = XmlDocument::parse(Files::shared().read("styles.xml").value_or(""));
     ASSERT_TRUE(styles.root);
     std::string page = "<Page>";
