@@ -15,6 +15,28 @@ namespace velmora {
 
 using engine::Json;
 
+// What the client posts.
+inline constexpr std::string_view kNetError = "NetError";             // NetErrorInfo
+inline constexpr std::string_view kNetSignalError = "NetSignalError"; // std::string: the command
+inline constexpr std::string_view kNetClose = "NetClose";             // std::string: the command
+
+// The object of "NetError": a refused command, or a shortage found before sending.
+struct NetErrorInfo {
+    std::string cmd;
+    int code = 0;
+};
+
+// The codes that the client itself acts on.
+namespace NetCode {
+constexpr int kMalformed = 1, kAuth = 5, kBanned = 6;
+}
+
+// What "MaintainDialog" shows.
+enum class MaintainMode { Maintenance = 1, ForcedUpdate = 3, OptionalUpdate = 4 };
+
+// The list requests that may not be in flight twice. An answer of either kind releases the guard.
+enum class ListGuard { HonourShop, WorldBossShop, LotteryList, NormalShop, CreditDayRank };
+
 // One queued request.
 struct PackageInfo {
     std::string cmd;
