@@ -19,6 +19,7 @@
 #include "game/core/text/LocalString.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticBase.h"
+#include "game/net/NetController.h"
 
 namespace velmora {
 namespace {
@@ -75,8 +76,10 @@ void Application::launch() {
     playMainMusic();
 
     UserProxy::shared().loadLoginInfo();
+    NetController::shared().setUpAddresses();
     LocalString::shared().parse(true);
     parseStaticTables(true);
+    mKeypad = std::make_unique<MyKeypadDelegate>();
     Push::shared().removeAll();
 
     framework.setStateManager(std::make_unique<SceneManager>());
@@ -94,12 +97,6 @@ void Application::fitToFrame() {
 void Application::enterBackground() {
     Director::shared().stopAnimation();
     post("AppExit");
-}
-
-void Application::enterForeground() {
-    Director::shared().startAnimation();
-    Push::shared().removeAll();
-    post("ForegroundRefresh");
 }
 
 } // namespace velmora
