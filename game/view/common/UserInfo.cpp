@@ -200,13 +200,13 @@ void UserInfo::onBtnBg() {
 
 void UserInfo::onBtnAddMoney() {
     playClick();
-    BuyMoneyDialog::msCurTab = 0;
+    BuyMoneyDialog::msCurTab = BuyMoneyTab::Packs;
     Framework::shared().popup("BuyMoneyDialog");
 }
 
 void UserInfo::onBtnAddCoin() {
     playClick();
-    DlgBuyCoin::initWithType(BuyMultiItemType::Coin, tr("BuyCoin"), 0);
+    DlgBuyCoin::initWithType(DlgBuyCoinType::CoinsForGems, tr("BuyCoin"), 0);
     Framework::shared().popup("DlgBuyCoin");
 }
 

@@ -1,14 +1,13 @@
-// The premium-currency store. Declared here only as far as its openers need it.
+// The premium-currency store. Here only what its openers set before they open it.
 #pragma once
-
-#include "game/core/screen/Dialog.h"
 
 namespace velmora {
 
-class BuyMoneyDialog : public Dialog {
+enum class BuyMoneyTab { Packs = 0, Welfare = 1 };
+
+class BuyMoneyDialog {
 public:
-    // The tab that the store opens on: 0 is the purchase tab.
-    static inline int msCurTab = 0;
+    static inline BuyMoneyTab msCurTab = BuyMoneyTab::Packs;
 };
 
 } // namespace velmora

@@ -1,24 +1,21 @@
-// The pop-up that sells coins for gems, or rough stones for coins. Declared here only as far as its openers need it.
+// The offer of coins for gems, or of ore for coins. Here only how its openers configure the next one.
 #pragma once
 
 #include <string>
 
-#include "game/core/screen/Dialog.h"
-
 namespace velmora {
 
-enum class BuyMultiItemType { Coin = 0, RoughStone = 1 };
+enum class DlgBuyCoinType { CoinsForGems = 0, OreForCoins = 1 };
 
-class DlgBuyCoin : public Dialog {
+class DlgBuyCoin {
 public:
-    // What the next "DlgBuyCoin" offers; the index chooses its wording.
-    static void initWithType(BuyMultiItemType type, std::string title, int index) {
+    static void initWithType(DlgBuyCoinType type, std::string title, int index) {
         msType = type;
         msTitle = std::move(title);
         msIndex = index;
     }
 
-    static inline BuyMultiItemType msType = BuyMultiItemType::Coin;
+    static inline DlgBuyCoinType msType = DlgBuyCoinType::CoinsForGems;
     static inline std::string msTitle;
     static inline int msIndex = 0;
 };
