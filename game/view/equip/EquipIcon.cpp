@@ -41,9 +41,10 @@ const char* equipFramePicture(EquipQuality quality, bool hasAffix) {
 
 namespace {
 
-Ref<Sprite> auraOf(const std::string& prefix, int frames) {
+// The frames are numbered from 1.
+Ref<Sprite> auraOf(std::string_view frameFormat, int frames) {
     std::vector<std::string> names;
-    for (int i = 1; i <= frames; ++i) names.push_back(formatText("%s%02d.png", prefix, i));
+    for (int i = 1; i <= frames; ++i) names.push_back(formatText(frameFormat, i));
     const auto aura = Sprite::createWithFrame(names.front());
     aura->setScale(3.8f);
     aura->setAdditive(true);
@@ -71,11 +72,11 @@ void addEvolveEffect(int tier, Node& upper, Node& lower) {
     if (tier != 2 && tier != 3) return;
     SpriteFrameCache::shared().addSheet("ef_evolve.plist");
     if (tier == 2) {
-        const auto aura = auraOf("evolve_3_", 20);
+        const auto aura = auraOf("evolve_3_%02d.png", 20);
         aura->setPositionY(10);
         lower.addChild(aura);
     } else {
-        upper.addChild(auraOf("evolve_4_", 12));
+        upper.addChild(auraOf("evolve_4_%02d.png", 12));
     }
 }
 
