@@ -102,6 +102,22 @@ TEST_F(EquipIconTest, OnlyAnIconWithUserDataTakesTapsAndANullPieceKeepsTheDrawin
     EXPECT_THAT(asked, testing::ElementsAre("AwardEquipDialog"));
 }
 
+TEST_F(EquipIconTest, TheEvolveMovieFadesOnePictureIntoTheNextUnderTenSparkles) {
+    const auto icon = EquipIcon::create();
+    Framework::shared().getLayerDialog()->addChild(icon);
+    EquipInfo equip = piece(kGoldHelm);
+    icon->setInfo(&equip, false, EquipDetailType::Info, EquipIconGemShowType::None);
+    Sprite* before = icon->getPicture();
+    icon->playEvolveMovie();
+    EXPECT_EQ(icon->mNodeIcon->getChildren().size(), 12u);
+    frames(60 * 3);
+    EXPECT_EQ(before->getOpacity(), 0);
+    EXPECT_TRUE(icon->getPicture()->isVisible());
+    EXPECT_EQ(icon->getPicture()->getOpacity(), 255);
+    icon->setInfo(&equip, false, EquipDetailType::Info, EquipIconGemShowType::None);
+    EXPECT_EQ(icon->mNodeIcon->getChildren().size(), 1u); // the next drawing clears the movie
+}
+
 TEST_F(EquipIconTest, TheImageTakesItsFrameFromTheIdAndKeepsItsDrawingForNone) {
     const auto image = EquipImage::create();
     image->setItemID(kWhiteHelm, 0);
