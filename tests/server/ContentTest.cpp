@@ -447,5 +447,147 @@ TEST(Content, TheTablesKeepTheRulesThatTheScreensRelyOn) {
     faults.expectNone();
 }
 
+TEST(Content, TheWorldTheEquipmentTheItemsAndThePricesHaveTheirFixedShape) {
+    Faults faults;
+    const auto rows = [](std::string_view file, std::string_view group) -> const Json::Array& {
+        return shipped().rows(file, group);
+    };
+    const auto ids = [&](std::string_view file, std::string_view group) {
+        std::vector<int> found;
+        for (const Json& row : rows(file, group)) found.push_back(row["id"].asInt());
+        return found;
+    };
+    const auto count = [](const Json& list) { return static_cast<int>(list.size()); };
+    const auto run = [](int first, int last, int step = 1) {
+        std::vector<int> numbers;
+        for (int n = first; n <= last; n += step) numbers.push_back(n);
+        return numbers;
+    };
+    const auto fromOne = [&](std::string_view file, std::string_view group) {
+        const std::vector<int> found = ids(file, group);
+        return !found.empty() && found == run(1, static_cast<int>(found.size()));
+    };
+
+    // The world map, its nodes and its stages.
+    for (const char* group : {"map", "bossmap"})
+        for (const Json& point : rows("Map", group))
+            faults(point["x"].asInt() >= 0 && point["x"].asInt() <= 1800 && point["y"].asInt() >= 0 &&
+                       point["y"].asInt() <= 1280,
+                   fmt::format("{} {} lies on the world map", group, point["id"].asInt()));
+    faults(ids("Map", "map") == run(1, 24), "maps 1–24");
+    faults(fromOne("Map", "bossmap"), "boss maps from 1");
+    const Json& dungeon = shipped().row("Global", "dungeon");
+    faults(dungeon["maxnode"].asInt() == 24 && dungeon["opennode"].asInt() == 24, "maxnode and opennode are 24");
+    std::vector<int> stages;
+    for (int map = 1; map <= 24; ++map)
+        for (int number = 1; number <= 10; ++number) stages.push_back(map * 100 + number);
+    faults(ids("Stage", "stage") == stages, "stages are map × 100 + 1…10");
+    faults(ids("Global", "dungeonReward") == run(110, 2410, 100), "a reward for each map's last stage");
+    for (const Json& stage : rows("Stage", "stage"))
+        for (const Json& dialogue : stage["dlg"].elements())
+            faults(std::set<std::pair<int, int>>{{1, 0}, {0, 0}, {0, 1}}.contains(
+                       {dialogue[0].asInt(), dialogue[1].asInt()}),
+                   fmt::format("stage {}: a conversation where it can be shown", stage["id"].asInt()));
+
+    // Equipment.
+    std::map<int, std::set<int>> tiers;
+    std::set<int> green;
+    for (const Json& piece : rows("Equipage", "properties")) {
+        const int id = piece["id"].asInt();
+        tiers[id / 1000000 % 10].insert(id / 100 % 100);
+        if (id / 1000000 % 10 == 5) green.insert(id);
+    }
+    faults(tiers[3] == std::set{1, 2, 3, 4, 5, 6} && tiers[4] == std::set{1, 3, 5, 6} && tiers[6] == std::set{7},
+           "the tiers of qualities 3, 4 and 6");
+    std::set<int> suitPieces;
+    for (int first : {15000111, 15010121, 15020101, 15030111, 15040101, 15050111, 15060111, 15070101})
+        for (int suit : {0, 1, 2}) suitPieces.insert(first + suit);
+    faults(green == suitPieces, "the suit pieces");
+    for (const auto& [id, value] : std::map<int, int>{{11020101, 15}, {12030111, 12}, {12070111, 12}, {13040101, 47}}) {
+        const Json& range = shipped().find("Equipage", "properties", id)["m"];
+        faults(range[0].asInt() <= value && value <= range[1].asInt(), fmt::format("template {} can be {}", id, value));
+    }
+    for (const int id : {16070711, 16070721})
+        faults(!shipped().find("Equipage", "properties", id).isNull(), "quality 6");
+    faults(ids("Global", "suit") == run(1, 3), "suits 1–3");
+    for (const Json& suit : rows("Global", "suit")) faults(count(suit["bonus"]) == 3, "a suit has three tiers");
+    std::vector<int> recipes = run(301, 308);
+    for (const auto& more :
+         {run(311, 316), run(401, 409), std::vector{411, 413, 415, 416}, run(501, 511), run(607, 697, 10)})
+        recipes.insert(recipes.end(), more.begin(), more.end());
+    faults(ids("Evolve", "evolve") == recipes, "the evolve recipes");
+    for (const Json& pack : rows("Shop", "saleitem")) {
+        const int id = pack["id"].asInt();
+        const auto [recipe, icon] = id <= 7    ? std::pair{301 + id, 1}
+                                    : id <= 15 ? std::pair{394 + id, 2}
+                                               : std::pair{486 + id, 3};
+        std::set<int> packed, needed;
+        for (const Json& pair : pack["item"].elements()) packed.insert(pair[0].asInt());
+        for (const Json& pair : shipped().find("Evolve", "evolve", recipe)["value"].elements())
+            needed.insert(pair[0].asInt());
+        faults(pack["icon"] == icon && packed == needed, fmt::format("pack {} holds what recipe {} needs", id, recipe));
+    }
+    faults(ids("Shop", "saleitem") == run(1, 24), "packs 1–24");
+    const Json& change = shipped().row("Global", "orangetogreen");
+    faults(change["src"] == 6 && count(change["dst"]) == 2 && count(change["prop"]) == 2, "the change to a suit");
+    for (const Json& pair : change["prop"].elements())
+        faults(shipped().find("Prop", "properties", pair[0])["shop"].asInt() > 0, "its materials have a price");
+
+    // Items.
+    std::set<int> items;
+    for (const Json& item : rows("Prop", "properties")) items.insert(item["id"].asInt());
+    faults(items.contains(7000) && items.contains(8000), "diamond and ore");
+    for (int kind = 0; kind <= 4; ++kind)
+        for (int level = 1; level <= 10; ++level) {
+            const int gem = 8000 + kind * 100 + level;
+            faults(shipped().find("Prop", "properties", gem)["v"].asInt() > 0, fmt::format("gem {}", gem));
+        }
+    const Json& gem = shipped().row("Global", "gem");
+    faults(count(gem["unload"]) == 10 && count(gem["transfer"]) == 10 && count(gem["cost"]) == 4, "gem prices");
+    std::map<int, int> boxesAsking;
+    for (const Json& box : rows("ExchangeCode", "exchange_collection"))
+        for (const Json& pair : box["cost"].elements()) ++boxesAsking[pair[0].asInt()];
+    for (const int id : items) {
+        if (id > 1000 && id < 7000)
+            faults((id >= 1101 && id <= 1106) || (id >= 1201 && id <= 1222) || (id >= 2100 && id <= 2220),
+                   fmt::format("material {} lies in its range", id));
+        if (id >= 9000 && id <= 9700) faults(boxesAsking[id] == 1, fmt::format("item {} is in one exchange box", id));
+    }
+
+    // The player, the opening levels and the prices.
+    const Json& open = shipped().row("Global", "open");
+    const std::set<int> opening{shipped().row("Pvp", "pvp")["level"].asInt(),
+                                shipped().row("Train", "train")["level"].asInt(),
+                                shipped().row("Technology", "technology")["level"].asInt(),
+                                shipped().row("Proficiency", "proficiency")["level"].asInt(),
+                                shipped().row("Elite", "property")["level"].asInt(),
+                                open["refine"].asInt(),
+                                open["recast"].asInt(),
+                                shipped().row("Global", "clearout")["level"].asInt()};
+    faults(opening.size() == 8, "the eight opening levels differ");
+    const Json& worldBoss = shipped().row("Global", "worldboss");
+    faults(worldBoss["level"] == 40 && count(worldBoss["opentime"]) <= 3, "the world boss");
+    const Json& vip = shipped().row("Vip", "vip");
+    for (const char* perk : {"trainGold", "trainCrown", "buyclearouttimes"})
+        faults(std::ranges::any_of(vip[perk].elements(), [](const Json& n) { return n.asInt() > 0; }),
+               fmt::format("a VIP level opens {}", perk));
+    int helpers = 0;
+    for (const Json& list : shipped().row("Global", "friend")["helper"].elements()) helpers += count(list);
+    const Json& energy = shipped().find("Supplement", "properties", Json("energy"), "name");
+    faults(count(energy["money"]) >= 9 && count(shipped().row("Train", "train")["cost"]) == 4 &&
+               count(shipped().row("Global", "invite")["reward"]) == 4 && helpers == 3,
+           "the lengths of the energy, training, invite and helper lists");
+    const Json& technology = shipped().row("Technology", "technology");
+    const auto& values = technology["value"].elements();
+    faults(std::ranges::is_sorted(values, {}, &Json::asInt), "technology values add up");
+    for (const char* costs : {"atkcost", "defcost", "lifecost"})
+        faults(count(technology[costs]) == count(technology["value"]), fmt::format("a {} for each value", costs));
+    faults(shipped().row("Global", "init")["equipagemax"].asInt() > 24, "the bag holds more than 24");
+    faults(fromOne("Honour", "honor"), "honour ids from 1");
+    faults(fromOne("LoginReward2", "loginreward2") && rows("LoginReward2", "loginreward2").front()["day"] == 1,
+           "login rewards from day 1");
+    faults.expectNone();
+}
+
 } // namespace
 } // namespace server
