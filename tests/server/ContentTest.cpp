@@ -474,15 +474,19 @@ TEST(Content, TheWorldTheEquipmentTheItemsAndThePricesHaveTheirFixedShape) {
             faults(point["x"].asInt() >= 0 && point["x"].asInt() <= 1800 && point["y"].asInt() >= 0 &&
                        point["y"].asInt() <= 1280,
                    fmt::format("{} {} lies on the world map", group, point["id"].asInt()));
-    faults(ids("Map", "map") == run(1, 24), "maps 1–24");
+    // More maps may follow the 24 of the story; each has ten stages.
+    const std::vector<int> maps = ids("Map", "map");
+    faults(fromOne("Map", "map") && maps.size() >= 24, "maps from 1, at least 24");
     faults(fromOne("Map", "bossmap"), "boss maps from 1");
     const Json& dungeon = shipped().row("Global", "dungeon");
-    faults(dungeon["maxnode"].asInt() == 24 && dungeon["opennode"].asInt() == 24, "maxnode and opennode are 24");
+    faults(dungeon["maxnode"] == std::ssize(maps) && dungeon["opennode"] == std::ssize(maps),
+           "maxnode and opennode count the maps");
     std::vector<int> stages;
-    for (int map = 1; map <= 24; ++map)
+    for (int map : maps)
         for (int number = 1; number <= 10; ++number) stages.push_back(map * 100 + number);
     faults(ids("Stage", "stage") == stages, "stages are map × 100 + 1…10");
-    faults(ids("Global", "dungeonReward") == run(110, 2410, 100), "a reward for each map's last stage");
+    faults(ids("Global", "dungeonReward") == run(110, 100 * std::ssize(maps) + 10, 100),
+           "a reward for each map's last stage");
     for (const Json& stage : rows("Stage", "stage"))
         for (const Json& dialogue : stage["dlg"].elements())
             faults(std::set<std::pair<int, int>>{{1, 0}, {0, 0}, {0, 1}}.contains(
