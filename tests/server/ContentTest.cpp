@@ -48,7 +48,8 @@ class References {
 public:
     explicit References(Faults& faults) : mFaults(faults) {
         for (const char* language : kLanguages)
-            for (const char* file : {"StageName", "Story", "MonsterName", "EquipName", "ItemName", "LocalString"})
+            for (const char* file : {"StageName", "Story", "MonsterName", "EquipName", "ItemName", "LocalString",
+                                     "BuyItemString", "Intro"})
                 mTexts[language][file] = textKeys(language, file);
     }
 
@@ -153,13 +154,52 @@ TEST(Content, EveryIdThatOneTableNamesInAnotherHasItsRowAndItsTexts) {
         // The numbered runs 9701–9798, 9801–9898 and 9901–9998 share the name of their first item.
         const int named = id > 9700 && id % 100 >= 1 && id % 100 <= 98 ? id - id % 100 + 1 : id;
         refer.text("ItemName", fmt::format("i{}", named), fmt::format("item {}", id));
+        refer.text("ItemName", fmt::format("id{}", named), fmt::format("item {}", id));
     }
     for (const Json& piece : shipped().rows("Equipage", "properties"))
         refer.piece(piece["id"], fmt::format("template {}", piece["id"].asInt()));
     for (const Json& recipe : shipped().rows("Evolve", "evolve"))
         refer.items(recipe["value"], fmt::format("recipe {}", recipe["id"].asInt()));
-    for (const Json& offer : shipped().rows("Shop", "saleitem"))
-        refer.items(offer["item"], fmt::format("offer {}", offer["id"].asInt()));
+    for (const Json& offer : shipped().rows("Shop", "saleitem")) {
+        const std::string from = fmt::format("offer {}", offer["id"].asInt());
+        refer.items(offer["item"], from);
+        refer.text("BuyItemString", fmt::format("bin{}", offer["id"].asInt()), from);
+        refer.text("BuyItemString", fmt::format("bid{}", offer["id"].asInt()), from);
+    }
+    for (std::size_t level = 1; level <= shipped().row("Vip", "vip")["pay"].size(); ++level)
+        refer.text("LocalString", fmt::format("Vip_{}", level), "the VIP levels");
+    for (const Json& pack : shipped().rows("BuyMoney", "items_taloren"))
+        refer.text("LocalString", fmt::format("consume_{}", pack["id"].asInt()), "the gem packs");
+    // The families of texts that the screens number themselves.
+    struct Family {
+        const char* file;
+        const char* format;
+        int first, last;
+    };
+    for (const auto& [file, format, first, last] : {Family{"LocalString", "affix_{}", 1, 29},
+                                                    {"LocalString", "Quality_{}", 1, 6},
+                                                    {"LocalString", "SuitName{}", 1, 3},
+                                                    {"LocalString", "tn{}", 0, 2},
+                                                    {"LocalString", "TechTip{}", 0, 2},
+                                                    {"LocalString", "SpecialName_{}", 0, 2},
+                                                    {"LocalString", "SpecialDesc_{}", 0, 2},
+                                                    {"LocalString", "SpecialReward_{}", 0, 2},
+                                                    {"LocalString", "SpecialSubTip_{}", 0, 2},
+                                                    {"LocalString", "SpecialTime_{}", 0, 2},
+                                                    {"LocalString", "Sale_{}", 1, 2},
+                                                    {"LocalString", "DailyTaskDesc{}", 1, 13},
+                                                    {"LocalString", "Broadcast_{}", 0, 14},
+                                                    {"Intro", "intro{:02}", 1, 7}})
+        for (int n = first; n <= last; ++n)
+            refer.text(file, fmt::format(fmt::runtime(format), n), "the numbered texts");
+    int itemStage = 0;
+    for (const Json& special : shipped().rows("Special", "special"))
+        if (special["id"].asInt() / 1000 == 3)
+            refer.text("LocalString", fmt::format("SpecialSubReward_2_{}", itemStage++), "the item stages' rewards");
+    for (const Json& title : shipped().rows("Honour", "honor"))
+        refer.text("LocalString", fmt::format("honour_{}", title["id"].asInt()), "the titles");
+    for (const Json& task : shipped().rows("Task", "task"))
+        refer.text("LocalString", fmt::format("task_d_{}", task["id"].asInt()), "the tasks");
     for (const Json& box : shipped().rows("ExchangeCode", "exchange_collection"))
         refer.items(box["cost"], fmt::format("exchange box {}", box["id"].asInt()));
     for (const Json& raid : shipped().rows("Goblin", "goblindetail")) {
