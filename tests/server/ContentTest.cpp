@@ -630,6 +630,8 @@ TEST(Content, TheWorldTheEquipmentTheItemsAndThePricesHaveTheirFixedShape) {
     faults(fromOne("Honour", "honor"), "honour ids from 1");
     faults(fromOne("LoginReward2", "loginreward2") && rows("LoginReward2", "loginreward2").front()["day"] == 1,
            "login rewards from day 1");
+    for (const char* language : kLanguages)
+        faults(ids(fmt::format("localize/{}/HelpString", language), "") == run(0, 8), "help topics 0–8");
     faults.expectNone();
 }
 
