@@ -211,6 +211,11 @@ TEST(Content, EveryIdThatOneTableNamesInAnotherHasItsRowAndItsTexts) {
         refer.item(recipe["v"][0], "material recipe");
     }
     for (const Json& change : shipped().rows("Global", "orangetogreen")) refer.items(change["prop"], "suit change");
+    for (const char* gifts : {"firstrecharge", "betareward"})
+        for (const Json& gift : shipped().rows("Global", gifts)) {
+            refer.items(gift["prop"], gifts);
+            for (const Json& piece : gift["equip"].elements()) refer.piece(piece[1], gifts);
+        }
     faults.expectNone();
 }
 
