@@ -5,6 +5,7 @@
 #include <fmt/ranges.h>
 
 #include <deque>
+#include <fstream>
 #include <set>
 
 namespace server {
@@ -637,6 +638,28 @@ TEST(Content, TheWorldTheEquipmentTheItemsAndThePricesHaveTheirFixedShape) {
            "login rewards from day 1");
     for (const char* language : kLanguages)
         faults(ids(fmt::format("localize/{}/HelpString", language), "") == run(0, 8), "help topics 0–8");
+
+    // The names offered to a new player: none may be refused, none is too long.
+    std::set<std::string> refused;
+    std::ifstream filter(shipped().assets() / "config/Filter.txt");
+    for (std::string name; std::getline(filter, name);) {
+        faults(!name.empty(), "Filter.txt has no empty line");
+        refused.insert(name);
+    }
+    std::vector<std::string> offered;
+    for (const auto& [first, last] : {std::pair{1, 632}, {1001, 1477}})
+        for (int n = first; n <= last; ++n) offered.push_back(fmt::format("pn{:04}", n));
+    for (const char* language : kLanguages) {
+        std::vector<std::string> keys;
+        for (const Json& name : rows(fmt::format("localize/{}/PlayerName", language), "")) {
+            const std::string& text = name["v"].asText();
+            const auto characters = std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; });
+            faults(characters >= 1 && characters <= 8 && !refused.contains(text),
+                   fmt::format("{} name {} may be taken", language, text));
+            keys.push_back(name["id"].asText());
+        }
+        faults(keys == offered, fmt::format("{}: the offered names are pn0001–pn0632 and pn1001–pn1477", language));
+    }
     faults.expectNone();
 }
 
