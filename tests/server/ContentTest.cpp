@@ -7,6 +7,7 @@
 #include <deque>
 #include <fstream>
 #include <set>
+#include <sstream>
 
 namespace server {
 namespace {
@@ -659,6 +660,21 @@ TEST(Content, TheWorldTheEquipmentTheItemsAndThePricesHaveTheirFixedShape) {
             keys.push_back(name["id"].asText());
         }
         faults(keys == offered, fmt::format("{}: the offered names are pn0001–pn0632 and pn1001–pn1477", language));
+    }
+
+    // One format for each kind of the day's honour reward: coins and gems come formatted, the others as numbers.
+    for (const char* language : kLanguages) {
+        const std::string file = fmt::format("localize/{}/LocalString", language);
+        std::vector<std::string> formats;
+        std::istringstream list(shipped().find(file, "", Json("IntegralRewardKey"))["v"].asText());
+        for (std::string format; std::getline(list, format, '|');) formats.push_back(format);
+        for (const Json& reward : rows("Honour", "integral")) {
+            const int type = reward["type"].asInt();
+            const char* wanted = type <= 1 ? "%s" : "%d";
+            faults(type >= 0 && type < std::ssize(formats) && formats[type].find(wanted) != std::string::npos &&
+                       formats[type].find('%') == formats[type].rfind('%'),
+                   fmt::format("{}: IntegralRewardKey has a {} for type {}", language, wanted, type));
+        }
     }
     faults.expectNone();
 }
