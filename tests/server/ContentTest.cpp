@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -661,6 +662,20 @@ TEST(Content, TheWorldTheEquipmentTheItemsAndThePricesHaveTheirFixedShape) {
         }
         faults(keys == offered, fmt::format("{}: the offered names are pn0001–pn0632 and pn1001–pn1477", language));
     }
+
+    // The events that the game acts on, dated to the minute when they are dated at all.
+    std::set<int> events;
+    const std::regex minute(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2})");
+    for (const char* file : {"Event", "EventForAll"})
+        for (const Json& event : rows(file, "")) {
+            const int id = event["id"].asInt();
+            events.insert(id);
+            if (id == 5 || id == 6) faults(event["result"] == 1, fmt::format("ranking {} ends in a ranking", id));
+            if (!event.has("start") && !event.has("end")) continue;
+            for (const char* date : {"start", "end", "displayStart", "displayEnd"})
+                faults(std::regex_match(event[date].asText(), minute), fmt::format("event {}: its {}", id, date));
+        }
+    for (const int id : {5, 6, 14, 15, 16, 23, 27}) faults(events.contains(id), fmt::format("event {}", id));
 
     // One format for each kind of the day's honour reward: coins and gems come formatted, the others as numbers.
     for (const char* language : kLanguages) {
