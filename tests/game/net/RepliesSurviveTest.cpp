@@ -64,6 +64,31 @@ std::string monsterReply() {
            std::string(kPiece) + R"(],"propList":[[7000,1]]}})";
 }
 
+// What the store, lottery, shop, reward and task replies read.
+std::string shopReply() {
+    std::string text = R"({
+  "dollar":"0.99","receipt":"r_","identifier":"gems","guid":"g","money":1,"pay":1,"lotteryFree":1,"pvpMaxTimes":1,
+  "identifyTimes":1,"clearoutTimes":1,"remainderVipReturnTime":1,"vipReturnTimes":1,"vipReturnMoney":1,
+  "privateMsgCount":1,"textMsgCount":1,"coin":"1","buyCoinTimes":1,
+  "lotteryRefreshTime":1,"lotteryFreeTime":1,"lotteryFreeTimes":1,"lotteryTimes":1,"index":1,"equipage":5,
+  "lotteryInfo":{"drawList":[0],"lotteryList":[[12,[8000,1]],[2,@],[6,1]]},
+  "limitShop":{"a":{"id":1,"count":1,"end":1,"originalCost":2,"cost":1,"vip":1,"item":[[7000,1]]}},
+  "reward":{"propList":[[7000,1]],"equipageList":[@],"money":1,"coin":1,"pvpCoin":1,"lotteryFree":1,"exp":1,
+            "technologyPoint":1,"itemList":[[7000,1]]},
+  "info":{"wishPoint":1},"chip":1,"fristRecharge":1,"sts":1,"time":1,"id":1,"prop":[[7000,1]],"equip":[@],
+  "player":{"info":{"remainderRefreshShopTime":1,"coin":1,"money":1,"remainderRefreshWBShopTime":1,"wbCoin":1,
+                    "shop":[0,{"a":{"id":1,"count":1,"costType":1,"cost":[1,2],"item":[[7000,1]]}}],
+                    "wbShop":[0,{"a":{"id":1,"count":1,"costType":3,"cost":[1,2,3,4],"item":[[7000,1]]}}],
+                    "pvpCoin":1,"lotteryFree":1,"loginDays":1,"loginRewardSts":1,"levelReward":[1],
+                    "curTaskList":[0,[[45,1,0,[1,2,3,4],1,2]]],"curTaskInfo":[2,1,0,[1],1,1],
+                    "curRefreshTaskTimes":[0,1],"curFinishTaskTimes":[0,1],"remainderRefreshTaskListTime":1,
+                    "level":2,"exp":1,"technologyPoint":1,"wishPoint":1,"propList":{"7000":1},"energyCur":1,
+                    "energyTime":1},
+            "battle":{"atk":1,"def":1,"life":1}}})";
+    for (std::size_t at; (at = text.find('@')) != std::string::npos;) text.replace(at, 1, kPiece);
+    return text;
+}
+
 using Step = std::variant<std::string, int>;
 using Path = std::vector<Step>;
 
@@ -104,6 +129,11 @@ Json changed(const Json& node, std::span<const Step> path, const std::optional<J
 
 class RepliesSurvive : public NetTest {
 protected:
+    // Every purchase of premium currency posts "BuyMoney".
+    static std::string_view postedName(std::string_view cmd) {
+        return cmd.starts_with("BuyMoney") || cmd.starts_with("MakeupMoney") ? "BuyMoney" : cmd;
+    }
+
     // The reply, and each of its changes: a member missing, a text, a number that is negative or too large, a list
     // or an object in its place. Of pieces of equipment, only the first is changed inside.
     static std::vector<Json> changes(const Json& full, bool intoPieces) {
@@ -125,7 +155,7 @@ protected:
             for (const Json& data : replies) {
                 posted.clear();
                 replyWith(cmd, data);
-                ASSERT_TRUE(contains(posted, cmd)) << cmd << " after " << data.toString();
+                ASSERT_TRUE(contains(posted, postedName(cmd))) << cmd << " after " << data.toString();
             }
         }
     }
@@ -148,6 +178,40 @@ TEST_F(RepliesSurvive, RaidAndWorldBossReplies) {
     survives(fullReply(), {"GetGoblinList", "GetGoblinFightList", "GoblinFightBoss", "GoblinFightBossByIndex",
                            "GetGoblinHurtList", "GetGobelinHelperList", "InviteGoblinHelper", "GetGoblinReward",
                            "WBGetBoss", "WBFightBoss", "WBFightBossAdv", "WBResetCDTime"});
+}
+
+TEST_F(RepliesSurvive, StoreLotteryAndShopReplies) {
+    survives(shopReply(), {"BuyMoney",
+                           "BuyMoneyNoCheck",
+                           "BuyMoneyByIOS",
+                           "BuyMoneyBySamsung",
+                           "BuyMoneyByPaypal",
+                           "BuyMoneyByAmazon2",
+                           "MakeupMoney",
+                           "MakeupMoneyByIOS",
+                           "MakeupMoneyBySamsung",
+                           "MakeupMoneyByPaypal",
+                           "MakeupMoneyByAmazon2",
+                           "BuyCoin",
+                           "GetLotteryList",
+                           "RefreshLotteryList",
+                           "DrawLottery",
+                           "BuylotteryFree",
+                           "GetShop",
+                           "RefreshShop",
+                           "BuyItem",
+                           "GetLimitShop",
+                           "BuyLimitItem",
+                           "BuyLimitItem2",
+                           "WBGetShop",
+                           "WBRefreshShop",
+                           "WBBuyItem"});
+}
+
+TEST_F(RepliesSurvive, RewardAndTaskReplies) {
+    survives(shopReply(),
+             {"OpenBox", "ExchangeCode", "GetLoginReward2", "GetLevelReward", "GetFirstRechargeReward", "GetBetaReward",
+              "GetTaskList", "GetTask", "GiveUpTask", "FinishTask", "RefreshTaskList", "GetDailyTaskReward"});
 }
 
 TEST_F(RepliesSurvive, APieceOfEquipment) {

@@ -9,6 +9,11 @@
 #include "game/net/hook/HookCommands.h"
 #include "game/net/raid/RaidCommands.h"
 #include "game/net/raid/WorldBossCommands.h"
+#include "game/net/reward/RewardCommands.h"
+#include "game/net/shop/LotteryCommands.h"
+#include "game/net/shop/ShopCommands.h"
+#include "game/net/shop/StoreCommands.h"
+#include "game/net/task/TaskCommands.h"
 #include "tests/game/net/NetTest.h"
 
 namespace velmora {
@@ -78,6 +83,50 @@ const std::vector<RequestCase> kRequests = {
     {[] { fightWroldBoss(); }, "WBFightBoss", "null"},
     {[] { fightWorldBossAdv(); }, "WBFightBossAdv", "null"},
     {[] { resetWBCDTime(); }, "WBResetCDTime", "null"},
+    {[] { buyMoney("gems.small", "GPA.12", "g-1"); }, "BuyMoney",
+     R"({"guid":"g-1","identifier":"gems.small","receipt":"GPA.12_"})"},
+    {[] { buyMoneyNoCheck("gems.small", "GPA.12"); }, "BuyMoneyNoCheck",
+     R"({"identifier":"gems.small","receipt":"GPA.12"})"},
+    {[] { buyMoneyByIOS("gems.small", "GPA.12", "g-1"); }, "BuyMoneyByIOS",
+     R"({"guid":"g-1","identifier":"gems.small","receipt":"GPA.12"})"},
+    {[] { buyMoneyBySamsung("s-9", "g-2"); }, "BuyMoneyBySamsung", R"({"guid":"g-2","purchaseId":"s-9"})"},
+    {[] { buyMoneyByPayPal("p-9", "g-3"); }, "BuyMoneyByPaypal", R"({"guid":"g-3","paymentId":"p-9"})"},
+    {[] { buyMoneyByAmazon("gems.big", "u-1", "r-1", "g-4"); }, "BuyMoneyByAmazon2",
+     R"({"guid":"g-4","receiptId":"r-1","sku":"gems.big","userId":"u-1"})"},
+    {[] { makeupMoney("gems.small", "GPA.12", "g-1"); }, "MakeupMoney",
+     R"({"guid":"g-1","identifier":"gems.small","receipt":"GPA.12_"})"},
+    {[] { makeupMoneyByIOS("gems.small", "GPA.12", "g-1"); }, "MakeupMoneyByIOS",
+     R"({"guid":"g-1","identifier":"gems.small","receipt":"GPA.12"})"},
+    {[] { makeupMoneyBySamsung("s-9", "g-2"); }, "MakeupMoneyBySamsung", R"({"guid":"g-2","purchaseId":"s-9"})"},
+    {[] { makeupMoneyByPaypal("p-9", "g-3"); }, "MakeupMoneyByPaypal", R"({"guid":"g-3","paymentId":"p-9"})"},
+    {[] { makeupMoneyByAmazon("u-1", "r-1", "g-4"); }, "MakeupMoneyByAmazon2",
+     R"({"guid":"g-4","receiptId":"r-1","userId":"u-1"})"},
+    {[] { buyCoin(50); }, "BuyCoin", R"({"num":50})"},
+    {[] { getLotteryList(); }, "GetLotteryList", "null"},
+    {[] { refreshLotteryList(); }, "RefreshLotteryList", "null"},
+    {[] { drawLottery(); }, "DrawLottery", "null"},
+    {[] { buylotteryFree(40); }, "BuylotteryFree", R"({"money":40})"},
+    {[] { getShop(); }, "GetShop", "null"},
+    {[] { refreshShop(); }, "RefreshShop", "null"},
+    {[] { buyItem(3); }, "BuyItem", R"({"id":3})"},
+    {[] { getLimitShop(); }, "GetLimitShop", "null"},
+    {[] { buyLimitItem(12); }, "BuyLimitItem", R"({"id":12})"},
+    {[] { buyLimitItem2(13); }, "BuyLimitItem2", R"({"id":13})"},
+    {[] { getWBShop(); }, "WBGetShop", "null"},
+    {[] { refreshWBShop(); }, "WBRefreshShop", "null"},
+    {[] { buyWBItem(4); }, "WBBuyItem", R"({"id":4})"},
+    {[] { openBox(8500, 10); }, "OpenBox", R"({"id":8500,"num":10})"},
+    {[] { exchangeCode("LUCKYDAY"); }, "ExchangeCode", R"({"code":"LUCKYDAY"})"},
+    {[] { getLoginReward2(2); }, "GetLoginReward2", R"({"id":2})"},
+    {[] { getLevelReward(20); }, "GetLevelReward", R"({"level":20})"},
+    {[] { getFirstRechargeReward(); }, "GetFirstRechargeReward", "null"},
+    {[] { getBetaReward(); }, "GetBetaReward", "null"},
+    {[] { getTaskList(); }, "GetTaskList", "null"},
+    {[] { getTask(1); }, "GetTask", R"({"id":1})"},
+    {[] { giveUpTask(); }, "GiveUpTask", "null"},
+    {[] { finishTask(); }, "FinishTask", "null"},
+    {[] { refreshTaskList(); }, "RefreshTaskList", "null"},
+    {[] { getDailyTaskReward(14); }, "GetDailyTaskReward", R"({"type":14})"},
 };
 
 class Requests : public NetTest {};
