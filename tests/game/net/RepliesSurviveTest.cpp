@@ -89,6 +89,24 @@ std::string shopReply() {
     return text;
 }
 
+// What the equipment, item, gem-factory and growth replies read; `propList` is a whole bag or a list of changes.
+std::string equipReply(std::string_view propList) {
+    std::string text = R"({
+  "loadIndex":1,"unloadIndex":1,"energyCur":1,"energyTime":1,"atk":1,"def":1,"life":1,"atkPercent":1,
+  "coin":"1","money":1,"sellIndexArray":[1],"prop":[8300,1],"propList":%,"equipage":@,"result":1,
+  "resetEquipExt":@,"delEquipage":1,"addEquipage":@,"exp":1,"level":2,"equipageListMax":70,
+  "gemFactory":[8101,1,0],"gemFactoryCache":[8101],"identifyTime":1,"identifyTimes":1,"sellWasteCoin":1,
+  "battle":{"atk":1,"def":1,"life":1},"proficiencyInfo":[1,1],"trainTmpInfo":[1,1,1],"trainInfo":[1,1,1],
+  "technologyPoint":1,"technologyInfo":[1,1,1],
+  "reward":{"money":1,"coin":1,"exp":1,"freeDraw":1,"pvpCoin":1,"lotteryFree":1,"equipageList":[@],
+            "propList":[[7000,1]]},
+  "player":{"info":{"propList":{"7000":1},"coin":1,"money":1,"pvpCoin":1,"lotteryFree":1,"exp":1,"level":2},
+            "battle":{"atk":1,"def":1,"life":1}}})";
+    text.replace(text.find('%'), 1, propList);
+    for (std::size_t at; (at = text.find('@')) != std::string::npos;) text.replace(at, 1, kPiece);
+    return text;
+}
+
 using Step = std::variant<std::string, int>;
 using Path = std::vector<Step>;
 
@@ -212,6 +230,40 @@ TEST_F(RepliesSurvive, RewardAndTaskReplies) {
     survives(shopReply(),
              {"OpenBox", "ExchangeCode", "GetLoginReward2", "GetLevelReward", "GetFirstRechargeReward", "GetBetaReward",
               "GetTaskList", "GetTask", "GiveUpTask", "FinishTask", "RefreshTaskList", "GetDailyTaskReward"});
+}
+
+TEST_F(RepliesSurvive, EquipmentReplies) {
+    survives(equipReply(R"({"7000":1})"), {"LoadEquipage",
+                                           "UnloadEquipage",
+                                           "SellEquipage",
+                                           "ProtectEquipage",
+                                           "ResolveEquipage",
+                                           "MakeEquipageHole",
+                                           "MountGem",
+                                           "UnmountGem",
+                                           "IntensifyEquipage",
+                                           "IntensifyEquipageByMoney",
+                                           "IntensifyEquipageByMoneyByGuide",
+                                           "IntensifyEquipageExt",
+                                           "Refine10",
+                                           "RefineAll",
+                                           "LockEquipageExt",
+                                           "ResetEquipageExt",
+                                           "ResetEquipageExtByMoney",
+                                           "ResetEquipageExtSave",
+                                           "EvolveEquipage",
+                                           "ComposeEquipage",
+                                           "MakeEquipageQuality",
+                                           "BuyEquipageListMax"});
+}
+
+TEST_F(RepliesSurvive, ItemGemFactoryAndGrowthReplies) {
+    survives(equipReply(R"({"7000":1})"),
+             {"ComposeItem", "ComposeGem", "ChangeGem", "UseProp", "SellProp", "UseItem", "ExchangeCollection",
+              "GemFactoryRef", "GemFactoryIdentify", "GemFactoryIdentifyAll", "GemFactorySell", "GemFactoryGet",
+              "GemFactoryBuyOri", "UpgradeProficiency", "Train", "TrainByGuide", "TrainSave", "UpgradeTechnology",
+              "UpgradeTechnologyByGuide"});
+    survives(equipReply("[[7000,1],[8000,0]]"), {"BuyProp", "UpdateEquipage"});
 }
 
 TEST_F(RepliesSurvive, APieceOfEquipment) {

@@ -1,12 +1,17 @@
 // Every request of the tower, elite, special, mop-up, purchase, idle-farming, raid and world-boss commands: what it
 // sends, and what the tutorial plays instead of sending.
+#include "game/data/player/equip/EquipProxy.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/net/buy/SupplyCommands.h"
 #include "game/net/dungeon/CleanOutCommands.h"
 #include "game/net/dungeon/DungeonCommands.h"
 #include "game/net/dungeon/EliteCommands.h"
 #include "game/net/dungeon/SpecialCommands.h"
+#include "game/net/equip/EquipCommands.h"
+#include "game/net/equip/EquipGrowthCommands.h"
+#include "game/net/growth/GrowthCommands.h"
 #include "game/net/hook/HookCommands.h"
+#include "game/net/prop/PropCommands.h"
 #include "game/net/raid/RaidCommands.h"
 #include "game/net/raid/WorldBossCommands.h"
 #include "game/net/reward/RewardCommands.h"
@@ -126,6 +131,67 @@ const std::vector<RequestCase> kRequests = {
     {[] { giveUpTask(); }, "GiveUpTask", "null"},
     {[] { finishTask(); }, "FinishTask", "null"},
     {[] { refreshTaskList(); }, "RefreshTaskList", "null"},
+    {[] { loadEquipage(41); }, "LoadEquipage", R"({"index":41})"},
+    {[] { unloadEquipage(41); }, "UnloadEquipage", R"({"index":41})"},
+    {[] { sellEquipage(41); }, "SellEquipage", R"({"index":[41]})"},
+    {[] {
+         sellEquipages({41, 7, 19});
+     },
+     "SellEquipage", R"({"index":[41,7,19]})"},
+    {[] { sellEquipages({}); }, "SellEquipage", R"({"index":null})"},
+    {[] { protectEquipage(41, 1); }, "ProtectEquipage", R"({"index":41,"type":1})"},
+    {[] { resolveEquipage(41); }, "ResolveEquipage", R"({"index":41})"},
+    {[] { makeEquipageHole(41); }, "MakeEquipageHole", R"({"index":41})"},
+    {[] { mountGem(41, 2, 8102); }, "MountGem", R"({"gem":8102,"hole":2,"index":41})"},
+    {[] { unmountGem(41, 0); }, "UnmountGem", R"({"hole":0,"index":41})"},
+    {[] { intensifyEquipage(41, 1); }, "IntensifyEquipage", R"({"index":41,"protect":1})"},
+    {[] { intensifyEquipageByMoney(41); }, "IntensifyEquipageByMoney", R"({"index":41})"},
+    {[] { intensifyEquipageByMoneyByGuide(5); }, "IntensifyEquipageByMoneyByGuide", R"({"index":5})"},
+    {[] { equipRefine(41, 2); }, "IntensifyEquipageExt", R"({"ext":2,"index":41})"},
+    {[] { equipRefine10(41, 0); }, "Refine10", R"({"ext":0,"index":41})"},
+    {[] { equipRefineAll(41, 1); }, "RefineAll", R"({"ext":1,"index":41})"},
+    {[] { equipAffixLock(41, 1, true); }, "LockEquipageExt", R"({"ext":1,"index":41,"state":1})"},
+    {[] { equipAffixLock(41, 1, false); }, "LockEquipageExt", R"({"ext":1,"index":41,"state":0})"},
+    {[] { equipRecast(41); }, "ResetEquipageExt", R"({"index":41})"},
+    {[] { equipRecastByMoney(41); }, "ResetEquipageExtByMoney", R"({"index":41})"},
+    {[] { resetEquipageExtSave(); }, "ResetEquipageExtSave", "null"},
+    {[] { equipEvolve(41); }, "EvolveEquipage", R"({"index":41})"},
+    {[] { composeEquipage(13040101); }, "ComposeEquipage", R"({"equipageID":13040101})"},
+    {[] {
+         makeEquipageQuality({3, 4, 5});
+     },
+     "MakeEquipageQuality", R"({"index":[3,4,5]})"},
+    {[] { updateEquipage(41, 2); }, "UpdateEquipage", R"({"index":41,"type":2})"},
+    {[] { composeItem(7001, 3); }, "ComposeItem", R"({"id":7001,"num":3})"},
+    {[] { composeGem(8101, 1); }, "ComposeGem", R"({"all":1,"id":8101})"},
+    {[] { changeGem(8101, 2, 0); }, "ChangeGem", R"({"all":0,"id":8101,"type":2})"},
+    {[] {
+         buyProp({{7000, 2}, {8000, 1}});
+     },
+     "BuyProp", R"({"prop":[[7000,2],[8000,1]]})"},
+    {[] {
+         useProp({{7000, 2, 99}});
+     },
+     "UseProp", R"({"props":[[7000,2]]})"},
+    {[] {
+         sellProp({{7000, 5}, {8000, 1}});
+     },
+     "SellProp", R"({"props":[[7000,5],[8000,1]]})"},
+    {[] { useItem(7010); }, "UseItem", R"({"id":7010})"},
+    {[] { exchangeCollection(3); }, "ExchangeCollection", R"({"id":3})"},
+    {[] { buyEquipageListMax(); }, "BuyEquipageListMax", "null"},
+    {[] { gemFactoryRef(); }, "GemFactoryRef", "null"},
+    {[] { gemFactoryIdentify(); }, "GemFactoryIdentify", "null"},
+    {[] { gemFactoryIdentifyAll(1); }, "GemFactoryIdentifyAll", R"({"sellWaste":1})"},
+    {[] { gemFactorySell(); }, "GemFactorySell", "null"},
+    {[] { gemFactoryGet(); }, "GemFactoryGet", "null"},
+    {[] { gemFactoryBuyOri(10); }, "GemFactoryBuyOri", R"({"num":10})"},
+    {[] { upgradeProficiency(4); }, "UpgradeProficiency", R"({"type":4})"},
+    {[] { train(2); }, "Train", R"({"type":2})"},
+    {[] { trainByGuide(0); }, "TrainByGuide", R"({"type":0})"},
+    {[] { trainSave(); }, "TrainSave", "null"},
+    {[] { upgradeTechnology(1); }, "UpgradeTechnology", R"({"type":1})"},
+    {[] { upgradeTechnologyByGuide(0); }, "UpgradeTechnologyByGuide", R"({"type":0})"},
     {[] { getDailyTaskReward(14); }, "GetDailyTaskReward", R"({"type":14})"},
 };
 
@@ -146,6 +212,29 @@ TEST_F(Requests, GivingUpSendsNothingAndIsPostedAtOnce) {
     dungeonGiveUp();
     EXPECT_EQ(requestCount(), 0);
     EXPECT_THAT(posted, ElementsAre("DungeonGiveUp"));
+}
+
+TEST_F(Requests, TheFirstLessonPutsOnItsPieceWithoutTheServer) {
+    EquipProxy& bag = EquipProxy::shared();
+    bag.addEquip({.id = 4, .templateId = 12030111});
+    bag.addEquip({.id = 5, .templateId = 11020101});
+    bag.addEquip({.id = 6, .templateId = 11020101});
+    UserProxy::shared().lessonPart = LessonId::kFirstTower;
+    loadEquipage(4);
+    EXPECT_EQ(requestCount(), 0);
+    EXPECT_TRUE(bag.getEquip(5)->equipped);
+    EXPECT_FALSE(bag.getEquip(4)->equipped);
+    EXPECT_FALSE(bag.getEquip(6)->equipped);
+    EXPECT_THAT(posted, ElementsAre("LoadEquipage"));
+
+    bag.equips.clear(); // without the piece nothing is worn, and the lesson still goes on
+    loadEquipage(4);
+    EXPECT_EQ(requestCount(), 0);
+    EXPECT_THAT(posted, ElementsAre("LoadEquipage", "LoadEquipage"));
+
+    UserProxy::shared().lessonPart = LessonId::kEnhance;
+    loadEquipage(4);
+    EXPECT_EQ(request()["cmd"].asString(), "LoadEquipage");
 }
 
 TEST_F(Requests, TheTutorialPlaysFiveOfThemWithoutTheServer) {
