@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "game/data/Lookup.h"
+#include "game/data/player/challenge/ChallengeProxy.h"
 #include "game/net/WireReaders.h"
 #include "tests/game/net/NetTest.h"
 
@@ -103,6 +104,36 @@ std::string equipReply(std::string_view propList) {
   "player":{"info":{"propList":{"7000":1},"coin":1,"money":1,"pvpCoin":1,"lotteryFree":1,"exp":1,"level":2},
             "battle":{"atk":1,"def":1,"life":1}}})";
     text.replace(text.find('%'), 1, propList);
+    for (std::size_t at; (at = text.find('@')) != std::string::npos;) text.replace(at, 1, kPiece);
+    return text;
+}
+
+// What the arena, ranking, friend and message replies read.
+std::string socialReply() {
+    std::string text = R"({
+  "rank":[{"i":1,"gid":1,"name":"Ada","level":1,"sex":1,"avata":1,"status":1,"atk":1,"def":1,"life":1,"credit":1,
+           "creditDay":1,"vip":1}],
+  "pvpRewardTime":1,"pvpCDTime":1,"pvpTimes":[0,1,2],"pvpMaxTimes":1,"money":1,"have":1,
+  "challengeList":[{"i":1,"gid":1,"name":"Ada","avata":1,"level":1,"sex":1,"atk":1,"def":1,"life":1,"vip":1}],
+  "battle":{"win":1,"round":[[[0,1,1,1,0,0,0,5]]],"reward":{"coin":1},"heros":[{"pos":1}],"enemys":[{"pos":2}]},
+  "credit":1,"pvpHistory":[[1,1,"Ada",1,1,1,1,1,1,1,1,1]],
+  "round":[[{"pos":1}],[{"pos":2}],{"round":[[[0,1,1,1,0,0,0,5]]]}],
+  "history":[{"gid":1,"name":"Ada","sex":1,"avata":1,"credit":1,"creditDay":1,"time":1}],"creditRewardTime":1,
+  "friendListMax":1,"friendListCount":1,"friendInfoList":[[1,"Ada",1,1,1,1,1]],"unWishCount":1,
+  "privateMsg":[{"gid":0,"type":1,"i":1,"msg":{"coin":1,"equipageList":[@],"propList":[[7000,1]]}}],
+  "privateMsgList":[{"gid":0,"type":1,"i":1,"to":70,"time":1,"flag":0,"name":"Ada",
+                     "msg":{"msg":"hi","coin":1,"equipageList":[@],"propList":[[7000,1]]}}],
+  "giveWishPoint":{"list":[1]},"wishPoint":1,"curGiveWishPoint":1,"point":1,"fbFeedRetainTime":1,"drawMoney":1,
+  "reward":{"money":1,"coin":1,"freeDraw":1,"energyFull":1,"pvpCoin":1,"wbCoin":1,"equipageList":[@],
+            "propList":[[7000,1]]},
+  "player":{"coin":1,"pvpTimes":1,"pvpCDTime":1,"rank":1,"credit":1,"creditDay":1,
+            "base":{"gid":1,"name":"Ada","sex":1,"avata":1},
+            "info":{"title":1,"coin":1,"money":1,"titleRewardTime":1,"remainderRefreshPvpShopTime":1,"pvpCoin":1,
+                    "pvpShop":[0,{"a":{"id":1,"count":1,"costType":2,"cost":[0,0,1],"item":[[7000,1]]}}],
+                    "level":1,"pay":1,"equipageList":[@],"energyCur":1,"wbCoin":1,"lotteryFree":1,
+                    "privateMsgList":[{"gid":0,"type":1,"msg":{}}],"energyTime":1,"fbFeedRetainTime":1,
+                    "parentFid":"S1-1","subCount":1,"subVipCount":1,"subRebate":1,"subRebateRemainder":1},
+            "battle":{"atk":1,"def":1,"life":1}}})";
     for (std::size_t at; (at = text.find('@')) != std::string::npos;) text.replace(at, 1, kPiece);
     return text;
 }
@@ -264,6 +295,23 @@ TEST_F(RepliesSurvive, ItemGemFactoryAndGrowthReplies) {
               "GemFactoryBuyOri", "UpgradeProficiency", "Train", "TrainByGuide", "TrainSave", "UpgradeTechnology",
               "UpgradeTechnologyByGuide"});
     survives(equipReply("[[7000,1],[8000,0]]"), {"BuyProp", "UpdateEquipage"});
+}
+
+TEST_F(RepliesSurvive, ArenaAndRankingReplies) {
+    ChallengeProxy::shared().opponent = ChallengeEnemyInfo{.gid = 1};
+    ChallengeProxy::shared().replay = ChallengeHistory{.isDefender = true};
+    survives(socialReply(), {"GetPvpChallengeList", "PvpGetFreedomList", "PvpChallengePlayer",
+                             "PvpFreedomChallengePlayer", "GetPvpHistory", "GetPvpHistoryRound", "GetPvpRank",
+                             "GetCreditDayRank", "UpgradeTitle", "GetTitleReward", "PvpResetCDTime", "BuyPvpTimes",
+                             "PvpGetShop", "PvpRefreshShop", "PvpBuyItem", "GetLevelRank", "GetNewRank"});
+}
+
+TEST_F(RepliesSurvive, FriendAndMessageReplies) {
+    survives(socialReply(),
+             {"GetInfo",         "GetFriendList",     "AddFriendRequest", "AddFriendRequestByFid", "AddFriendResponse",
+              "DelFriend",       "BuyFriendListMax",  "GiveWish",         "GiveAllWish",           "GetWishPoint",
+              "GetAllWishPoint", "GetPrivateMessage", "DelMessage",       "GetRewardMsg",          "GetTextMessage",
+              "SendTextMsg",     "FacebookFeed",      "FacebookInvite",   "SetParentFid",          "DrawSubRebate"});
 }
 
 TEST_F(RepliesSurvive, APieceOfEquipment) {

@@ -18,6 +18,10 @@
 #include "game/net/shop/LotteryCommands.h"
 #include "game/net/shop/ShopCommands.h"
 #include "game/net/shop/StoreCommands.h"
+#include "game/net/social/ArenaCommands.h"
+#include "game/net/social/FriendCommands.h"
+#include "game/net/social/MessageCommands.h"
+#include "game/net/social/RankCommands.h"
 #include "game/net/task/TaskCommands.h"
 #include "tests/game/net/NetTest.h"
 
@@ -193,6 +197,46 @@ const std::vector<RequestCase> kRequests = {
     {[] { upgradeTechnology(1); }, "UpgradeTechnology", R"({"type":1})"},
     {[] { upgradeTechnologyByGuide(0); }, "UpgradeTechnologyByGuide", R"({"type":0})"},
     {[] { getDailyTaskReward(14); }, "GetDailyTaskReward", R"({"type":14})"},
+    {[] { getPvpChallengeList(); }, "GetPvpChallengeList", "null"},
+    {[] { pvpChallengePlayer(250); }, "PvpChallengePlayer", R"({"gid":250})"},
+    {[] { pvpGetFreedomList(); }, "PvpGetFreedomList", "null"},
+    {[] { pvpFreedomChallengePlayer(251); }, "PvpFreedomChallengePlayer", R"({"gid":251})"},
+    {[] { pvpResetCDTime(); }, "PvpResetCDTime", "null"},
+    {[] { buyPvpTimes(5); }, "BuyPvpTimes", R"({"num":5})"},
+    {[] { getPvpHistory(); }, "GetPvpHistory", "null"},
+    {[] { getPvpHistoryRound(2); }, "GetPvpHistoryRound", R"({"index":2})"},
+    {[] { getPvpRank(); }, "GetPvpRank", "null"},
+    {[] { getCreditDayRank(); }, "GetCreditDayRank", "null"},
+    {[] { upgradeTitle(); }, "UpgradeTitle", "null"},
+    {[] { getTitleReward(); }, "GetTitleReward", "null"},
+    {[] { pvpGetShop(); }, "PvpGetShop", "null"},
+    {[] { pvpRefreshShop(); }, "PvpRefreshShop", "null"},
+    {[] { pvpBuyItem(6); }, "PvpBuyItem", R"({"id":6})"},
+    {[] { getLevelRank(); }, "GetLevelRank", "null"},
+    {[] { getNewRank(); }, "GetNewRank", "null"},
+    {[] { getInfo(88); }, "GetInfo", R"({"gid":88})"},
+    {[] { getFriendList(); }, "GetFriendList", "null"},
+    {[] { addFriendRequest(88); }, "AddFriendRequest", R"({"gid":88})"},
+    {[] { addFriendRequestByFid(123456789); }, "AddFriendRequestByFid", R"({"fid":123456789})"},
+    {[] { addFriendResponse(1, 31); }, "AddFriendResponse", R"({"index":31,"type":1})"},
+    {[] { delFriend(88); }, "DelFriend", R"({"gid":88})"},
+    {[] { buyFriendListMax(); }, "BuyFriendListMax", "null"},
+    {[] { giveWish(88); }, "GiveWish", R"({"gid":88})"},
+    {[] { giveAllWish(); }, "GiveAllWish", "null"},
+    {[] { getWishPoint(31); }, "GetWishPoint", R"({"index":31})"},
+    {[] { getAllWishPoint(); }, "GetAllWishPoint", "null"},
+    {[] { getPrivateMessage(); }, "GetPrivateMessage", "null"},
+    {[] { delMessage(31); }, "DelMessage", R"({"index":[31]})"},
+    {[] { updatePrivateMessageFlag(31); }, "UpdatePrivateMessageFlag", R"({"id":31})"},
+    {[] { getRewardMsg(31); }, "GetRewardMsg", R"({"index":31})"},
+    {[] { getTextMessage(); }, "GetTextMessage", "null"},
+    {[] { sendTextMsg(88, "hi; there & 1"); }, "SendTextMsg", R"({"gid":88,"msg":"hi; there & 1"})"},
+    {[] { delTextMessage(88); }, "DelTextMessage", R"({"from":88})"},
+    {[] { updateTextMessageFlag(88); }, "UpdateTextMessageFlag", R"({"from":88})"},
+    {[] { facebookShare(); }, "FacebookFeed", "null"},
+    {[] { facebookInvite("req-1"); }, "FacebookInvite", R"({"request":"req-1"})"},
+    {[] { setParentFid("S3-000123456"); }, "SetParentFid", R"({"fid":"S3-000123456"})"},
+    {[] { drawSubRebate(); }, "DrawSubRebate", "null"},
 };
 
 class Requests : public NetTest {};
@@ -235,6 +279,21 @@ TEST_F(Requests, TheFirstLessonPutsOnItsPieceWithoutTheServer) {
     UserProxy::shared().lessonPart = LessonId::kEnhance;
     loadEquipage(4);
     EXPECT_EQ(request()["cmd"].asString(), "LoadEquipage");
+}
+
+TEST_F(Requests, AShareWaitsForItsTimeAndAGuardedListForItsReply) {
+    UserProxy::shared().fbFeedRetainTime = 0.5f;
+    facebookShare();
+    EXPECT_EQ(requestCount(), 0);
+
+    EXPECT_TRUE(pvpGetShop());
+    EXPECT_FALSE(pvpGetShop());
+    EXPECT_TRUE(getCreditDayRank());
+    EXPECT_FALSE(getCreditDayRank());
+    EXPECT_EQ(requestCount(), 2);
+    replyWith("GetCreditDayRank", {});
+    EXPECT_TRUE(getCreditDayRank());
+    EXPECT_FALSE(pvpGetShop());
 }
 
 TEST_F(Requests, TheTutorialPlaysFiveOfThemWithoutTheServer) {
