@@ -7,6 +7,7 @@
 #include "game/data/player/prop/PropProxy.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/net/WireReaders.h"
+#include "game/net/equip/EquipSale.h"
 #include "tests/game/net/NetTest.h"
 
 namespace velmora {
@@ -74,6 +75,33 @@ TEST_F(EquipReplies, WearingAndSellingChangeTheBag) {
     reply("ProtectEquipage", "{}");
     EXPECT_THAT(posted, ElementsAre("LoadEquipage", "UnloadEquipage", "SellEquipage", "SellEquipage", "ProtectEquipage",
                                     "ProtectEquipage"));
+}
+
+TEST_F(EquipReplies, ASaleAsksByTheQualityAndForgetsAPieceThatLeftTheBag) {
+    load("Equipage.xml", group("properties", "<P id='12030111' q='2'/><P id='13040101' q='3'/>"
+                                             "<P id='16040101' q='6'/><P id='17040101' q='7'/>"));
+    const auto piece = [&](int id, int templateId, bool worn = false) {
+        EquipInfo added{.id = id, .templateId = templateId, .equipped = worn};
+        added.loadBaseInfo();
+        bag.addEquip(added);
+    };
+    piece(1, 12030111);
+    piece(2, 13040101);
+    piece(3, 16040101);
+    piece(4, 17040101);
+    piece(5, 13040101, true);
+    EXPECT_EQ(getEquipSaleStep(1), EquipSaleStep::Confirm);
+    EXPECT_EQ(getEquipSaleStep(2), EquipSaleStep::ConfirmSuper);
+    EXPECT_EQ(getEquipSaleStep(3), EquipSaleStep::ConfirmSuper);
+    EXPECT_EQ(getEquipSaleStep(4), EquipSaleStep::Confirm);
+    EXPECT_EQ(getEquipSaleStep(5), EquipSaleStep::Worn);
+    EXPECT_EQ(getEquipSaleStep(99), EquipSaleStep::None);
+
+    EXPECT_TRUE(sellConfirm(2));
+    EXPECT_EQ(request()["params"].toString(), R"({"index":[2]})");
+    bag.remove(3);
+    EXPECT_FALSE(sellConfirm(3));
+    EXPECT_EQ(requestCount(), 1);
 }
 
 TEST_F(EquipReplies, DismantlingKeepsItsItemForTheRewardDialog) {
