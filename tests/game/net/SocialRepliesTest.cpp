@@ -1,9 +1,11 @@
 // The replies of the arena, the rankings, friends and messages, with values worked out by hand.
 #include "engine/base/World.h"
+#include "game/core/HostLink.h"
 #include "game/data/player/challenge/ChallengeProxy.h"
 #include "game/data/player/equip/EquipProxy.h"
 #include "game/data/player/fight/FightProxy.h"
 #include "game/data/player/global/GlobalProxy.h"
+#include "game/data/player/prop/PropProxy.h"
 #include "game/data/player/social/FriendProxy.h"
 #include "game/data/player/social/MessageProxy.h"
 #include "game/data/player/user/UserProxy.h"
@@ -184,6 +186,56 @@ TEST_F(SocialReplies, ChatsAreGroupedByTheOtherPlayer) {
     EXPECT_EQ(messages.chats[0].gid, 88);
     EXPECT_EQ(messages.chats[0].items.size(), 2u);
     EXPECT_EQ(messages.textMsgCount, 1);
+}
+
+TEST_F(SocialReplies, ARewardMailPaysIntoTheBagAndTheReward) {
+    PropProxy::shared().syncProp(7000, 1);
+    GlobalProxy::shared().reward.exp = 5;
+    reply("GetRewardMsg", R"({"player":{"info":{"money":10,"coin":"20","energyCur":30,"wbCoin":4,"pvpCoin":5,
+        "lotteryFree":6,"privateMsgList":[{"gid":0,"type":4,"i":2,"msg":{"money":1}}]}},
+        "reward":{"money":1,"coin":2,"freeDraw":3,"energyFull":1,"pvpCoin":4,"wbCoin":5,"propList":[[7000,2]],
+                  "equipageList":[)" +
+                              wirePiece(77, 11020101, 3) + "]}}");
+    EXPECT_EQ(player.energy, 30);
+    EXPECT_EQ(GlobalProxy::shared().wbCoin, 4);
+    EXPECT_EQ(ChallengeProxy::shared().pvpCoin, 5);
+    EXPECT_EQ(player.lotteryFree, 6);
+    ASSERT_EQ(messages.system.size(), 1u);
+    EXPECT_EQ(messages.system[0].type, MessageType::Reward);
+    const MultiReward& reward = GlobalProxy::shared().reward;
+    EXPECT_EQ(reward.exp, 0);
+    EXPECT_EQ(reward.freeDraw, 3);
+    EXPECT_EQ(reward.energyFull, 1);
+    EXPECT_EQ(reward.wbCoin, 5);
+    EXPECT_EQ(PropProxy::shared().getItemCount(7000), 3);
+    EXPECT_NE(EquipProxy::shared().getEquip(77), nullptr);
+    ASSERT_EQ(reward.equips.size(), 1u);
+}
+
+TEST_F(SocialReplies, ATitleIsToldToTheHostAndARebatePostsWhatWasDrawn) {
+    std::vector<Json> calls;
+    HostLink::shared().setOutward([&](const std::string& text) {
+        calls.push_back(Json::parse(text).value_or(Json()));
+        return std::string();
+    });
+    reply("UpgradeTitle", R"({"player":{"info":{"title":4,"coin":"80"},"battle":{"atk":9,"critical":3}}})");
+    EXPECT_EQ(player.title, 4);
+    EXPECT_EQ(player.critical, 3);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0]["function"].asString(), "googleUpdateTitle");
+    EXPECT_EQ(calls[0]["level"].asInt(), 4);
+
+    reply("DrawSubRebate", R"({"drawMoney":15,"player":{"info":{"subCount":3,"subVipCount":1,"subRebate":40,
+        "subRebateRemainder":25,"money":115}}})");
+    EXPECT_EQ(objects.back().as<int>(), 15);
+    EXPECT_EQ(UserProxy::shared().subRebateRemainder, 25);
+    EXPECT_EQ(player.money, 115);
+
+    reply("FacebookFeed", R"({"player":{"info":{"energyTime":120,"energyCur":50,"fbFeedRetainTime":86400}}})");
+    EXPECT_EQ(player.energyTime, kNow + 120);
+    EXPECT_FLOAT_EQ(UserProxy::shared().fbFeedRetainTime, 86400);
+    reply("SetParentFid", R"({"player":{"info":{"parentFid":"S1-000000042","coin":"90"}}})");
+    EXPECT_EQ(player.parentFid, "S1-000000042");
 }
 
 TEST_F(SocialReplies, FriendsAndWishes) {
