@@ -14,6 +14,10 @@ test("includes point one way", () => {
     ["host/desktop/main.cpp", '"', "game/app/Application.h", false],
     ["game/data/Bag.cpp", "<", "json/json.h", false],
     ["game/data/Bag.cpp", "<", "vector", true],
+    ["engine/audio/Audio.cpp", "<", "SDL_mixer.h", true],
+    ["engine/render/Image.cpp", "<", "SDL_mixer.h", false],
+    ["game/app/Entries.cpp", "<", "SDL.h", false],
+    ["game/app/Entries.cpp", "<", "cxxopts.hpp", false],
   ])
     assert.equal(mayInclude(file, bracket, header), allowed, `${file} → ${header}`);
 });
