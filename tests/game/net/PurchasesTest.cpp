@@ -1,5 +1,6 @@
 #include "game/net/Purchases.h"
 
+#include "engine/base/Log.h"
 #include "engine/storage/Settings.h"
 #include "game/app/Inward.h"
 #include "game/core/NotificationCenter.h"
@@ -113,6 +114,19 @@ TEST_F(Purchases, AnEmptyHostIdIsReplacedByAnIdOfOurOwn) {
     }
 }
 
+TEST_F(Purchases, AnIdThatTheHostGivesTwiceReplacesNoPendingPurchase) {
+    uuids = {"g1", "g1"};
+    storeSuccess("pack.small", "order-1");
+    storeSuccess("pack.large", "order-2");
+    EXPECT_EQ(gSavePurchaseResults(), 2);
+    const Json saved = file();
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_EQ(saved["g1"]["gpReceipt"].asString(), "order-1");
+    EXPECT_EQ(saved["g1-2"]["gpReceipt"].asString(), "order-2");
+    EXPECT_EQ(saved["g1-2"]["guid"].asString(), "g1-2");
+    EXPECT_EQ(commands()[1]["params"]["guid"].asString(), "g1-2");
+}
+
 TEST_F(Purchases, ADamagedFileReadsAsEmptyAndIsSetAsideBeforeTheNextAddition) {
     ASSERT_TRUE(Files::shared().write(kPurchaseFile, "{\"g0\": {\"uid\""));
     EXPECT_TRUE(gGetCachePurchaseInfo().isNull());
@@ -170,6 +184,17 @@ TEST_F(Purchases, EachStoreSendsItsOwnMembers) {
         EXPECT_EQ(commands().back()["params"], params) << cmd;
         gDelCachePurchaseInfo("g");
     }
+}
+
+TEST_F(Purchases, NoLogShowsAStoresToken) {
+    std::vector<std::string> lines;
+    log::setSink([&](log::Level, std::string_view line) { lines.emplace_back(line); });
+    uuids = {"g"};
+    gAddCachePurchaseInfo(PurchaseType::Amazon, "p1", {"user-1", "token-secret"});
+    EXPECT_TRUE(gRequestAsyncPurchase());
+    log::setSink({});
+    ASSERT_THAT(lines, testing::Contains(testing::HasSubstr("MakeupMoneyByAmazon2")));
+    for (const std::string& line : lines) EXPECT_THAT(line, testing::Not(testing::HasSubstr("token-secret")));
 }
 
 TEST_F(Purchases, AFailureTouchesNothingAndAChannelStoreHurriesTheSync) {
