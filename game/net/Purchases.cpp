@@ -79,7 +79,8 @@ struct Cache {
 
 Cache readCache() {
     const auto text = Files::shared().readWritable(kPurchaseFile);
-    if (!text) return {};
+    // A file that is there but cannot be read may still hold purchases: it is set aside, never overwritten.
+    if (!text) return {.damaged = Files::shared().existsWritable(kPurchaseFile)};
     auto parsed = Json::parse(*text);
     if (!parsed || !parsed->isObject()) return {.damaged = true};
     return {.entries = std::move(*parsed)};

@@ -1,5 +1,7 @@
 #include "game/net/Purchases.h"
 
+#include <fstream>
+
 #include "engine/base/Log.h"
 #include "engine/storage/Settings.h"
 #include "game/app/Inward.h"
@@ -138,6 +140,21 @@ TEST_F(Purchases, ADamagedFileReadsAsEmptyAndIsSetAsideBeforeTheNextAddition) {
     EXPECT_EQ(gAddCachePurchaseInfo(PurchaseType::GooglePlay, "p1", {"p1", "r1"}), "g1");
     EXPECT_EQ(file().size(), 1);
     EXPECT_EQ(Files::shared().readWritable(std::string(kPurchaseFile) + ".damaged-1"), "{\"g0\": {\"uid\"");
+}
+
+TEST_F(Purchases, AFileThatCannotBeReadIsSetAsideAndNotOverwritten) {
+    writeFile({{"g0", entry(3, 2, "g0")}});
+    const auto path = folder.path() / kPurchaseFile;
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    if (std::ifstream(path).good()) GTEST_SKIP() << "this user reads any file";
+    uuids = {"g1"};
+    EXPECT_EQ(gAddCachePurchaseInfo(PurchaseType::GooglePlay, "p1", {"p1", "r1"}), "g1");
+    std::error_code none;
+    std::filesystem::permissions(folder.path() / (std::string(kPurchaseFile) + ".damaged-1"),
+                                 std::filesystem::perms::owner_read, none);
+    EXPECT_THAT(Files::shared().readWritable(std::string(kPurchaseFile) + ".damaged-1").value_or(""),
+                testing::HasSubstr("g0"));
+    EXPECT_EQ(file().size(), 1);
 }
 
 TEST_F(Purchases, TheReSendTakesTheFirstEntryOfThisPlayerThatHasAMakeUpCommand) {
