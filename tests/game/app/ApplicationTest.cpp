@@ -9,6 +9,7 @@
 #include "game/core/HostLink.h"
 #include "game/core/platform/Device.h"
 #include "game/core/screen/Framework.h"
+#include "game/core/screen/Mask.h"
 #include "game/core/screen/VisibleRect.h"
 #include "game/net/NetController.h"
 
@@ -31,6 +32,18 @@ TEST(Application, CentresTheLayoutOnEveryFrame) {
         EXPECT_LT((VisibleRect::msBlackPoint - margin).length(), 0.01f) << frame.width;
         EXPECT_LT((Framework::shared().getLayerDialog()->getPosition() - layers).length(), 0.01f) << frame.width;
     }
+}
+
+// The layers stand at the layout area's corner, but a mask covers the whole screen, the margins too.
+TEST(Application, AMaskCoversTheWholeScreen) {
+    Director::shared().setFrameSize({720, 1280});
+    Application::shared().launch();
+    Node* mask = Framework::shared().getLayerDialog()->addChild(Mask::create(80, -18));
+    const Rect visible = Director::shared().getVisibleRect();
+    EXPECT_LT((mask->convertToWorldSpace({}) - visible.origin()).length(), 0.01f);
+    EXPECT_NEAR(mask->getContentSize().width, 640, 0.01f);
+    EXPECT_NEAR(mask->getContentSize().height, 1137.78f, 0.01f);
+    EXPECT_NEAR(visible.height, 1137.78f, 0.01f);
 }
 
 // The music starts also when muted, so that unmuting needs no new start.
