@@ -30,7 +30,11 @@ Button::Button()
 }
 
 Button::State Button::getState() const {
-    return !mEnabled ? State::Disabled : mPressed ? State::Highlighted : State::Normal;
+    return !mEnabled ? State::Disabled : mPressed || mSelected ? State::Highlighted : State::Normal;
+}
+
+void Button::setSelected(bool selected) {
+    if (std::exchange(mSelected, selected) != selected) showState();
 }
 
 void Button::setEnabled(bool enabled) {

@@ -28,6 +28,9 @@ public:
     bool isEnabled() const { return mEnabled; }
     void setEnabled(bool enabled);
     State getState() const;
+    // A selected button keeps its highlighted look until it is deselected, as the chosen one of a group does.
+    bool isSelected() const { return mSelected; }
+    void setSelected(bool selected);
 
     void setBackground(const std::string& image, State state = State::Normal);
     void setBackground(SpriteFrame frame, State state = State::Normal);
@@ -76,7 +79,7 @@ private:
     Sprite* mIcon = nullptr;
     Callback<Button&> mHandler;
     std::string mActionName;
-    bool mEnabled = true, mPressed = false, mZooms = true;
+    bool mEnabled = true, mPressed = false, mSelected = false, mZooms = true;
 };
 
 } // namespace engine

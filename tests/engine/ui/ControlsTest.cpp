@@ -83,6 +83,18 @@ TEST_F(ControlsTest, TheTitleFollowsTheStateAndFits) {
     EXPECT_EQ(button->getTitle(), "Off");
 }
 
+TEST_F(ControlsTest, ASelectedButtonKeepsItsHighlightThroughATap) {
+    Button* button = addButton(scene(), "a");
+    button->setSelected(true);
+    tap({50, 50});
+    EXPECT_EQ(button->getState(), Button::State::Highlighted);
+    button->setSelected(false);
+    EXPECT_EQ(button->getState(), Button::State::Normal);
+    button->setSelected(true);
+    button->setEnabled(false);
+    EXPECT_EQ(button->getState(), Button::State::Disabled);
+}
+
 TEST_F(ControlsTest, AListTellsRowTapsFromButtonTapsAndDrags) {
     ListView* list = addList();
     tap({200, 250});
