@@ -1,4 +1,5 @@
-// Alerts, toasts and the waiting spinner, for any layer to ask for. Each request is a notification that app/ shows.
+// Alerts, toasts and the waiting spinner, for any layer to ask for. Each request is a notification that app/ shows:
+// an alert opens "AlertDialog" with its AlertContent as the dialog's parameter.
 #pragma once
 
 #include <string>

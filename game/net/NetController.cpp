@@ -47,4 +47,7 @@ void NetController::onHttpRequestCompleted(const engine::HttpResponse& response)
     _sendNext();
 }
 
+// This client does not yet notice a failed transfer, so nothing waits to be sent again.
+void NetController::retry() {}
+
 } // namespace velmora

@@ -30,6 +30,9 @@ public:
     // Queues one command; the parameters are an object, or null for a command without any.
     bool _sendCommand(const std::string& cmd, const Json& params = {});
 
+    // Sends the request that failed to arrive again, first and byte for byte.
+    void retry();
+
     // What waits to be sent, front first; for tests and the driver.
     const std::deque<PackageInfo>& pendingPackages() const { return mPackages; }
 

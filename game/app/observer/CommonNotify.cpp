@@ -1,0 +1,239 @@
+#include "game/app/observer/CommonNotify.h"
+
+#include "engine/base/Log.h"
+#include "game/core/Prompts.h"
+#include "game/core/platform/Device.h"
+#include "game/core/screen/Framework.h"
+#include "game/core/text/LocalString.h"
+#include "game/core/text/NumberText.h"
+#include "game/data/player/equip/EquipProxy.h"
+#include "game/data/player/social/FriendProxy.h"
+#include "game/data/player/user/SupportMail.h"
+#include "game/data/player/user/UserProxy.h"
+#include "game/data/tables/StaticGlobal.h"
+#include "game/data/tables/StaticShop.h"
+#include "game/net/NetController.h"
+#include "game/net/Purchases.h"
+#include "game/view/home/MainMenu.h"
+#include "game/view/prop/PacketScene.h"
+#include "game/view/shop/BuyMoneyDialog.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view kObserved[] = {"kVCSellEquip",
+                                          "NetError",
+                                          "SellEquipage",
+                                          "LoadEquipage",
+                                          "UnloadEquipage",
+                                          "BuyCoin",
+                                          "BuyEnergy",
+                                          "BuyPower",
+                                          "BuyMoney",
+                                          "EnterGame",
+                                          "PvpResetCDTime",
+                                          "OpenProficiency",
+                                          "OpenTrain",
+                                          "OpenTech",
+                                          "GetInfo",
+                                          "NetSignalError",
+                                          "AppExit",
+                                          "NetClose",
+                                          "RefreshRaidBoss",
+                                          "PopupLoginDialog",
+                                          "kVCDlgLevelUpClose",
+                                          "GetSelfInfo",
+                                          "VRefreshTaskList",
+                                          "VBuyMoneySucceedPost",
+                                          "VBuyMoneyFailedPost",
+                                          "Async",
+                                          "ChangeState",
+                                          "OppoSwitchUserSuccess",
+                                          "UCExit",
+                                          "QihooExit"};
+
+// Confirmations that are only a toast.
+constexpr std::pair<std::string_view, std::string_view> kToasts[] = {{"BuyCoin", "164"},
+                                                                     {"BuyEnergy", "164"},
+                                                                     {"BuyPower", "164"},
+                                                                     {"BuyMoney", "164"},
+                                                                     {"LoadEquipage", "LoadSuccess"},
+                                                                     {"UnloadEquipage", "UnloadSuccess"},
+                                                                     {"SellEquipage", "SellSuccess"},
+                                                                     {"PvpResetCDTime", "ClearSucceed"}};
+
+// Where no welcome or tutorial runs, and so no reminders are due.
+constexpr std::string_view kPreGameStates[] = {"PreLoaderScene", "LoginScene", "GenderScene"};
+
+constexpr Color kWarningColor{255, 0, 0};
+constexpr int kFirstSuperQuality = static_cast<int>(EquipQuality::Gold),
+              kLastSuperQuality = static_cast<int>(EquipQuality::Purple);
+
+template <class Range>
+auto findIn(const Range& range, std::string_view name) {
+    return std::ranges::find_if(range, [&](const auto& row) { return row.first == name; });
+}
+
+int powerPrice() {
+    return StaticShop::shared().powerPrice;
+}
+
+int missingPower() {
+    return CommonNotify::kFullPower - UserProxy::shared().user.power;
+}
+
+} // namespace
+
+CommonNotify::CommonNotify() {
+    scheduleUpdate();
+}
+
+void CommonNotify::registerNotify() {
+    CommonNotify& notify = shared();
+    if (!notify.getParent()) Framework::shared().getLayerTop()->addChild(Ref<CommonNotify>(&notify));
+    NotificationCenter::shared().addObserver(&notify, kObserved, &CommonNotify::_onNotification);
+}
+
+void CommonNotify::_onNotification(const NotificationObserver& observer) {
+    const std::string& name = observer.getName();
+    const Value& object = observer.getObject();
+    if (name == "kVCSellEquip") return _onSellEquip(object.as<int>());
+    if (name == kNetError) {
+        if (const auto* error = object.get<NetErrorInfo>()) _onNetError(*error);
+        return;
+    }
+    if (const auto toast = findIn(kToasts, name); toast != std::end(kToasts)) return showToast(tr(toast->second));
+    if (name == "EnterGame")
+        return Framework::shared().getScene()->scheduleOnce("EnterGame", 0, {this, &CommonNotify::_delayComplete});
+    if (name == "OpenProficiency" || name == "OpenTrain" || name == "OpenTech") return _onOpenFeature(name);
+    if (name == "GetInfo") return _onGetInfo();
+    if (name == "NetSignalError" || name == "NetClose") return _onRetryAlert(name, object.as<std::string>());
+    if (name == "AppExit") {
+        if (std::ranges::find(kPreGameStates, Framework::shared().getCurStateName()) == std::end(kPreGameStates))
+            _push();
+        return;
+    }
+    if (name == "RefreshRaidBoss") return void(NetController::shared()._sendCommand("GetGoblinList"));
+    if (name == "PopupLoginDialog") return _popupLoginDialog();
+    if (name == "GetSelfInfo") return _checkTableVersions();
+    if (name == "VRefreshTaskList") return void(NetController::shared()._sendCommand("GetTaskList"));
+    if (name == "VBuyMoneySucceedPost") return void(++buySucceedPosted);
+    if (name == "VBuyMoneyFailedPost") return void(++buyFailedPosted);
+    if (name == "Async") return _refreshRemoteFiles();
+    if (name == "OppoSwitchUserSuccess") return void(++switchUserPosted);
+    if (name == "UCExit" || name == "QihooExit") return void(++sdkExitPosted);
+    // "ChangeState" would hide the broadcast ticker in the tower, and "kVCDlgLevelUpClose" asks nothing.
+}
+
+void CommonNotify::_onSellEquip(int id) {
+    sellEquipId = id;
+    const EquipInfo* piece = EquipProxy::shared().getEquip(id);
+    if (!piece) return log::warning("no piece {} in the bag to sell", id);
+    if (piece->equipped) return showAlert({.text = tr("SellPutEquipTip"), .onlyOneButton = true});
+    const int quality = static_cast<int>(piece->getQuality());
+    if (quality >= kFirstSuperQuality && quality <= kLastSuperQuality)
+        return showAlert(
+            {.text = tr("SellSuperEquipTip"), .onOk = {this, &CommonNotify::_sellConfirm}, .color = kWarningColor});
+    _sellConfirm();
+}
+
+void CommonNotify::_onOpenFeature(const std::string& name) {
+    const StaticGlobal& tables = StaticGlobal::shared();
+    const auto [level, dialog] = name == "OpenProficiency" ? std::pair{tables.proficiency.level, "ProficiencyDialog"}
+                                 : name == "OpenTrain"     ? std::pair{tables.train.level, "TrainDialog"}
+                                                           : std::pair{tables.tech.level, "TechDialog"};
+    if (UserProxy::shared().user.level < level)
+        return showAlert({.text = tr("NeedLevel", level), .onlyOneButton = true});
+    Framework::shared().popup(dialog);
+}
+
+void CommonNotify::_onGetInfo() {
+    const OtherDetailInfo& other = FriendProxy::shared().other;
+    const bool isFriend = FriendProxy::shared().hasFriend(other.gid);
+    Framework::shared().popup(isFriend ? "FriendDetailDialog" : "OtherDetailDialog", other);
+}
+
+void CommonNotify::_onRetryAlert(const std::string& name, const std::string& cmd) {
+    const UserProxy& user = UserProxy::shared();
+    if (user.netSignalAlertOpen || user.netCloseAlertOpen) return;
+    mRetryCommand = cmd;
+    const bool signal = name == "NetSignalError";
+    // The queue has stopped on the failed command: the spinner must not keep the player from the retry button.
+    showSpinner(false);
+    showAlert({.text = tr(signal ? "NetSignalError" : "NetCloseError"),
+               .onlyOneButton = true,
+               .onOk = {this, &CommonNotify::_retry},
+               .okLabel = tr("TryAgain"),
+               .type = signal ? AlertType::SignalError : AlertType::ConnectionClosed});
+}
+
+// The actions of the alerts.
+
+void CommonNotify::_retry() {
+    NetController::shared().retry(); // RETRY
+    if (mRetryCommand == "GameLoad") Framework::shared().popup("PreLoaderScene");
+}
+
+void CommonNotify::_restart() {
+    Hardware::restart();
+}
+
+void CommonNotify::_exit() {
+    Hardware::exits();
+}
+
+void CommonNotify::_contactUS() {
+    gSendMail(tr("ContactCS"));
+}
+
+void CommonNotify::_jumpToPacket() {
+    MainMenu::msCurBtn = MainMenuTab::Equip;
+    PacketScene::msCurTab = PacketTab::Equipment;
+    Framework::shared().changeState("PacketScene");
+}
+
+void CommonNotify::_buyMoney() {
+    BuyMoneyDialog::msCurTab = BuyMoneyTab::Packs;
+    Framework::shared().popup("BuyMoneyDialog");
+}
+
+void CommonNotify::_buyPowerFull() {
+    if (UserProxy::shared().user.money < powerPrice() * missingPower()) return _buyMoney();
+    NetController::shared()._sendCommand("BuyPower", Json{{"type", 1}});
+}
+
+void CommonNotify::_buyPowerOne() {
+    if (UserProxy::shared().user.money < powerPrice()) return _buyMoney();
+    NetController::shared()._sendCommand("BuyPower", Json{{"type", 0}});
+}
+
+void CommonNotify::_sellConfirm() {
+    const EquipInfo* piece = EquipProxy::shared().getEquip(sellEquipId);
+    if (!piece) return log::warning("no piece {} in the bag to sell", sellEquipId);
+    showAlert({.text = tr("170", gTQCommaPrint(piece->getSellPrize())),
+               .onOk = {this, &CommonNotify::_sellItem},
+               .type = AlertType::Sell});
+}
+
+void CommonNotify::_sellItem() {
+    NetController::shared()._sendCommand("SellEquipage", Json{{"index", Json::array({sellEquipId})}});
+}
+
+// The power offer: one point, or the rest up to three.
+void CommonNotify::_offerPower() {
+    const int price = powerPrice();
+    const int missing = missingPower();
+    if (missing == 1)
+        return showAlert({.text = tr("BuyPower2", gTQCommaPrint(price)),
+                          .onOk = {this, &CommonNotify::_buyPowerOne},
+                          .type = AlertType::PowerOffer});
+    showAlert({.text = tr("BuyPower1", gTQCommaPrint(price), gTQCommaPrint(price * missing)),
+               .onOk = {this, &CommonNotify::_buyPowerFull},
+               .onCancel = {this, &CommonNotify::_buyPowerOne},
+               .okLabel = tr("BuyFull"),
+               .cancelLabel = tr("BuyOnePoint"),
+               .showClose = true,
+               .type = AlertType::PowerOffer});
+}
+
+} // namespace velmora
