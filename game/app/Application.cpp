@@ -21,6 +21,7 @@
 #include "game/core/text/LocalString.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticBase.h"
+#include "game/net/NetController.h"
 
 namespace velmora {
 namespace {
@@ -77,6 +78,7 @@ void Application::launch() {
     playMainMusic();
 
     UserProxy::shared().loadLoginInfo();
+    NetController::shared().setUpAddresses();
     Prompter::install();
     CommonNotify::registerNotify();
     LocalString::shared().parse(true);

@@ -7,6 +7,7 @@
 #include "game/core/platform/Device.h"
 #include "game/core/platform/Social.h"
 #include "game/core/platform/Statistics.h"
+#include "game/net/NetController.h"
 #include "game/net/Purchases.h"
 
 namespace velmora {
@@ -54,6 +55,8 @@ constexpr std::pair<std::string_view, void (*)(Call)> kHandlers[] = {
     {"gpUpdateSkuDetailsSuccess", [](Call call) { updateGooglePrice(call["detailsList"].asString()); }},
     {"gpPurchaseFailed", [](Call) { gPurchaseFailed(); }},
     {"gpPurchaseSuccess", onPurchaseSuccess},
+    {"setFastIp", [](Call call) { NetController::shared().setFastIp(call["ip"].asString()); }},
+    {"getIpByDomainSuccess", [](Call call) { NetController::shared().onIpByDomain(call["ip"].asString()); }},
 };
 
 } // namespace

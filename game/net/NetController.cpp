@@ -1,53 +1,271 @@
 #include "game/net/NetController.h"
 
+#include "engine/base/Log.h"
+#include "engine/base/World.h"
 #include "engine/http/HttpClient.h"
 #include "game/core/NotificationCenter.h"
+#include "game/core/Prompts.h"
+#include "game/core/Readers.h"
+#include "game/core/platform/Device.h"
+#include "game/core/platform/Statistics.h"
+#include "game/core/screen/Framework.h"
+#include "game/core/text/Format.h"
+#include "game/data/player/global/GlobalProxy.h"
+#include "game/data/player/user/UserProxy.h"
+#include "game/net/Commands.h"
+#include "game/net/GetNetXML.h"
+#include "game/net/Purchases.h"
 #include "game/net/Replies.h"
+#include "game/net/player/Sync.h"
 
 namespace velmora {
+namespace {
+
+constexpr std::string_view kGatewayPage = "www/json/gateway.php";
+constexpr std::string_view kCampaignCmd = "GetEveryDayCampaignInfo";
+constexpr int kForcedUpdateFlag = 1, kOptionalUpdateFlag = 2, kMaintenanceFlag = 3;
+
+constexpr std::pair<std::string_view, ListGuard> kGuardOf[] = {{"PvpGetShop", ListGuard::HonourShop},
+                                                               {"WBGetShop", ListGuard::WorldBossShop},
+                                                               {"GetLotteryList", ListGuard::LotteryList},
+                                                               {"GetShop", ListGuard::NormalShop},
+                                                               {"GetCreditDayRank", ListGuard::CreditDayRank}};
+
+bool hasGuard(std::string_view cmd, ListGuard& guard) {
+    for (const auto& [name, its] : kGuardOf)
+        if (name == cmd) return guard = its, true;
+    return false;
+}
+
+// Login commands and "GameLoad" carry the platform and no gid; purchases carry both.
+bool carriesGid(std::string_view cmd) {
+    return !_isGameInitCmd(cmd) && cmd != "GameLoad";
+}
+
+bool sameDay(const std::tm& a, const std::tm& b) {
+    return a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday;
+}
+
+void logPackage(std::string_view what, const PackageInfo& package) {
+    log::info("{} {}", what, redacted(package.envelope).toString());
+}
+
+} // namespace
 
 std::string PackageInfo::getPackageStr() const {
     return envelope.toString() + "\n";
+}
+
+bool NetController::init() {
+    platform = kPlatform;
+    pid = getDeviceID();
+    version = defaultVersion = gGetVersion();
+    HttpClient& http = HttpClient::shared();
+    http.setTimeoutForConnect(kTimeoutSeconds);
+    http.setTimeoutForRead(kTimeoutSeconds);
+    return true;
 }
 
 bool NetController::_sendCommand(const std::string& cmd, const Json& params) {
     Json envelope = Json::object();
     envelope.set("auth", auth);
     envelope.set("data", Json::array({Json{{"cmd", cmd}, {"params", params}}}));
-    envelope.set("gid", gid);
+    if (carriesGid(cmd)) {
+        envelope.set("gid", gid);
+        if (_isBuyMoneyCmd(cmd)) envelope.set("platform", platform);
+    } else {
+        envelope.set("platform", platform);
+    }
     envelope.set("pid", pid);
     envelope.set("sid", sid);
     envelope.set("version", version);
-    mPackages.push_back({cmd, {}, std::move(envelope)});
+
+    PackageInfo package{cmd, {}, std::move(envelope)};
+    if (_canAround(cmd))
+        mPackages.push_front(std::move(package));
+    else
+        mPackages.push_back(std::move(package));
+    _updateSpinner();
     _sendNext();
     return true;
 }
 
 void NetController::_sendNext() {
-    if (mWaitReceive || mPackages.empty()) return;
+    if (mWaitReceive || mStopped || mHalted || mPackages.empty()) return;
     PackageInfo package = std::move(mPackages.front());
     mPackages.pop_front();
     package.envelope.set("auth", auth);
+    mCurText = package.getPackageStr();
+    mCurCmd = package.cmd;
+    mCurPackage = std::move(package);
+    if (_needRetry(mCurCmd)) {
+        mRetryPackage = mCurPackage;
+        mRetryText = mCurText;
+    }
+    _sendCurPackage();
+}
+
+void NetController::_sendCurPackage() {
+    if (!Hardware::getConnectState()) {
+        if (_canAround(mCurCmd)) {
+            mStopped = _needRetry(mCurCmd);
+            _updateSpinner();
+            post(kNetClose, mCurCmd);
+            return;
+        }
+        mCurPackage.putAside = true;
+        mFailedPackages.push_back(mCurPackage);
+        return _sendNext();
+    }
+    // Only a fresh or retried request brings back those put aside, so that they never chase one another.
+    if (!mCurPackage.putAside) {
+        for (PackageInfo& failed : mFailedPackages) mPackages.push_back(std::move(failed));
+        mFailedPackages.clear();
+    }
     mWaitReceive = true;
-    engine::HttpRequest request{.method = engine::HttpRequest::Method::Post,
-                                .body = "params=" + package.getPackageStr(),
-                                .tag = "POST TQ JSON"};
-    engine::HttpClient::shared().send(std::move(request), {this, &NetController::onHttpRequestCompleted});
+    _updateSpinner();
+    logPackage("send", mCurPackage);
+    _trueSend(mCurText);
+}
+
+void NetController::_trueSend(const std::string& text) {
+    const std::string path = _isGameInitCmd(mCurCmd) ? getInitServerAddress() : getGameServerAddress();
+    HttpClient::shared().send({.method = engine::HttpRequest::Method::Post,
+                               .url = path + std::string(kGatewayPage),
+                               .body = "params=" + NCUtils::uriEncode(text),
+                               .tag = "POST TQ JSON"},
+                              {this, &NetController::onHttpRequestCompleted});
 }
 
 void NetController::onHttpRequestCompleted(const engine::HttpResponse& response) {
+    parseData(response);
+}
+
+void NetController::parseData(const engine::HttpResponse& response) {
     mWaitReceive = false;
-    if (auto reply = Json::parse(response.body)) {
-        const Json& result = (*reply)["result"][0];
-        if (result["status"].asInt() != 1) {
-            if (result["data"].has("auth")) auth = result["data"]["auth"].asString();
-            if (auto parse = net::findReplyParser(result["cmd"].asString())) parse(result["data"]);
-        }
+    _updateSpinner();
+    if (!response.isOk()) {
+        Statistics::shared().customEvent("NetError", formatText("%s:[StatusCode:%d]", mCurCmd, response.status));
+        const bool wasLogin = _isGameInitCmd(mCurCmd);
+        _netErrorHandler();
+        if (wasLogin && !apiHost.empty()) getIP(apiHost);
+        return;
     }
+    const Json reply = Json::parse(response.body).value_or(Json());
+    const Json& result = reply["result"][0];
+    const int flag = readJsonInt(reply["update"]["flag"]);
+    const bool ends = flag == kForcedUpdateFlag || flag == kMaintenanceFlag;
+    // An answer without a result is a failed transfer, unless it ends play: the flag is read from it then.
+    if (!reply.isObject() || (!result.isObject() && !ends)) return _netErrorHandler();
+
+    const std::string cmd = result["cmd"].isString() ? result["cmd"].asString() : mCurCmd;
+    if (reply.has("time") && !reply["time"].isNull()) {
+        GlobalProxy& global = GlobalProxy::shared();
+        global.serverTime = global.replyTime = readJsonInt(reply["time"]);
+        global.receivedAt = World::shared().now();
+    }
+    ListGuard guard;
+    if (hasGuard(cmd, guard)) releaseGuard(guard);
+
+    if (result.isObject() && readJsonInt(result["status"]) == 1) {
+        _parseError(cmd, readJsonInt(result["__code"]));
+        return _sendNext();
+    }
+
+    const Json& update = reply["update"];
+    if (update["default"].isString()) defaultVersion = update["default"].asString();
+    if (flag != 0) {
+        GlobalProxy& global = GlobalProxy::shared();
+        if (update.has("maintainurl")) global.maintainUrl = update["maintainurl"].asString();
+        if (update.has("updateurl")) global.updateUrl = update["updateurl"].asString();
+        if (update.has("download")) global.storeUrl = update["download"].asString();
+        if (flag == kForcedUpdateFlag) return _halt(MaintainMode::ForcedUpdate);
+        if (flag == kMaintenanceFlag) return _halt(MaintainMode::Maintenance);
+    }
+
+    const Json& data = result["data"];
+    if (data.has("auth") && !data["auth"].isNull()) auth = data["auth"].asString();
+    const bool isLogin = _isGameInitCmd(cmd);
+    if (!isLogin) _readSynch(data);
+    if (const net::ReplyParser parse = net::findReplyParser(cmd)) parse(data);
+
+    if (flag == kOptionalUpdateFlag && isLogin && UserProxy::shared().isNew == 0)
+        Framework::shared().popup("MaintainDialog", static_cast<int>(MaintainMode::OptionalUpdate));
+    _continueAfter(cmd);
+}
+
+void NetController::_continueAfter(const std::string& cmd) {
+    if (_isGameInitCmd(cmd) || cmd == "GetSelfInfo" || cmd == "GameLoad") return _sendNext();
+    if (sameDay(GlobalProxy::shared().getServerTM(), UserProxy::shared().serverDay)) return _sendNext();
+    const auto isCampaign = [](const PackageInfo& package) { return package.cmd == kCampaignCmd; };
+    if (std::ranges::any_of(mPackages, isCampaign) || std::ranges::any_of(mFailedPackages, isCampaign))
+        return _sendNext();
+    getEveryDayCampaignInfo();
+}
+
+void NetController::_parseError(const std::string& cmd, int code) {
+    log::info("{} refused with code {:#x}", cmd, code);
+    // A bad session or a ban says nothing of the purchase: it stays in the file, and is sent after the next login.
+    if (cmd == mCurCmd && _isBuyMoneyCmd(cmd) && judgesPurchase(code)) {
+        gDelCachePurchaseInfo(mCurPackage.envelope["data"][0]["params"]["guid"].asString());
+        if (_isBuyMoneyAsyncCmd(cmd)) gRequestAsyncPurchase();
+    }
+    if (_needRetry(cmd)) post(kNetError, NetErrorInfo{cmd, code});
+}
+
+void NetController::_netErrorHandler() {
+    _failover();
+    GetNetXML::shared().getNetErrorNotice();
+    if (GlobalProxy::shared().maintenance) return _halt(MaintainMode::Maintenance);
+    if (_needRetry(mCurCmd)) {
+        mStopped = true;
+        _updateSpinner();
+        post(kNetSignalError, mCurCmd);
+        return;
+    }
+    mCurPackage.putAside = true;
+    mFailedPackages.push_back(mCurPackage);
     _sendNext();
 }
 
-// This client does not yet notice a failed transfer, so nothing waits to be sent again.
-void NetController::retry() {}
+void NetController::retry() {
+    if (!mStopped || mWaitReceive || mHalted) return;
+    mStopped = false;
+    mCurText = mRetryText;
+    mCurCmd = mRetryPackage.cmd;
+    mCurPackage = mRetryPackage;
+    _sendCurPackage();
+}
+
+void NetController::_halt(MaintainMode mode) {
+    if (mHalted) return;
+    mHalted = true;
+    _updateSpinner();
+    Framework::shared().popup("MaintainDialog", static_cast<int>(mode));
+}
+
+void NetController::_restart() {
+    Hardware::restart();
+}
+
+void NetController::_updateSpinner() {
+    const bool queued =
+        !mStopped && std::ranges::any_of(mPackages, [](const PackageInfo& package) { return _canAround(package.cmd); });
+    const bool shown = !mHalted && ((mWaitReceive && _canAround(mCurCmd)) || queued);
+    if (shown != mSpinnerShown) showSpinner(mSpinnerShown = shown);
+}
+
+std::string NetController::getInitServerAddress() const {
+    return formatText("http://%s/%s/", currentHost(), initPath);
+}
+
+std::string NetController::getGameServerAddress() const {
+    return formatText("http://%s/%s/", currentHost(), serverPath);
+}
+
+bool NetController::takeGuard(ListGuard guard) {
+    bool& held = mGuards[static_cast<int>(guard)];
+    return !std::exchange(held, true);
+}
 
 } // namespace velmora

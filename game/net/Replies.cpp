@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 
@@ -15,7 +16,21 @@ std::map<std::string, ReplyParser, std::less<>>& table() {
     return routes;
 }
 
+std::vector<ReplyParser>& readers(DataSection section) {
+    static std::map<DataSection, std::vector<ReplyParser>> sections;
+    return sections[section];
+}
+
 } // namespace
+
+bool registerDataReader(DataSection section, ReplyParser reader) {
+    readers(section).push_back(reader);
+    return true;
+}
+
+void readDataSection(DataSection section, const Json& data) {
+    for (const ReplyParser reader : readers(section)) reader(data);
+}
 
 bool registerReplies(std::initializer_list<ReplyRoute> routes) {
     for (const ReplyRoute& route : routes) {

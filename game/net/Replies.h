@@ -25,7 +25,18 @@ bool registerReplies(std::initializer_list<ReplyRoute> routes);
 // Null for a command that no feature parses.
 ReplyParser findReplyParser(std::string_view cmd);
 
+// Members of the whole player data ("GameLoad", "GetSelfInfo") or of the "Async" reply that a feature reads itself.
+// They run after the shared members are read, in no fixed order among themselves.
+enum class DataSection { PlayerData, Async };
+
+bool registerDataReader(DataSection section, ReplyParser reader);
+void readDataSection(DataSection section, const Json& data);
+
 } // namespace velmora::net
+
+#define NET_DATA_READER(Feature, section, reader)                                                                      \
+    [[maybe_unused]] static const bool kDataReader##Feature =                                                          \
+        ::velmora::net::registerDataReader(::velmora::net::DataSection::section, reader)
 
 #define NET_REPLIES(Feature, ...)                                                                                      \
     [[maybe_unused]] static const bool kReplies##Feature = ::velmora::net::registerReplies(__VA_ARGS__)

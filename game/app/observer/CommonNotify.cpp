@@ -158,8 +158,6 @@ void CommonNotify::_onRetryAlert(const std::string& name, const std::string& cmd
     if (user.netSignalAlertOpen || user.netCloseAlertOpen) return;
     mRetryCommand = cmd;
     const bool signal = name == "NetSignalError";
-    // The queue has stopped on the failed command: the spinner must not keep the player from the retry button.
-    showSpinner(false);
     showAlert({.text = tr(signal ? "NetSignalError" : "NetCloseError"),
                .onlyOneButton = true,
                .onOk = {this, &CommonNotify::_retry},

@@ -43,12 +43,9 @@ void oreShortage(CommonNotify&) {
 // The codes that are answered by more than their text. Reactions that need the node's own actions are its members.
 struct CommonNotify::ErrorReactions {
     static void authError(CommonNotify& self) {
-        // Nothing more goes out on this session; the spinner would only cover the button.
-        showSpinner(false);
         showAlert({.text = tr("AuthError"), .onlyOneButton = true, .onOk = {&self, &CommonNotify::_restart}});
     }
     static void banned(CommonNotify& self) {
-        showSpinner(false);
         showAlert({.text = tr("SealNumberTip"), .onlyOneButton = true, .onOk = {&self, &CommonNotify::_contactUS}});
     }
     static void gemShortage(CommonNotify& self) {

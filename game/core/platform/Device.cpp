@@ -30,6 +30,10 @@ void gSetDeviceInfo(std::string_view deviceId, std::string_view mac, std::string
     gAndroidID = androidId.substr(0, kLongestId);
 }
 
+ReportedDeviceIds gReportedDeviceIds() {
+    return {gDeviceID, gDeviceMac, gAndroidID};
+}
+
 std::string gGetDeviceLanguage() {
     static constexpr std::pair<std::string_view, const char*> kFolders[] = {
         {"", "zh_cn"},      {"zh", "zh_cn"},    {"zh_CN", "zh_cn"},   {"zh-Hans", "zh_cn"},

@@ -28,6 +28,12 @@ struct Local {
 void gSetDeviceLanguage(std::string_view language);
 void gSetDeviceInfo(std::string_view deviceId, std::string_view mac, std::string_view androidId);
 
+// What the host reported of the device; each may be empty.
+struct ReportedDeviceIds {
+    std::string deviceId, mac, androidId;
+};
+ReportedDeviceIds gReportedDeviceIds();
+
 // The folder of the device's language: "zh_cn", "zh_tw" or "en_us".
 std::string gGetDeviceLanguage();
 // Never empty.

@@ -64,12 +64,11 @@ TEST_F(Observer, APieceThatIsNotInTheBagIsNotOffered) {
     engine::log::takeContentErrors();
 }
 
-TEST_F(Observer, OneRetryAlertAtATimeAndNoSpinnerOverIt) {
+TEST_F(Observer, OneRetryAlertAtATime) {
     post("NetSignalError", std::string("GameLoad"));
     AlertContent alert = takeAlert();
     EXPECT_EQ(alert.type, AlertType::SignalError);
     EXPECT_EQ(alert.okLabel, tr("TryAgain"));
-    EXPECT_THAT(spinner, ElementsAre(false));
 
     UserProxy::shared().netSignalAlertOpen = true; // as the open alert marks itself
     post("NetClose", std::string("Async"));
@@ -163,7 +162,8 @@ TEST_F(Observer, StoreResultsAreActedOnOnceAFrame) {
     frame();
     EXPECT_THAT(commandNames(), ElementsAre("BuyMoney"));
     EXPECT_THAT(toasts, ElementsAre(tr("NCError20000023")));
-    EXPECT_THAT(spinner, ElementsAre(false));
+    ASSERT_FALSE(spinner.empty());
+    EXPECT_FALSE(spinner.back()); // the store's failure takes the spinner away
     frame();
     EXPECT_THAT(commandNames(), SizeIs(1));
 }

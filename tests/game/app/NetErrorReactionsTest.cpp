@@ -83,7 +83,6 @@ TEST_F(NetErrors, TheAlertsLeadOn) {
     refuse(5);
     takeAlert().onOk();
     EXPECT_THAT(callsOf("restart"), testing::SizeIs(1));
-    EXPECT_THAT(spinner, ElementsAre(false)); // the session is over: nothing may cover the button
 
     refuse(6);
     takeAlert().onOk();

@@ -1,0 +1,173 @@
+// The client against a real velmora-server, as a player would meet it. Steps that need screens come with the screens.
+#include "engine/storage/Settings.h"
+#include "game/net/Commands.h"
+#include "host/services/ServerProcess.h"
+#include "tests/game/net/NetTest.h"
+
+namespace velmora {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+class Journey : public NetTest {
+protected:
+    Journey() : NetTest(false) {
+        gSetDeviceInfo("device-a", "", "");
+        start();
+    }
+    ~Journey() override { gSetDeviceInfo("", "", ""); }
+
+    // A launch of the game on this device's data.
+    void start() {
+        HostLink::shared().setSettings(Json{{"serverAddress", server.address()}, {"noticeHost", server.address()}});
+        UserProxy::loadLoginInfo();
+        NetController& client = NetController::shared();
+        client.setUpAddresses();
+        client.init();
+        client.pid = "device-a";
+        client.sid = 1;
+        client.serverPath = "s1";
+    }
+
+    // Ends the process's state and starts again on the same data folder.
+    void restart() {
+        resetSingletons();
+        Files::shared().setWritableDirectory(folder.path());
+        hook(false);
+        start();
+    }
+
+    void enter(bool byKey) {
+        NetController& client = NetController::shared();
+        byKey ? client.gameInitByUID() : client.gameInitByPid();
+        deliver();
+        client.gameLoad(UserProxy::shared().user.accountId);
+        deliver();
+    }
+
+    Json control(const Json& order) const {
+        const HttpResponse answer = transfer({.method = HttpRequest::Method::Post,
+                                              .url = "http://" + server.address() + "/control",
+                                              .body = order.toString()});
+        EXPECT_TRUE(answer.isOk()) << order.toString() << " " << answer.body;
+        return Json::parse(answer.body).value_or(Json());
+    }
+
+    host::ServerProcess server{{"--controls", "--player", "novice"}};
+};
+
+TEST_F(Journey, AFreshDeviceLogsInAsAGuestAndComesBackByKey) {
+    enter(false);
+    EXPECT_THAT(takeEvents(), testing::IsSupersetOf({"GameInitByPid", "GameLoad"}));
+    const UserProxy& account = UserProxy::shared();
+    ASSERT_FALSE(account.loginUid.empty());
+    EXPECT_EQ(account.isNew, 1);
+    EXPECT_FALSE(account.serverList.empty());
+    const int gid = NetController::shared().gid;
+    EXPECT_GT(gid, 0);
+    EXPECT_EQ(account.user.gid, gid);
+    EXPECT_THAT(NetController::shared().xmlVersions, Contains(testing::Key("Event.xml")));
+    EXPECT_THAT(NetController::shared().xmlVersions, Contains(testing::Key("Equipage.xml")));
+    const std::string uid = account.loginUid;
+
+    restart();
+    enter(true);
+    EXPECT_THAT(takeSent(), testing::IsSupersetOf({"GameInitByPid", "GameInitByUID", "GameLoad"}));
+    EXPECT_THAT(takeEvents(), testing::IsSupersetOf({"GameInitByUID", "GameLoad"}));
+    EXPECT_EQ(UserProxy::shared().loginUid, uid);
+    EXPECT_EQ(UserProxy::shared().isNew, 0);
+    EXPECT_EQ(NetController::shared().gid, gid);
+}
+
+TEST_F(Journey, ALostReplyIsResentOnceAndPaidOnce) {
+    enter(false);
+    control({{"grant", {{"money", 500}}}});
+    takeEvents();
+    takeSent();
+
+    // A background poll whose reply is lost goes again, silently, behind the next request.
+    control({{"drop", "reply"}, {"cmd", "Async"}});
+    net.async(0, 1);
+    deliver();
+    EXPECT_THAT(takeEvents(), Not(Contains("NetSignalError Async")));
+    EXPECT_EQ(net.putAsidePackages().size(), 1u);
+    net.getSelfInfo();
+    deliver();
+    // The first ordinary reply of the day fetches the day's campaign.
+    EXPECT_THAT(takeSent(), ElementsAre("Async", "GetSelfInfo", "Async", "GetEveryDayCampaignInfo"));
+    EXPECT_THAT(takeEvents(), testing::IsSupersetOf({"GetSelfInfo", "Async"}));
+
+    // A paid command whose reply is lost opens the retry alert. The player leaves and returns, then tries again.
+    control({{"drop", "reply"}, {"cmd", "BuyCoin"}});
+    net._sendCommand("BuyCoin", {{"num", 1}});
+    deliver();
+    EXPECT_THAT(takeEvents(), Contains("NetSignalError BuyCoin"));
+    net.getSelfInfo(); // back in the foreground
+    deliver();
+    net.retry();
+    deliver();
+    EXPECT_THAT(takeSent(), ElementsAre("BuyCoin", "BuyCoin", "GetSelfInfo"));
+    const std::vector<std::string> bodies = bodiesOf("BuyCoin");
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(bodies[1], bodies[0]);
+    EXPECT_THAT(takeEvents(), Contains("GetSelfInfo"));
+    EXPECT_EQ(UserProxy::shared().buyCoinTimes, 1); // as "GetSelfInfo" told
+    EXPECT_EQ(control({{"player", true}})["player"]["buyCoinTimes"], Json(1));
+}
+
+TEST_F(Journey, ADeadAddressFailsOverAndReportedMaintenanceEndsPlay) {
+    enter(false);
+    control({{"grant", {{"money", 500}}}});
+    takeEvents();
+    net.ipList = {"127.0.0.1:1", server.address()};
+    net.curIndex = 0;
+    net.bestIP.clear();
+    net._sendCommand("BuyCoin", {{"num", 1}});
+    deliver();
+    EXPECT_THAT(takeEvents(), Contains("NetSignalError BuyCoin"));
+    net.retry();
+    deliver();
+    EXPECT_THAT(takeEvents(), Not(Contains("NetSignalError BuyCoin")));
+    EXPECT_EQ(control({{"player", true}})["player"]["buyCoinTimes"], Json(1));
+
+    control({{"notice", 3}});
+    control({{"drop", "request"}, {"times", 2}});
+    net._sendCommand("BuyCoin", {{"num", 1}});
+    deliver();
+    EXPECT_THAT(takeEvents(), Contains("NetSignalError BuyCoin"));
+    EXPECT_TRUE(GlobalProxy::shared().maintenance);
+    EXPECT_TRUE(dialogs().empty());
+    net.retry();
+    deliver();
+    EXPECT_THAT(dialogs(), ElementsAre(std::pair<std::string, int>("MaintainDialog", 1)));
+    EXPECT_THAT(takeEvents(), Not(Contains("NetSignalError BuyCoin")));
+}
+
+TEST_F(Journey, ALoginOnASecondDeviceEndsTheFirstSession) {
+    enter(false);
+    takeEvents();
+    const Json envelope{
+        {"auth", ""},
+        {"data", Json::array({Json{
+                     {"cmd", "GameInitByUID"},
+                     {"params", {{"uid", UserProxy::shared().loginUid}, {"key", UserProxy::shared().loginKey}}}}})},
+        {"pid", "device-b"},
+        {"platform", 2},
+        {"sid", 1},
+        {"version", "1.0.0"}};
+    const HttpResponse other = transfer({.method = HttpRequest::Method::Post,
+                                         .url = "http://" + server.address() + "/ZRACenter/www/json/gateway.php",
+                                         .body = "params=" + NCUtils::uriEncode(envelope.toString() + "\n")});
+    ASSERT_TRUE(other.isOk());
+    ASSERT_EQ(Json::parse(other.body).value_or(Json())["result"][0]["status"], Json(0)) << other.body;
+
+    net._sendCommand("BuyCoin", {{"num", 1}});
+    deliver();
+    EXPECT_THAT(takeEvents(), Contains("NetError BuyCoin 0x5"));
+    EXPECT_FALSE(net.isStopped());
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,308 @@
+#include "game/net/Commands.h"
+#include "tests/game/net/NetTest.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST_F(NetTest, WritesTheEnvelopeAndEncodesTheBody) {
+    net._sendCommand("GetShop");
+    deliver();
+    ASSERT_EQ(sent.size(), 1u);
+    const std::string text = R"({"auth":"","data":[{"cmd":"GetShop","params":null}],"gid":1234,"pid":"d1","sid":3,)"
+                             R"("version":"1.2"})";
+    EXPECT_EQ(sent[0].body, "params=" + text + "%0A");
+    EXPECT_EQ(sent[0].url, "http://front:80/s1/www/json/gateway.php");
+    EXPECT_EQ(sent[0].tag, "POST TQ JSON");
+    EXPECT_EQ(sent[0].method, HttpRequest::Method::Post);
+}
+
+TEST_F(NetTest, CarriesTheGidAndThePlatformByClass) {
+    net.init();
+    const struct {
+        const char* cmd;
+        bool gid, platform;
+        const char* path;
+    } cases[] = {{"GameInitByPid", false, true, "ZRACenter"},
+                 {"BuyMoney", true, true, "s1"},
+                 {"BuyMoneyNoCheck", true, false, "s1"},
+                 {"Async", true, false, "s1"},
+                 {"GameLoad", false, true, "s1"},
+                 {"MakeupMoney", true, true, "s1"}};
+    for (const auto& [cmd, gid, platform, path] : cases) {
+        net._sendCommand(cmd, {{"x", 1}});
+        deliver();
+        const Json envelope = envelopeOf(sent.back());
+        EXPECT_EQ(envelope.has("gid"), gid) << cmd;
+        EXPECT_EQ(envelope.has("platform"), platform) << cmd;
+        if (platform) {
+            EXPECT_EQ(envelope["platform"], Json(2)) << cmd;
+        }
+        EXPECT_EQ(sent.back().url, fmt::format("http://front:80/{}/www/json/gateway.php", path)) << cmd;
+    }
+}
+
+TEST_F(NetTest, BeforeAChoiceSidAndGidAreMinusOne) {
+    NetController& fresh = net;
+    fresh.sid = fresh.gid = -1;
+    fresh._sendCommand("GetShop");
+    deliver();
+    EXPECT_EQ(envelopeOf(sent[0])["sid"], Json(-1));
+    EXPECT_EQ(envelopeOf(sent[0])["gid"], Json(-1));
+    EXPECT_TRUE(envelopeOf(sent[0])["sid"].isInteger());
+}
+
+TEST(NetEncoding, KeepsSeventyFivePlainBytes) {
+    const std::pair<std::string, std::string> cases[] = {{"+&=", "%2B%26%3D"},
+                                                         {"\xC3\xA9", "%C3%A9"},
+                                                         {"a b", "a b"},
+                                                         {"\n", "%0A"},
+                                                         {R"({"k":[1,-2.5];?_})", R"({"k":[1,-2.5];?_})"},
+                                                         {"/%#'", "%2F%25%23%27"},
+                                                         {std::string(1, '\0'), "%00"}};
+    for (const auto& [text, encoded] : cases) EXPECT_EQ(NCUtils::uriEncode(text), encoded) << text;
+    int plain = 0;
+    for (int byte = 0; byte < 256; ++byte)
+        plain += NCUtils::uriEncode(std::string(1, static_cast<char>(byte))).size() == 1;
+    EXPECT_EQ(plain, 75);
+}
+
+TEST(NetReaders, ReadUnsignedAmounts) {
+    const std::pair<Json, std::int64_t> cases[] = {{Json(), 0},
+                                                   {Json(12), 12},
+                                                   {Json("4000000000"), 4000000000},
+                                                   {Json("12x"), 0},
+                                                   {Json("-3"), 0},
+                                                   {Json(-3), 0},
+                                                   {Json(7.9), 7},
+                                                   {Json(true), 1},
+                                                   {Json::array({Json(1)}), 0},
+                                                   {Json{{"a", 1}}, 0},
+                                                   {Json(std::int64_t{1} << 40), 0}};
+    for (const auto& [value, amount] : cases) EXPECT_EQ(_readJsonUInt(value), amount) << value.toString();
+}
+
+TEST(NetClasses, FollowTheTables) {
+    EXPECT_TRUE(_isGameInitCmd("GameInitByUC"));
+    EXPECT_FALSE(_isGameInitCmd("gameinitbypid"));
+    EXPECT_TRUE(_isBuyMoneyCmd("MakeupMoneyByIOS"));
+    EXPECT_FALSE(_isBuyMoneyCmd("BuyMoneyNoCheck"));
+    EXPECT_TRUE(_isBuyMoneyAsyncCmd("MakeupMoney"));
+    EXPECT_FALSE(_isBuyMoneyAsyncCmd("BuyMoney"));
+    for (const char* background : {"GameLoad", "GetSelfInfo", "DrawLottery", "UpdateGuideID"}) {
+        EXPECT_FALSE(_canAround(background)) << background;
+        EXPECT_TRUE(_needRetry(background)) << background;
+    }
+    for (const char* silent : {"Async", "GetTaskList", "MakeupMoneyByAmazon2", "UpdateTextMessageFlag"}) {
+        EXPECT_FALSE(_canAround(silent)) << silent;
+        EXPECT_FALSE(_needRetry(silent)) << silent;
+    }
+    EXPECT_TRUE(_canAround("BuyCoin"));
+    EXPECT_TRUE(_needRetry("BuyCoin"));
+}
+
+TEST_F(NetTest, ForegroundRequestsOvertakeTheQueueLastInFirstOut) {
+    net._sendCommand("Async");
+    net._sendCommand("GetTaskList");
+    net._sendCommand("BuyCoin");
+    net._sendCommand("BuyEnergy");
+    deliver();
+    EXPECT_THAT(takeSent(), ElementsAre("Async", "BuyEnergy", "BuyCoin", "GetTaskList"));
+}
+
+TEST_F(NetTest, AnErrorReachesThePlayerOnlyForRetriedCommands) {
+    script["Async"].push_back(refusal("Async", 0x20000001));
+    script["BuyCoin"].push_back(refusal("BuyCoin", 0x20000005));
+    net._sendCommand("Async");
+    net._sendCommand("GetTaskList");
+    deliver();
+    net._sendCommand("BuyCoin");
+    deliver();
+    EXPECT_THAT(takeSent(), ElementsAre("Async", "GetTaskList", "BuyCoin"));
+    EXPECT_THAT(takeEvents(), ElementsAre("ShowSpinner on", "ShowSpinner off", "NetError BuyCoin 0x20000005"));
+}
+
+TEST_F(NetTest, APutAsideRequestGoesAgainBehindTheNextFreshOne) {
+    script["Async"] = {lost(), lost()};
+    script["GetTaskList"] = {lost(), lost()};
+    net._sendCommand("Async");
+    deliver();
+    EXPECT_THAT(takeSent(), ElementsAre("Async"));
+    net._sendCommand("GetTaskList");
+    deliver();
+    EXPECT_THAT(takeSent(), ElementsAre("GetTaskList", "Async"));
+    EXPECT_EQ(net.putAsidePackages().size(), 2u);
+    EXPECT_THAT(takeEvents(), IsEmpty()); // a silent failure
+
+    // Sending a put-aside request does not bring the others back, so the two do not chase each other.
+    net._sendCommand("BuyCoin");
+    deliver();
+    EXPECT_THAT(takeSent(), ElementsAre("BuyCoin", "GetTaskList", "Async"));
+    EXPECT_EQ(net.putAsidePackages().size(), 1u);
+    net._sendCommand("BuyCoin");
+    deliver();
+    EXPECT_THAT(takeSent(), ElementsAre("BuyCoin", "GetTaskList"));
+    EXPECT_TRUE(net.putAsidePackages().empty());
+}
+
+TEST_F(NetTest, RetrySendsTheFailedRequestFirstByteForByte) {
+    script["BuyCoin"] = {lost()};
+    net._sendCommand("BuyCoin", {{"num", 1}});
+    deliver();
+    EXPECT_THAT(takeEvents(), ElementsAre("ShowSpinner on", "ShowSpinner off", "NetSignalError BuyCoin"));
+    ASSERT_TRUE(net.isStopped());
+
+    // While the alert is open, new requests only queue, without a spinner.
+    script["GetSelfInfo"] = {reply("GetSelfInfo", {{"auth", "a2"}})};
+    net._sendCommand("GetSelfInfo");
+    net._sendCommand("BuyEnergy");
+    deliver();
+    EXPECT_THAT(takeSent(), ElementsAre("BuyCoin"));
+    EXPECT_THAT(takeEvents(), IsEmpty());
+
+    net.retry();
+    net.retry(); // a second tap while it is in flight
+    deliver();
+    EXPECT_THAT(takeSent(), ElementsAre("BuyCoin", "BuyEnergy", "GetSelfInfo"));
+    EXPECT_EQ(sent[1].body, sent[0].body);
+    EXPECT_EQ(net.auth, "a2");
+    EXPECT_THAT(takeEvents(), ElementsAre("ShowSpinner on", "ShowSpinner off", "GetSelfInfo"));
+}
+
+TEST_F(NetTest, TheSpinnerGoesWhenTheQueueStops) {
+    script["GameLoad"] = {lost()};
+    net._sendCommand("GameLoad", {{"uid", 1}});
+    net._sendCommand("BuyCoin");
+    EXPECT_THAT(takeEvents(), ElementsAre("ShowSpinner on"));
+    deliver();
+    EXPECT_THAT(takeEvents(), ElementsAre("ShowSpinner off", "NetSignalError GameLoad"));
+    EXPECT_THAT(takeSent(), ElementsAre("GameLoad"));
+}
+
+class EndOfPlay : public NetTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(EndOfPlay, SendsNothingMoreAndOpensOneDialog) {
+    const auto [flag, mode] = GetParam();
+    script["BuyCoin"] = {reply("BuyCoin", {{"auth", "new"}}, flag)};
+    net._sendCommand("BuyCoin");
+    net._sendCommand("BuyEnergy");
+    deliver();
+    net._sendCommand("BuyEnergy");
+    net.retry();
+    deliver();
+    EXPECT_THAT(takeSent(), ElementsAre("BuyCoin"));
+    EXPECT_THAT(dialogs(), ElementsAre(std::pair<std::string, int>("MaintainDialog", mode)));
+    EXPECT_TRUE(net.auth.empty());
+    EXPECT_THAT(takeEvents(), ElementsAre("ShowSpinner on", "ShowSpinner off"));
+}
+
+// Maintenance shows mode 1, a forced update mode 3.
+INSTANTIATE_TEST_SUITE_P(Flags, EndOfPlay, testing::Values(std::pair{3, 1}, std::pair{1, 3}));
+
+TEST_F(NetTest, AnOptionalUpdateIsOfferedToKnownAccountsAfterTheirLogin) {
+    for (const int isNew : {1, 0}) {
+        script["GameInitByPid"] = {reply("GameInitByPid", {{"isNew", isNew}}, 2)};
+        net.gameInitByPid();
+        deliver();
+        EXPECT_EQ(dialogs().size(), 1u - isNew);
+    }
+    EXPECT_THAT(takeEvents(), testing::Contains("GameInitByPid"));
+    EXPECT_EQ(net.defaultVersion, "1.3");
+}
+
+TEST_F(NetTest, AReplyWithoutResultIsAFailedTransferAndNoTimeKeepsTheClock) {
+    GlobalProxy::shared().serverTime = 77;
+    script["BuyCoin"] = {{.status = 200, .body = R"({"update":{"flag":0}})"}};
+    script["BuyEnergy"] = {{.status = 200, .body = R"({"result":[{"cmd":"BuyEnergy","status":0}]})"}};
+    net._sendCommand("BuyCoin");
+    deliver();
+    EXPECT_THAT(takeEvents(), testing::Contains("NetSignalError BuyCoin"));
+    net.retry();
+    deliver();
+    EXPECT_EQ(GlobalProxy::shared().serverTime, kNoon);
+    net._sendCommand("BuyEnergy");
+    deliver();
+    EXPECT_THAT(takeEvents(), testing::Not(testing::Contains("NetSignalError BuyEnergy")));
+    EXPECT_EQ(GlobalProxy::shared().serverTime, kNoon);
+
+    script["BuyCoin"] = {{.status = 200, .body = R"({"time":"1903838500","update":{"flag":3}})"}};
+    net._sendCommand("BuyCoin");
+    deliver();
+    EXPECT_THAT(dialogs(), ElementsAre(std::pair<std::string, int>("MaintainDialog", 1)));
+}
+
+TEST_F(NetTest, AReportedMaintenanceTurnsTheNextFailureIntoTheDialog) {
+    net.noticeAddress = "notice:81/ZRACenter/GetServerSts.php";
+    notice.body = R"({"update":3,"url":"http://pages/"})";
+    script["BuyCoin"] = {lost(), lost()};
+    net._sendCommand("BuyCoin");
+    deliver();
+    EXPECT_THAT(takeEvents(), testing::Contains("NetSignalError BuyCoin"));
+    EXPECT_EQ(sent[1].url, "http://notice:81/ZRACenter/GetServerSts.php?sid=3");
+    EXPECT_TRUE(GlobalProxy::shared().maintenance);
+    EXPECT_EQ(GlobalProxy::shared().maintainUrl, "http://pages/");
+    net.retry();
+    deliver();
+    EXPECT_THAT(dialogs(), ElementsAre(std::pair<std::string, int>("MaintainDialog", 1)));
+    EXPECT_THAT(takeEvents(), testing::Not(testing::Contains("NetSignalError BuyCoin")));
+}
+
+TEST_F(NetTest, ANewServerDayFetchesTheDaysCampaign) {
+    script["BuyEnergy"] = {reply("BuyEnergy", {}, 0, kNoon + 24 * 3600)};
+    script["GetEveryDayCampaignInfo"] = {reply("GetEveryDayCampaignInfo", {}, 0, kNoon + 24 * 3600)};
+    script["BuyCoin"] = {reply("BuyCoin", {}, 0, kNoon + 25 * 3600)};
+    net._sendCommand("BuyEnergy");
+    deliver();
+    net._sendCommand("BuyCoin");
+    deliver();
+    EXPECT_THAT(takeSent(), ElementsAre("BuyEnergy", "GetEveryDayCampaignInfo", "BuyCoin"));
+    EXPECT_EQ(UserProxy::shared().serverDay.tm_mday, 2);
+}
+
+TEST_F(NetTest, AnyAnswerReleasesAListGuard) {
+    for (const HttpResponse& answer : {refusal("GetShop", 0x20000005), reply("GetShop")}) {
+        script["GetShop"] = {answer};
+        ASSERT_TRUE(net.takeGuard(ListGuard::NormalShop));
+        EXPECT_FALSE(net.takeGuard(ListGuard::NormalShop));
+        net._sendCommand("GetShop");
+        deliver();
+        EXPECT_FALSE(net.isGuarded(ListGuard::NormalShop));
+    }
+}
+
+TEST_F(NetTest, NoLogShowsASecret) {
+    std::vector<std::string> lines;
+    log::setSink([&](log::Level, std::string_view line) { lines.emplace_back(line); });
+    UserProxy::shared().loginKey = "key-secret";
+    script["BindMail"] = {reply("BindMail", {{"auth", "auth-secret"}})};
+    net.bindMail("a@b.c", "pw-secret");
+    deliver();
+    net.gameInitByUID();
+    net._sendCommand("BuyMoney", {{"receipt", "receipt-secret"}, {"guid", "g"}});
+    deliver();
+    ASSERT_FALSE(lines.empty());
+    for (const std::string& line : lines)
+        for (const char* secret : {"key-secret", "auth-secret", "pw-secret", "receipt-secret"})
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    log::setSink({});
+}
+
+TEST_F(NetTest, NeverTwoInFlight) {
+    script["BuyCoin"] = {lost()};
+    net._sendCommand("BuyCoin");
+    net._sendCommand("Async");
+    net._sendCommand("BuyEnergy");
+    EXPECT_TRUE(net.isWaitReceive());
+    net.retry(); // nothing has failed yet
+    deliver();
+    net._sendCommand("GetShop");
+    net.retry();
+    net.retry();
+    deliver();
+    EXPECT_THAT(takeSent(), ElementsAre("BuyCoin", "BuyCoin", "GetShop", "BuyEnergy", "Async"));
+}
+
+} // namespace
+} // namespace velmora
