@@ -10,6 +10,9 @@
 namespace velmora {
 
 // Chooses the sound of OK, and marks the two retry alerts as open.
+// The colour of an alert's message, unless its opener wants another.
+inline constexpr Color kAlertColor{199, 96, 67};
+
 enum class AlertType { Plain = 0, Sell = 1, PowerOffer = 3, SignalError = 6, ConnectionClosed = 7 };
 
 struct AlertContent {
@@ -18,7 +21,7 @@ struct AlertContent {
     Callback<> onOk, onCancel;
     std::string okLabel, cancelLabel; // empty for "OK" and "Cancel"
     bool showClose = false;
-    Color color{199, 96, 67};
+    Color color = kAlertColor;
     bool closesOnButton = true;
     AlertType type = AlertType::Plain;
 };

@@ -2,7 +2,9 @@
 
 #include "engine/scene/ColorLayer.h"
 #include "engine/text/Label.h"
+#include "engine/text/TextLayout.h"
 #include "game/core/screen/Dialog.h"
+#include "game/core/text/LocalString.h"
 #include "game/widgets/Utf8.h"
 
 namespace velmora {
@@ -12,6 +14,8 @@ constexpr const char* kBlinkTimer = "caret";
 constexpr Color kCaretColor{0, 0, 255};
 constexpr int kCaretOpacity = 128;
 constexpr float kCaretWidth = 2, kCaretLeftmost = 2, kCaretInset = 4;
+constexpr float kChatFontSize = 20;
+constexpr Color kPlaceholderColor{150, 144, 160};
 
 } // namespace
 
@@ -29,6 +33,15 @@ Ref<EditBox> EditBox::create(Size size, const Ref<Label>& label, const Ref<Label
         box->addChild(placeholderLabel, 1);
     }
     box->setType(type);
+    return box;
+}
+
+Ref<EditBox> EditBox::createForChat(Size size) {
+    const auto label = Label::create({}, kDefaultFont, kChatFontSize);
+    const auto placeholder = Label::create(tr("inputTip"), kDefaultFont, kChatFontSize);
+    placeholder->setColor(kPlaceholderColor);
+    const Ref<EditBox> box = create(size, label, placeholder);
+    box->setMaxChar(kChatMaxChar);
     return box;
 }
 
@@ -113,18 +126,20 @@ void EditBox::updateString() {
 void EditBox::updateCaret() {
     caret->setVisible(caretPhase == 1 && currentEditBox == this);
     const Size box = getContentSize();
-    float x = kCaretLeftmost, lineHeight = label ? label->getFontSize() : Label::kDefaultFontSize, y = 0;
+    float x = kCaretLeftmost, lineHeight = label ? label->getFontSize() : Label::kDefaultFontSize;
+    int lines = 1;
     if (label && label->isVisible()) {
-        const Size text = label->getTextSize();
-        const int lines = std::max(label->getLineCount(), 1);
-        if (lines == 1 && text.height > 0) lineHeight = text.height;
-        x = lines > 1 || text.width >= box.width - kCaretInset ? box.width - kCaretInset : text.width;
-        y = std::max((box.height - std::min(text.height, box.height)) / 2, 0.0f);
-    } else {
-        y = std::max((box.height - lineHeight) / 2, 0.0f);
+        // The end of the text: the right end of its last line, or the box's edge when that line is cut off.
+        const TextLayout layout =
+            TextLayout::of(label->getString(), Font::named(label->getFontName()), label->getFontSize(), box.width);
+        lineHeight = layout.lineHeight;
+        const int fitting = std::max(static_cast<int>(box.height / std::max(lineHeight, 1.0f)), 1);
+        lines = std::min(static_cast<int>(layout.lines.size()), fitting);
+        const bool cut = static_cast<int>(layout.lines.size()) > fitting;
+        x = cut ? box.width - kCaretInset : std::min(layout.lines.back().width, box.width - kCaretInset);
     }
     caret->setContentSize({kCaretWidth, lineHeight});
-    caret->setPosition({std::max(x, kCaretLeftmost), y});
+    caret->setPosition({std::max(x, kCaretLeftmost), std::max((box.height - lines * lineHeight) / 2, 0.0f)});
 }
 
 void EditBox::attachWithIME() {

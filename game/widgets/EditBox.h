@@ -18,7 +18,7 @@ class EditBox : public ClipNode, public KeyboardReceiver {
 public:
     enum TYPE : std::int32_t { kPlain = 1, kPassword = 2 };
 
-    static constexpr int kDefaultMaxChar = 64;
+    static constexpr int kDefaultMaxChar = 64, kChatMaxChar = 350;
     static constexpr int kTouchPriority = -128;
     static constexpr float kBlinkSeconds = 0.5f;
     // How far above the keyboard's top edge the box's origin ends up.
@@ -30,6 +30,8 @@ public:
     // Any of the three nodes may be null.
     static Ref<EditBox> create(Size size, const Ref<Label>& label, const Ref<Label>& placeholderLabel,
                                const Ref<Node>& background = nullptr, TYPE type = kPlain);
+    // The box of the chat and message dialogs: labels of size 20, the "inputTip" placeholder and 350 bytes.
+    static Ref<EditBox> createForChat(Size size);
     EditBox();
     ~EditBox() override;
 

@@ -119,7 +119,7 @@ Ref<TreeControl> TreeControl::create(TreeNodeInfo* rootInfo, Size viewSize, cons
                                      Callback<TreeNode&> onTap, Callback<TreeNode&> onCreated) {
     const Ref<TreeControl> tree = create(viewSize, container);
     tree->target = std::move(onTap);
-    tree->finish = std::move(onCreated);
+    tree->finishTarget = std::move(onCreated);
     tree->rootInfo = rootInfo;
     tree->redraw();
     tree->setDirection(Direction::Vertical);
@@ -165,10 +165,10 @@ void TreeControl::createNode(TreeNodeInfo* info, TreeNode* parent) {
 TreeNode* TreeControl::addItem(TreeNodeInfo* info, TreeNode* parent) {
     const Ref<TreeNode> row = TreeNode::create(info, parent ? nullptr : firstRoot, parent, this);
     nodes.push_back(row);
-    row->button->setTouchPriority(getTouchPriority() + 1);
+    if (rowPriority) row->button->setTouchPriority(*rowPriority);
     row->setTarget(target);
     rowsNode->addChild(row);
-    finish(*row);
+    finishTarget(*row);
     if (row->isFirstRoot()) firstRoot = row.get();
     const float height = getContentH();
     rowsNode->setPositionY(height);
@@ -192,6 +192,7 @@ std::vector<TreeNode*> TreeControl::getLeafTreeNode() const {
 
 void TreeControl::setTouchPriority(int priority) {
     ScrollView::setTouchPriority(priority - 1);
+    rowPriority = priority;
     for (const Ref<TreeNode>& row : nodes) row->setTouchPriority(priority);
 }
 

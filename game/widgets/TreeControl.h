@@ -109,7 +109,7 @@ public:
     static Ref<TreeControl> create(Size viewSize, const Ref<Node>& container);
 
     void setTarget(Callback<TreeNode&> callback) { target = std::move(callback); }
-    void setCreateNodeFinishTarget(Callback<TreeNode&> callback) { finish = std::move(callback); }
+    void setCreateNodeFinishTarget(Callback<TreeNode&> callback) { finishTarget = std::move(callback); }
     void redraw();
     float getContentH() const;
     std::vector<TreeNode*> getLeafTreeNode() const;
@@ -138,7 +138,9 @@ private:
     Vec2 savedOffset;
     float oldContentH = 0;
     bool drawn = false;
-    Callback<TreeNode&> target, finish;
+    // Set by `setTouchPriority`; without it the rows take the priority that their dialog hands down.
+    std::optional<int> rowPriority;
+    Callback<TreeNode&> target, finishTarget;
 };
 
 } // namespace velmora

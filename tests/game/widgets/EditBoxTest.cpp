@@ -1,7 +1,10 @@
 #include "game/widgets/EditBox.h"
 
+#include "engine/render/Renderer.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/text/Label.h"
 #include "game/core/screen/Dialog.h"
+#include "host/services/HeadlessSurface.h"
 #include "tests/game/widgets/WidgetTest.h"
 
 namespace velmora {
@@ -125,7 +128,37 @@ TEST_F(EditBoxTest, TheCaretBlinksOnlyWhileTheBoxHoldsTheKeyboard) {
     bool seen = false;
     for (int frame = 0; frame < 40; ++frame, frames(1)) seen = seen || box->getCaret()->isVisible();
     EXPECT_TRUE(seen);
-    EXPECT_GT(box->getCaret()->getPosition().x, 2);
+    EXPECT_NEAR(box->getCaret()->getPosition().x, Label::create("ab", kDefaultFont, 20)->getContentSize().width, 1);
+    // On a second line the caret follows the text down and back to the left.
+    box->setContentSize({300, 100});
+    const float oneLine = box->getCaret()->getPosition().y;
+    type(" " + std::string(20, 'w'));
+    EXPECT_LT(box->getCaret()->getPosition().y, oneLine);
+    EXPECT_LT(box->getCaret()->getPosition().x, 300 - 4);
+}
+
+TEST(EditBoxDrawing, WhatTheBoxHoldsIsClippedToIt) {
+    constexpr int kSide = 200;
+    host::HeadlessSurface surface{kSide, kSide};
+    Director::shared().setFrameSize({kSide, kSide});
+    Director::shared().setDesignResolution({kSide, kSide});
+    const auto scene = Node::create();
+    Director::shared().runScene(scene);
+    const auto background = ColorLayer::create(kWhite);
+    background->setContentSize({300, 300});
+    EditBox* box = scene->addChild(EditBox::create({100, 40}, Label::create(), nullptr, background));
+    box->setPosition({20, 80});
+    Renderer::shared().drawFrame();
+    const std::vector<std::uint8_t> pixels = surface.readPixels();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const std::uint8_t* pixel = &pixels[((kSide - 1 - y) * kSide + x) * 4];
+            if (pixel[0] + pixel[1] + pixel[2] == 0) continue;
+            (x >= 20 && x < 120 && y >= 80 && y < 120 ? inside : outside)++;
+        }
+    EXPECT_EQ(inside, 100 * 40);
+    EXPECT_EQ(outside, 0);
 }
 
 } // namespace

@@ -111,9 +111,35 @@ TEST_F(TreeControlTest, ALeafTapMovesTheChoiceAndABranchTapForgetsIt) {
 
 TEST_F(TreeControlTest, TheChoiceSurvivesARedrawThatNoBranchCaused) {
     tapRow("C");
+    std::vector<std::string> built;
+    tree->setCreateNodeFinishTarget([&](TreeNode& row) { built.push_back(row.getInfo()->text); });
     tree->redraw();
+    EXPECT_THAT(built, ElementsAre("A", "B", "C"));
     EXPECT_EQ(tree->getSelectedNode(), row("C"));
     EXPECT_FALSE(row("C")->getButton()->isEnabled());
+}
+
+struct Blocker : Node {
+    Blocker() {
+        setTouchPriority(-10);
+        setTouchEnabled(true);
+    }
+    bool onTouchBegan(const Touch&) override { return true; }
+};
+
+TEST_F(TreeControlTest, RowsTakeThePriorityOfTheirDialogOrTheirOwn) {
+    // Built before it joins a dialog whose controls outrank the dialog's mask.
+    const Ref<TreeControl> built = tree;
+    tree->removeFromParent(Cleanup::No);
+    Node* dialog = scene().addChild(Node::create());
+    dialog->setChildTouchPriority(-15);
+    dialog->addChild(built);
+    scene().addChild(make<Blocker>());
+    tapRow("C");
+    EXPECT_EQ(tree->getSelectedNode(), row("C"));
+    tree->setTouchPriority(-5);
+    tapRow("A");
+    EXPECT_FALSE(records["A"].expanded);
 }
 
 } // namespace

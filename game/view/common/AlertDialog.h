@@ -1,0 +1,63 @@
+// The generic message or confirm dialog: one or two buttons and an optional close button. The opener stores the
+// content with `initContent`, then opens "AlertDialog" with a type; each open alert keeps the content it opened with.
+#pragma once
+
+#include <string>
+
+#include "engine/base/Color.h"
+#include "game/core/Prompts.h"
+#include "game/core/screen/Dialog.h"
+
+namespace engine {
+class Button;
+class Label;
+namespace layout {
+class Binder;
+}
+} // namespace engine
+
+namespace velmora {
+
+class AlertDialog : public Dialog {
+public:
+    static void initContent(std::string content, bool onlyOneBtn = false, Callback<> onOk = {},
+                            Callback<> onCancel = {}, std::string okLabel = {}, std::string cancelLabel = {},
+                            bool showClose = false, Color color = kAlertColor, bool isClose = true);
+    // The same from a request of the lower layers (Prompts.h).
+    static void initContent(const AlertContent& content);
+
+    void bind(layout::Binder& b);
+    void onLoaded();
+    void refresh() override;
+    void close() override;
+
+    void onBtnOk();
+    void onBtnCancel();
+
+    // What the open alert was opened with, for tests and the driver.
+    AlertType getType() const { return mType; }
+
+private:
+    // One alert's configuration: the statics at the time it loaded.
+    struct Content {
+        std::string text;
+        bool onlyOneBtn = false;
+        Callback<> onOk, onCancel;
+        std::string okLabel, cancelLabel;
+        bool showClose = false;
+        Color color = kAlertColor;
+        bool isClose = true;
+    };
+
+    void setRetryFlag(bool open) const;
+
+    static Content msContent;
+    static AlertType msType;
+
+    Content mContent;
+    AlertType mType = AlertType::Plain;
+    Label* mDesc = nullptr;
+    Button *mOkBtn = nullptr, *mCancelBtn = nullptr, *mBtnClose = nullptr;
+};
+
+} // namespace velmora

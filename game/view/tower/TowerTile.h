@@ -1,0 +1,45 @@
+// The tower's grid: 11 columns by 17 rows of tiles, row 0 at the bottom, and what stands on each tile.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "game/data/tables/records/StageRoad.h"
+
+namespace engine {
+class Node;
+}
+
+namespace velmora {
+
+inline constexpr int kTowerColumns = 11, kTowerRows = 17;
+
+struct TilePos {
+    int x = 0, y = 0;
+
+    bool operator==(const TilePos&) const = default;
+};
+
+using TilePath = std::vector<TilePos>;
+
+struct TowerTileInfo {
+    int x = 0, y = 0;
+    bool wall = false;
+    bool done = false; // the object is used up, and no longer blocks the way
+    TowerObjectType type = TowerObjectType::Floor;
+    int param = 0;
+    int level = 0;
+    int conversationBefore = 0, conversationAfter = 0;
+    engine::Node* node = nullptr; // shows the object; a child of one of the map's layers
+
+    // What the hero can walk through.
+    bool isPassable() const {
+        return type == TowerObjectType::Floor || type == TowerObjectType::Start ||
+               (type != TowerObjectType::Wall && done);
+    }
+};
+
+// grid[y][x]
+using TowerGrid = std::array<std::array<TowerTileInfo, kTowerColumns>, kTowerRows>;
+
+} // namespace velmora

@@ -1,0 +1,96 @@
+#include "game/view/common/AlertDialog.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "game/app/Application.h"
+#include "game/core/screen/Framework.h"
+#include "game/core/text/LocalString.h"
+#include "game/data/player/user/UserProxy.h"
+
+namespace velmora {
+namespace {
+
+struct Opener : Lifetime {
+    int oks = 0, cancels = 0;
+    void ok() { ++oks; }
+    void cancel() { ++cancels; }
+};
+
+class AlertDialogTest : public testing::Test {
+protected:
+    AlertDialogTest() { Application::shared().launch(); }
+
+    static AlertDialog& open(AlertType type = AlertType::Plain) {
+        Framework::shared().popup("AlertDialog", static_cast<int>(type));
+        return dynamic_cast<AlertDialog&>(*Framework::shared().getTopDialog());
+    }
+    static Node* find(Node& node, const std::string& name) {
+        if (node.getName() == name) return &node;
+        for (const auto& child : node.getChildren())
+            if (Node* found = find(*child, name)) return found;
+        return nullptr;
+    }
+    template <class T>
+    static T& member(AlertDialog& dialog, const std::string& name) {
+        return dynamic_cast<T&>(*find(dialog, name));
+    }
+    static void endFrame() { Director::shared().update(1.0f / 60); }
+};
+
+TEST_F(AlertDialogTest, OneButtonStandsInTheMiddleWithTheLocalCaption) {
+    AlertDialog::initContent("Sure?", true);
+    AlertDialog& alert = open();
+    const auto& ok = member<Button>(alert, "mOkBtn");
+    EXPECT_EQ(ok.getPosition().x, 320);
+    EXPECT_EQ(ok.getTitle(), tr("OK")); // the device has no language, so this is Chinese
+    EXPECT_FALSE(member<Button>(alert, "mCancelBtn").isVisible());
+    EXPECT_FALSE(member<Button>(alert, "mBtnClose").isVisible());
+    EXPECT_EQ(member<Label>(alert, "mDesc").getString(), "Sure?");
+}
+
+TEST_F(AlertDialogTest, EachOpenAlertKeepsItsOwnContentAndCallbacks) {
+    Opener first, second;
+    AlertDialog::initContent("first", false, {&first, &Opener::ok}, {&first, &Opener::cancel}, "Buy", "Later");
+    AlertDialog& lower = open();
+    AlertDialog::initContent("second", false, {&second, &Opener::ok});
+    AlertDialog& upper = open();
+    EXPECT_EQ(member<Button>(lower, "mOkBtn").getTitle(), "Buy");
+    EXPECT_EQ(member<Button>(lower, "mCancelBtn").getTitle(), "Later");
+    upper.onBtnOk();
+    lower.onBtnCancel();
+    EXPECT_EQ(second.oks, 1);
+    EXPECT_EQ(first.cancels, 1);
+    EXPECT_EQ(first.oks, 0);
+    EXPECT_TRUE(Framework::shared().getDialogs().empty());
+}
+
+TEST_F(AlertDialogTest, AGoneOpenerIsNotCalledAndTheButtonOnlyCloses) {
+    auto opener = std::make_unique<Opener>();
+    AlertDialog::initContent("Sell it?", false, {opener.get(), &Opener::ok});
+    AlertDialog& alert = open(AlertType::Sell);
+    opener.reset();
+    alert.onBtnOk();
+    EXPECT_TRUE(alert.isClosed());
+}
+
+TEST_F(AlertDialogTest, ARetryAlertIsMarkedOpenUntilItCloses) {
+    const struct {
+        AlertType type;
+        bool UserProxy::*flag;
+    } cases[] = {{AlertType::SignalError, &UserProxy::netSignalAlertOpen},
+                 {AlertType::ConnectionClosed, &UserProxy::netCloseAlertOpen}};
+    for (const auto& [type, flag] : cases) {
+        AlertDialog::initContent("Try again?", true);
+        AlertDialog& alert = open(type);
+        EXPECT_TRUE(UserProxy::shared().*flag);
+        alert.onBtnClose();
+        EXPECT_FALSE(UserProxy::shared().*flag);
+        endFrame();
+    }
+}
+
+} // namespace
+} // namespace velmora
