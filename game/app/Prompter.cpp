@@ -5,6 +5,7 @@
 #include "game/core/Prompts.h"
 #include "game/core/screen/Framework.h"
 #include "game/core/screen/Mask.h"
+#include "game/view/common/AlertDialog.h"
 #include "game/widgets/FloatText.h"
 
 namespace velmora {
@@ -20,8 +21,10 @@ constexpr float kSpinnerPulseSeconds = 0.7f, kSpinnerFontSize = 64;
 void Prompter::install() {
     Prompter& prompter = shared();
     observe(&prompter, {kShowAlert}, [](const NotificationObserver& note) {
-        if (const auto* content = note.getObject().get<AlertContent>())
-            Framework::shared().popup("AlertDialog", *content);
+        if (const auto* content = note.getObject().get<AlertContent>()) {
+            AlertDialog::initContent(*content);
+            Framework::shared().popup("AlertDialog", static_cast<int>(content->type));
+        }
     });
     observe(&prompter, {kShowToast},
             [](const NotificationObserver& note) { FloatText::shared().playAnim(note.getObject().as<std::string>()); });

@@ -1,5 +1,5 @@
 // Shows what any layer asks for through game/core/Prompts.h: alerts, toasts and the waiting spinner.
-// An alert opens "AlertDialog" by name, with its AlertContent as the dialog's parameter.
+// An alert opens "AlertDialog" by name with its type, once the dialog has taken its content.
 #pragma once
 
 #include "engine/scene/Node.h"

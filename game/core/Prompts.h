@@ -1,5 +1,4 @@
-// Alerts, toasts and the waiting spinner, for any layer to ask for. Each request is a notification that app/ shows:
-// an alert opens "AlertDialog" with its AlertContent as the dialog's parameter.
+// Alerts, toasts and the waiting spinner, for any layer to ask for. Each request is a notification that app/ shows.
 #pragma once
 
 #include <string>
