@@ -94,7 +94,7 @@ void CommonNotify::_countDown(float elapsed) {
         syncCountdown = syncPeriod;
         if (user.lessonPart == LessonId::kFirstTower) return;
         const bool inTower = Framework::shared().getCurStateName() == "TowerScene";
-        NetController::shared()._sendCommand("Async", Json{{"asyncNotice", inTower ? 0 : 1}});
+        NetController::shared().async(0, inTower ? 0 : 1);
     });
     countDown(user.fbFeedRetainTime, elapsed, [] { post("RefreshCornerMark"); });
     countDown(GlobalProxy::shared().taskRefreshTime, elapsed, [] { post("VRefreshTaskList"); });

@@ -1,5 +1,10 @@
 // The client against a real velmora-server, as a player would meet it. Steps that need screens come with the screens.
 #include "engine/storage/Settings.h"
+#include "game/app/observer/CommonNotify.h"
+#include "game/core/text/LocalString.h"
+#include "game/core/text/NumberText.h"
+#include "game/data/tables/StaticShop.h"
+#include "game/net/Checks.h"
 #include "game/net/Commands.h"
 #include "host/services/ServerProcess.h"
 #include "tests/game/net/NetTest.h"
@@ -167,6 +172,41 @@ TEST_F(Journey, ALoginOnASecondDeviceEndsTheFirstSession) {
     deliver();
     EXPECT_THAT(takeEvents(), Contains("NetError BuyCoin 0x5"));
     EXPECT_FALSE(net.isStopped());
+}
+
+// With one power point, a shortage offers the rest; filling up costs two points' price. Without the gems, the same tap
+// opens the store. (The confirmation toast follows the "BuyPower" notice, which the purchase's reply reader posts.)
+TEST_F(Journey, APowerShortageOffersToFillUp) {
+    Files::shared().setSearchPaths({"config"});
+    StaticShop::shared().parse(true);
+    const int price = StaticShop::shared().powerPrice;
+    ASSERT_GT(price, 0);
+    CommonNotify::registerNotify();
+    enter(false);
+    control({{"set", {{"power", 1}, {"money", 2 * price}}}});
+    net.getSelfInfo();
+    deliver();
+    alerts.clear();
+
+    EXPECT_FALSE(gCheckPower(2));
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].text, tr("BuyPower1", gTQCommaPrint(price), gTQCommaPrint(2 * price)));
+    EXPECT_EQ(alerts[0].okLabel, tr("BuyFull"));
+    alerts[0].onOk();
+    deliver();
+    const Json player = control({{"player", true}})["player"];
+    EXPECT_EQ(player["powerCur"], Json(3));
+    EXPECT_EQ(player["money"], Json(0));
+
+    control({{"set", {{"power", 1}, {"money", 2 * price - 1}}}});
+    net.getSelfInfo();
+    deliver();
+    alerts.clear();
+    EXPECT_FALSE(gCheckPower(2));
+    ASSERT_EQ(alerts.size(), 1u);
+    alerts[0].onOk();
+    EXPECT_THAT(dialogs(), Contains(std::pair<std::string, int>("BuyMoneyDialog", 0)));
+    EXPECT_EQ(control({{"player", true}})["player"]["powerCur"], Json(1));
 }
 
 } // namespace
