@@ -83,6 +83,7 @@ void Application::launch() {
     CommonNotify::registerNotify();
     LocalString::shared().parse(true);
     parseStaticTables(true);
+    mKeypad = std::make_unique<MyKeypadDelegate>();
     Push::shared().removeAll();
 
     framework.setStateManager(std::make_unique<SceneManager>());
@@ -100,12 +101,6 @@ void Application::fitToFrame() {
 void Application::enterBackground() {
     Director::shared().stopAnimation();
     post("AppExit");
-}
-
-void Application::enterForeground() {
-    Director::shared().startAnimation();
-    Push::shared().removeAll();
-    post("ForegroundRefresh");
 }
 
 } // namespace velmora

@@ -1,7 +1,10 @@
 // The game's life with its host: the launch, a new size of the screen, the background and the return from it.
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/Node.h"
+#include "game/app/Keypad.h"
 #include "game/core/Engine.h"
 
 namespace velmora {
@@ -17,10 +20,12 @@ public:
     void fitToFrame();
 
     void enterBackground();
+    // In the game proper, also asks for the player's data and re-sends a purchase that the server has not credited.
     void enterForeground();
 
 private:
     Node* mBackground = nullptr;
+    std::unique_ptr<MyKeypadDelegate> mKeypad;
 };
 
 } // namespace velmora

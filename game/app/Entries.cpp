@@ -12,6 +12,7 @@
 #include "engine/storage/Settings.h"
 #include "game/app/Application.h"
 #include "game/core/HostLink.h"
+#include "game/core/NotificationCenter.h"
 
 using namespace velmora;
 
@@ -93,6 +94,7 @@ void velmora_surface_created(int width, int height) {
     if (!std::exchange(session.launched, true)) return Application::shared().launch();
     Renderer::shared().contextLost();
     Application::shared().fitToFrame();
+    post("event_come_to_foreground"); // the pictures come back by themselves; this is for those who keep their own
 }
 
 void velmora_surface_resized(int width, int height) {

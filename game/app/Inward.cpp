@@ -6,7 +6,6 @@
 #include "game/core/Sound.h"
 #include "game/core/platform/Device.h"
 #include "game/core/platform/Social.h"
-#include "game/core/platform/Statistics.h"
 #include "game/net/NetController.h"
 #include "game/net/Purchases.h"
 
@@ -36,7 +35,7 @@ void onDeviceInfo(Call call) {
 // The host keeps the order and tells it again until it is acknowledged, which happens once it is saved.
 void onPurchaseSuccess(Call call) {
     const std::string sku = call["sku"].asString(), orderId = call["orderId"].asString();
-    Statistics::shared().customEvent("BuyMoneyStatistic", orderId + ",jni,jniJavaCallC");
+    bridge::event1("BuyMoneyStatistic", orderId + ",jni,jniJavaCallC");
     gGPPurchaseResp(sku, orderId);
 }
 
@@ -46,15 +45,15 @@ constexpr std::pair<std::string_view, void (*)(Call)> kHandlers[] = {
     {"setLanguage", [](Call call) { gSetDeviceLanguage(call["language"].asString()); }},
     {"setDeviceInfo", onDeviceInfo},
     {"handleOnWindowFocusChanged", onFocusChanged},
-    {"googleplusGetUserInfoResult", [](Call call) { gGooglePlusUserResp(call["userID"].asString()); }},
-    {"facebookGetUserInfoResult", [](Call call) { gFacebookUserResp(call["userID"].asString()); }},
-    {"facebookFeedResult", [](Call) { gFacebookFeedResp(); }},
-    {"facebookInviteResult", [](Call call) { gFacebookInviteResp(call["inviteList"].asString()); }},
     {"setOfferWallFlag", accepted},
     {"setOfferWallPoints", accepted},
     {"gpUpdateSkuDetailsSuccess", [](Call call) { updateGooglePrice(call["detailsList"].asString()); }},
     {"gpPurchaseFailed", [](Call) { gPurchaseFailed(); }},
     {"gpPurchaseSuccess", onPurchaseSuccess},
+    {"googleplusGetUserInfoResult", [](Call call) { gGooglePlusUserResp(call["userID"].asString()); }},
+    {"facebookGetUserInfoResult", [](Call call) { gFacebookUserResp(call["userID"].asString()); }},
+    {"facebookFeedResult", [](Call) { gFacebookFeedResp(); }},
+    {"facebookInviteResult", [](Call call) { gFacebookInviteResp(call["inviteList"].asString()); }},
     {"setFastIp", [](Call call) { NetController::shared().setFastIp(call["ip"].asString()); }},
     {"getIpByDomainSuccess", [](Call call) { NetController::shared().onIpByDomain(call["ip"].asString()); }},
 };

@@ -30,7 +30,6 @@ constexpr std::array<std::string_view, 11> kLocalized = {
 constexpr std::array<std::string_view, 2> kForAllServers = {"BroadcastForAll.xml", "EventForAll.xml"};
 constexpr std::array<std::string_view, 2> kForOneServer = {"Broadcast.xml", "Event.xml"};
 constexpr std::array<std::string_view, 2> kEvents = {"EventForAll.xml", "Event.xml"};
-constexpr std::array<std::string_view, 4> kRemoteSet = {"BroadcastForAll", "Broadcast", "Event", "EventForAll"};
 
 bool isOneOf(std::string_view name, std::span<const std::string_view> names) {
     return std::ranges::find(names, name) != names.end();
@@ -54,13 +53,6 @@ std::string gameServerAddress() {
 // A copy in another language is stale, whatever its version says.
 std::string languageKey(std::string_view fileName) {
     return DownloadModule::versionKey(fileName) + "_language";
-}
-
-DownloadModule::Versions readVersions(const Json& ftime, std::span<const std::string_view> only, bool excluded) {
-    DownloadModule::Versions versions;
-    for (const auto& [name, version] : ftime.members())
-        if (version.asInt() > 0 && isOneOf(name, only) != excluded) versions[name + ".xml"] = version.asInt();
-    return versions;
 }
 
 } // namespace
@@ -104,14 +96,6 @@ void DownloadModule::download(Callback<> complete, Callback<> progress, bool rem
     mAwaited = 0; // answers to an earlier walk are not this one's
     mWalking = true;
     loadFile();
-}
-
-void DownloadModule::setFileVersions(const Json& ftime) {
-    fileVersions = readVersions(ftime, kRemoteSet, true);
-}
-
-void DownloadModule::setRemoteVersions(const Json& ftime) {
-    remoteVersions = readVersions(ftime, kRemoteSet, false);
 }
 
 std::string DownloadModule::versionKey(std::string_view fileName) {

@@ -45,16 +45,14 @@ public:
     void download(Callback<> onComplete, Callback<> onProgress, bool remoteOnly);
     void activate() {}
 
-    // From the "ftime" object of a reply: the files of the set with a version above 0, by their name with ".xml".
-    void setFileVersions(const Json& ftime);
-    void setRemoteVersions(const Json& ftime);
-
     // The key under which the version of a stored copy is kept: the name with "." turned into "_".
     static std::string versionKey(std::string_view fileName);
     // Where a file is fetched from.
     static std::string fileAddress(std::string_view fileName);
     bool isWalking() const { return mWalking; }
 
+    // By file name with ".xml", only versions above 0: the static set from the player data, the broadcasts and events
+    // also from the background sync. The reply readers fill them.
     Versions fileVersions, remoteVersions;
     // The server's folder of the configuration files; the player data may name another.
     std::string configPath = "config";

@@ -233,13 +233,6 @@ int gSavePurchaseResults() {
     return sent;
 }
 
-void getPurchaseItemList() {
-    Json skus = Json::array();
-    for (const auto& [id, pack] : StaticShop::shared().packs)
-        if (UserProxy::shared().canConsume(id)) skus.append(pack.identifier);
-    bridge::gpUpdateSkuDetails(skus.toString());
-}
-
 void updateGooglePrice(std::string_view detailsList) {
     const Json details = Json::parse(detailsList).value_or(Json());
     if (!details.isArray()) return;

@@ -50,9 +50,6 @@ const std::vector<StorePurchase>& gQueuedPurchases();
 // Returns how many purchases were sent.
 int gSavePurchaseResults();
 
-// Asks the host for the shown prices of the packs that the player may still buy; it answers with
-// "gpUpdateSkuDetailsSuccess".
-void getPurchaseItemList();
 // The host's prices, a JSON array of {"id", "price"} as text, replace the shown prices of the packs of those ids, and
 // "UpdateGooglePrice" is posted. Text that is no array changes nothing.
 void updateGooglePrice(std::string_view detailsList);

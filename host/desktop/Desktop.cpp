@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/storage/Disk.h"
 #include "host/desktop/FramePacer.h"
 #include "host/services/Links.h"
 
@@ -27,7 +28,8 @@ std::uint64_t randomSeed() {
 
 Desktop::Desktop(const Window& window, Device device, int zoneOffset, const std::filesystem::path& data)
     : mWindow(window), mLaunchSize(window.sizeInPixels()), mViewport{0, 0, mLaunchSize.x, mLaunchSize.y},
-      mInput(window), mServices(withSize(std::move(device), mLaunchSize), data, randomSeed()) {
+      mInput(window), mServices(withSize(std::move(device), mLaunchSize), data, randomSeed()),
+      mWebView(engine::disk::defaultAssetsRoot()) {
     const std::filesystem::path files = data / "game";
     std::filesystem::create_directories(files);
     const std::string settings = mServices.settings();
@@ -61,6 +63,7 @@ Desktop::Ending Desktop::run() {
 
         velmora_update();
         velmora_draw();
+        mWebView.draw(mWindow.sizeInPixels());
         mWindow.present();
         pacer.waitForNextFrame();
     }
@@ -111,6 +114,11 @@ const char* Desktop::answer(const char* json) {
     if (function == "exitApp") mEnding = Ending::Quit;
     if (function == "restart") mEnding = Ending::Restart;
     if (function == "openUrl") openInBrowser(call["url"].asString());
+    if (function == "showWebView")
+        mWebView.show(call["url"].asString(),
+                      {call["x"].asInt(), call["y"].asInt(), call["width"].asInt(), call["height"].asInt()},
+                      {call["winWidth"].asInt(), call["winHeight"].asInt()});
+    if (function == "hideWebView") mWebView.hide();
     mAnswer = mServices.answer(call);
     return mAnswer.c_str();
 }

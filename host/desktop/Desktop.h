@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/desktop/Input.h"
+#include "host/desktop/WebView.h"
 #include "host/desktop/Window.h"
 #include "host/services/Services.h"
 
@@ -32,6 +33,7 @@ private:
     SDL_Rect mViewport;
     Input mInput;
     Services mServices;
+    WebView mWebView;
     std::string mAnswer;
     std::optional<Ending> mEnding;
     bool mInBackground = false;

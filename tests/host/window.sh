@@ -31,6 +31,8 @@ click 540 800
 await v xdotool type v
 await 塔 xdotool type --delay 400 塔
 await Erased xdotool key BackSpace
+await "Page shown" click 540 700
+await "Page hidden" click 540 700
 
 kill $game
 wait $game

@@ -8,7 +8,7 @@
 #include "game/core/text/NumberText.h"
 #include "game/data/player/equip/EquipProxy.h"
 #include "game/data/player/social/FriendProxy.h"
-#include "game/data/player/user/SupportMail.h"
+#include "game/data/player/support/Support.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticGlobal.h"
 #include "game/data/tables/StaticShop.h"

@@ -12,6 +12,7 @@
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticGlobal.h"
 #include "game/net/Download.h"
+#include "game/net/NetController.h"
 #include "game/net/Purchases.h"
 #include "game/view/dialog/CaptionDialog.h"
 #include "game/view/home/MainMenu.h"
@@ -69,19 +70,23 @@ void CommonNotify::_popupLoginDialog() {
 
 // A table that the server has newer than the stored copy needs a restart, since the tables are read at launch.
 void CommonNotify::_checkTableVersions() {
-    for (const auto& [file, version] : DownloadModule::shared().fileVersions) {
+    for (const auto& [file, version] : NetController::shared().xmlVersions) {
         if (std::ranges::find(kNotVersioned, file) != std::end(kNotVersioned) || isCurrent(file, version)) continue;
         return showAlert({.text = tr("Restart"), .onlyOneButton = true, .onOk = {this, &CommonNotify::_restart}});
     }
 }
 
+// The versions come with the background sync; the download walks them.
 void CommonNotify::_refreshRemoteFiles() {
+    const auto& versions = NetController::shared().eventVersions;
     reloadFiles.clear();
-    for (const auto& [file, version] : DownloadModule::shared().remoteVersions)
+    for (const auto& [file, version] : versions)
         if (!isCurrent(file, version)) reloadFiles.push_back(file);
     if (reloadFiles.empty()) return;
-    DownloadModule::shared().download({this, &CommonNotify::_loadRemoteXMLComplete},
-                                      {this, &CommonNotify::_loadRemoteXMLProgress}, true);
+    DownloadModule& downloads = DownloadModule::shared();
+    downloads.remoteVersions = {versions.begin(), versions.end()};
+    downloads.download({this, &CommonNotify::_loadRemoteXMLComplete}, {this, &CommonNotify::_loadRemoteXMLProgress},
+                       true);
 }
 
 void CommonNotify::_loadRemoteXMLComplete() {

@@ -14,6 +14,10 @@ public:
         bridge::startLocalPush(secondsFromNow, message, id, repeatType);
     }
 
+    // Messages from afar reach the player through the host's own service; the game neither starts nor stops it.
+    void startRemotePush() {}
+    void stopRemotePush() {}
+
     // Reminders with ids beyond this range stay scheduled.
     void removeAll() {
         for (int id = kFirstId; id <= kLastId; ++id) bridge::stopLocalPush(id);

@@ -29,7 +29,7 @@ void gFacebookInvite() {
 }
 
 std::string gFacebookRequest() {
-    return bridge::facebookGetGraphRequestIDForSendingUser().substr(0, kLongestRequestId);
+    return gFBRequest = bridge::facebookGetGraphRequestIDForSendingUser().substr(0, kLongestRequestId);
 }
 
 void gGooglePlusSignIn() {

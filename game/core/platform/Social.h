@@ -9,6 +9,7 @@ namespace velmora {
 // The last answers of the host. A failed sign-in leaves the id `kSignInFailed`.
 inline std::string gFacebookID, gGooglePlusID;
 inline std::string gRequestID; // whom the player last invited
+inline std::string gFBRequest; // the invitation that brought this player, as last asked
 inline constexpr std::string_view kSignInFailed = "error";
 
 void gFacebookConnect();
@@ -29,5 +30,7 @@ void gGooglePlusUserResp(std::string_view userId);
 void gFacebookFeedResp();
 void gFacebookInviteResp(std::string inviteList);
 void gWechatShareResp();
+// A failed share needs nothing: the player stays where the share began.
+inline void gWechatShareFailed() {}
 
 } // namespace velmora

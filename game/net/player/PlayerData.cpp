@@ -187,6 +187,13 @@ NET_REPLIES(PlayerData, {{"GameLoad", &_parseGameLoad}, {"GetSelfInfo", &_parseG
 
 } // namespace
 
+void getPurchaseItemList() {
+    Json identifiers = Json::array();
+    for (const auto& [id, pack] : StaticShop::shared().packs)
+        if (UserProxy::shared().canConsume(id)) identifiers.append(pack.identifier);
+    bridge::gpUpdateSkuDetails(identifiers.toString());
+}
+
 void _parseSelfInfo(const Json& data) {
     FriendProxy::shared().unWishCount = readJsonInt(data["unWishCount"]);
     _readXMLVersion(data["ftime"]);

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "engine/base/Json.h"
-#include "game/net/Purchases.h" // getPurchaseItemList
 
 namespace velmora {
 
@@ -22,6 +21,8 @@ void _readXMLVersion(const engine::Json& ftime);
 void _readGuide(const engine::Json& guide);
 void _readBroadcast(const engine::Json& notices);
 void _readCampaign(const engine::Json& campaign);
+// Asks the store for the prices of the gem packs that the player may still buy.
+void getPurchaseItemList();
 // Posts "LevelUp" when a reply has raised the level above that of the last full read.
 void _checkLevelUp();
 

@@ -129,22 +129,24 @@ TEST_F(Observer, EnteringTheGameWaitsAFrameAndStartsTheSync) {
     EXPECT_THAT(dialogs(), ElementsAre("GenderScene")); // no tutorial is loaded, so the welcome chain starts
 }
 
-// A table that the server has newer than the stored copy asks for a restart; the remote files are fetched instead.
+// A table that the server has newer than the stored copy asks for a restart; the remote files, events among them, are
+// fetched instead.
 TEST_F(Observer, StaleFilesAreFoundByVersion) {
     DownloadModule& downloads = DownloadModule::shared();
     for (const char* file : {"Prop.xml", "Stage.xml", "Event.xml", "Broadcast.xml"}) {
         ASSERT_TRUE(Files::shared().write(file, "<Root/>"));
         Settings::shared().setInt(DownloadModule::versionKey(file), 2);
     }
-    downloads.fileVersions = {{"Prop.xml", 2}, {"Stage.xml", 2}};
-    downloads.remoteVersions = {{"Event.xml", 2}, {"Broadcast.xml", 2}};
+    NetController& net = NetController::shared();
+    net.xmlVersions = {{"Prop.xml", 2}, {"Stage.xml", 2}, {"Event.xml", 3}};
+    net.eventVersions = {{"Event.xml", 2}, {"Broadcast.xml", 2}};
     post("GetSelfInfo");
     post("Async");
     EXPECT_THAT(alerts, IsEmpty());
     EXPECT_FALSE(downloads.isWalking());
 
-    downloads.fileVersions["Stage.xml"] = 3;
-    downloads.remoteVersions["Event.xml"] = 3;
+    net.xmlVersions["Stage.xml"] = 3;
+    net.eventVersions["Event.xml"] = 3;
     post("GetSelfInfo");
     EXPECT_EQ(takeAlert().text, tr("Restart"));
     post("Async");

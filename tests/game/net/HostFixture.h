@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <map>
 
 #include "engine/base/Json.h"
 #include "engine/http/HttpClient.h"
@@ -22,6 +23,8 @@ protected:
         HostLink::shared().setOutward([this](const std::string& text) {
             Json call = Json::parse(text).value_or(Json());
             calls.push_back(call);
+            if (auto answer = answers.find(call["function"].asString()); answer != answers.end())
+                return answer->second.toString();
             if (call["function"].asString() == "getUUID" && !uuids.empty()) {
                 std::string answer = Json{{"uuid", uuids.front()}}.toString();
                 uuids.pop_front();
@@ -71,6 +74,7 @@ protected:
     engine::TemporaryFolder folder;
     std::vector<Json> calls;
     std::deque<std::string> uuids;
+    std::map<std::string, Json> answers; // by function
     std::vector<engine::HttpRequest> requests;
 };
 

@@ -53,6 +53,9 @@ TEST_F(Purchases, EverySuccessOfOneFrameIsSavedBeforeItIsAcknowledgedAndSentOnce
     storeSuccess("pack.small", "order-1");
     storeSuccess("pack.large", "order-2");
     EXPECT_THAT(acknowledged(), SizeIs(0)); // nothing before the frame's save
+    ASSERT_THAT(callsOf("event1"), SizeIs(2));
+    EXPECT_EQ(callsOf("event1")[0],
+              (Json{{"function", "event1"}, {"name", "BuyMoneyStatistic"}, {"value", "order-1,jni,jniJavaCallC"}}));
     EXPECT_EQ(Files::shared().existsWritable(kPurchaseFile), false);
 
     EXPECT_EQ(gSavePurchaseResults(), 2);
@@ -169,6 +172,29 @@ TEST_F(Purchases, EachStoreSendsItsOwnMembers) {
     }
 }
 
+TEST_F(Purchases, AFailureTouchesNothingAndAChannelStoreHurriesTheSync) {
+    std::vector<std::string> posted;
+    Lifetime listener;
+    observe(&listener, {kBuyMoneySucceedPost, kBuyMoneyFailedPost},
+            [&](const NotificationObserver& o) { posted.push_back(o.getName()); });
+    dispatchHostCall(R"({"function":"gpPurchaseFailed"})");
+    EXPECT_EQ(gSavePurchaseResults(), 0);
+    EXPECT_FALSE(Files::shared().existsWritable(kPurchaseFile));
+
+    std::vector<float> syncs;
+    gSetSyncTime = [&](float seconds) { syncs.push_back(seconds); };
+    UserProxy::shared().user.payCount = 1;
+    gLoadPurchaseOrder();    // none counted yet
+    gUCPurchaseResp("uc-1"); // the counter becomes 1: not above the server's count
+    gUCPurchaseResp("uc-2");
+    gHuaweiPurchaseResp();
+    gSetSyncTime = nullptr;
+    EXPECT_THAT(syncs, ElementsAre(30, 15));
+    EXPECT_EQ(gUCOrderId, "uc-2");
+    EXPECT_THAT(posted,
+                ElementsAre(kBuyMoneyFailedPost, kBuyMoneySucceedPost, kBuyMoneySucceedPost, kBuyMoneySucceedPost));
+}
+
 TEST_F(Purchases, TheCounterBelongsToTheAccount) {
     gSetPurchaseOrder(4);
     gAddPurchaseOrder();
@@ -193,10 +219,6 @@ TEST_F(Purchases, TheHostsPricesReplaceTheShownOnes) {
     EXPECT_EQ(posted, 1);
     EXPECT_EQ(StaticShop::shared().packs[1].dollar, "$1");
     EXPECT_EQ(StaticShop::shared().packs[2].dollar, "€2,29");
-
-    UserProxy::shared().buyMoneyCounts = {{1, 0}};
-    getPurchaseItemList();
-    EXPECT_EQ(callsOf("gpUpdateSkuDetails").back()["skus"].asString(), R"(["p2"])");
 }
 
 } // namespace
