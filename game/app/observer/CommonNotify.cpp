@@ -92,6 +92,8 @@ void CommonNotify::registerNotify() {
     CommonNotify& notify = shared();
     if (!notify.getParent()) Framework::shared().getLayerTop()->addChild(Ref<CommonNotify>(&notify));
     NotificationCenter::shared().addObserver(&notify, kObserved, &CommonNotify::_onNotification);
+    // A channel's store shortens the background sync, so that its crediting shows soon.
+    gSetSyncTime = [](float seconds) { shared().setSyncTime(seconds); };
 }
 
 void CommonNotify::_onNotification(const NotificationObserver& observer) {

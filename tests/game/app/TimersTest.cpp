@@ -6,6 +6,7 @@
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticDungeon.h"
 #include "game/data/tables/StaticGlobal.h"
+#include "game/net/Purchases.h"
 #include "tests/game/app/ObserverFixture.h"
 
 namespace velmora {
@@ -58,7 +59,8 @@ TEST_F(Timers, TheSyncWaitsForTheFirstLessonsEnd) {
     EXPECT_EQ(notify().syncCountdown, notify().syncPeriod);
 
     UserProxy::shared().lessonPart = LessonId::kNone;
-    notify().setSyncTime(15);
+    gCyPurchaseResp(); // a channel's purchase that the server has not counted yet
+    EXPECT_EQ(notify().syncCountdown, CommonNotify::kSoonSync);
     for (int i = 0; i < 3; ++i) nextSecond();
     EXPECT_THAT(commands(), ElementsAre(Json{{"cmd", "Async"}, {"params", {{"asyncNotice", 1}}}}));
     EXPECT_EQ(notify().getSyncTime(), 15);
