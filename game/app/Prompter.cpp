@@ -1,7 +1,7 @@
 #include "game/app/Prompter.h"
 
 #include "engine/action/Actions.h"
-#include "engine/text/Label.h"
+#include "engine/scene/Sprite.h"
 #include "game/core/Prompts.h"
 #include "game/core/screen/Framework.h"
 #include "game/core/screen/Mask.h"
@@ -14,7 +14,7 @@ namespace {
 // The spinner darkens the screen and takes every touch, above all dialogs.
 constexpr float kSpinnerOpacity = 100;
 constexpr int kSpinnerPriority = -1000;
-constexpr float kSpinnerPulseSeconds = 0.7f, kSpinnerFontSize = 64;
+constexpr float kSpinnerTurnSeconds = 0.7f, kSpinnerTurn = 180;
 
 } // namespace
 
@@ -32,7 +32,7 @@ void Prompter::install() {
             [&prompter](const NotificationObserver& note) { prompter._showSpinner(note.getObject().as<bool>()); });
 }
 
-// Until the spinner of its own exists, a veil with a pulsing ellipsis that keeps the player's touches from the screen.
+// A veil that keeps the player's touches from the screen, with a ring of two mirrored halves that turn.
 void Prompter::_showSpinner(bool shown) {
     if (shown == isSpinnerShown()) return;
     if (!shown) {
@@ -41,11 +41,14 @@ void Prompter::_showSpinner(bool shown) {
         return;
     }
     const Ref<Mask> mask = Mask::create(kSpinnerOpacity, kSpinnerPriority);
-    const Ref<Label> dots = Label::create("…", "Linux Libertine.ttf", kSpinnerFontSize);
-    dots->setPosition(mask->getContentSize().center());
-    dots->runAction(
-        act::repeatForever(act::sequence(act::fadeOut(kSpinnerPulseSeconds), act::fadeIn(kSpinnerPulseSeconds))));
-    mask->addChild(dots);
+    for (const float turned : {0.0f, kSpinnerTurn}) {
+        const Ref<Sprite> half = Sprite::create("ui_spinner.png");
+        half->setFlipX(true);
+        half->setRotation(turned);
+        half->setPosition(mask->getContentSize().center());
+        half->runAction(act::repeatForever(act::rotateBy(kSpinnerTurnSeconds, kSpinnerTurn)));
+        mask->addChild(half);
+    }
     mSpinner = Framework::shared().getLayerTop()->addChild(mask);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "game/app/Application.h"
@@ -10,6 +11,7 @@
 #include "game/core/text/LocalString.h"
 #include "game/view/common/AlertDialog.h"
 #include "game/widgets/FloatText.h"
+#include "host/services/HeadlessSurface.h"
 
 namespace velmora {
 namespace {
@@ -53,6 +55,31 @@ TEST_F(PrompterTest, ToastsAndTheSpinnerShow) {
     EXPECT_TRUE(Prompter::shared().isSpinnerShown());
     showSpinner(false);
     EXPECT_FALSE(Prompter::shared().isSpinnerShown());
+}
+
+// The ring turns in the middle of the screen, over a veil that dims all else.
+TEST(PrompterDrawing, TheSpinnerRingsTheMiddleOfADimmedScreen) {
+    constexpr int kWidth = 320, kHeight = 480;
+    host::HeadlessSurface surface{kWidth, kHeight};
+    Director::shared().setFrameSize({kWidth, kHeight});
+    Application::shared().launch();
+    Renderer::shared().drawFrame();
+    const std::vector<std::uint8_t> plain = surface.readPixels();
+    showSpinner(true);
+    Director::shared().update(1.0f / 60);
+    Renderer::shared().drawFrame();
+    if (const char* file = std::getenv("VELMORA_SHOT")) surface.savePng(file);
+    const std::vector<std::uint8_t> veiled = surface.readPixels();
+    const auto brightness = [&](const std::vector<std::uint8_t>& pixels, int x, int y) {
+        const std::uint8_t* pixel = &pixels[(y * kWidth + x) * 4];
+        return pixel[0] + pixel[1] + pixel[2];
+    };
+    EXPECT_LT(brightness(veiled, 10, 10), brightness(plain, 10, 10));
+    int ring = 0;
+    for (int y = kHeight / 2 - 30; y < kHeight / 2 + 30; ++y)
+        for (int x = kWidth / 2 - 30; x < kWidth / 2 + 30; ++x)
+            ring += brightness(veiled, x, y) > brightness(plain, x, y);
+    EXPECT_GT(ring, 200);
 }
 
 } // namespace
