@@ -96,35 +96,66 @@ void CommonNotify::registerNotify() {
     gSetSyncTime = [](float seconds) { shared().setSyncTime(seconds); };
 }
 
-void CommonNotify::_onNotification(const NotificationObserver& observer) {
-    const std::string& name = observer.getName();
-    const Value& object = observer.getObject();
-    if (name == "kVCSellEquip") return _onSellEquip(object.as<int>());
-    if (name == kNetError) {
-        if (const auto* error = object.get<NetErrorInfo>()) _onNetError(*error);
-        return;
+// How each observed name is answered, apart from the confirmations' toasts. "ChangeState" would hide the broadcast
+// ticker in the tower, and "kVCDlgLevelUpClose" asks nothing.
+struct CommonNotify::Reactions {
+    using Reaction = void (*)(CommonNotify&, const Value&);
+
+    static void sellEquip(CommonNotify& self, const Value& id) { self._onSellEquip(id.as<int>()); }
+    static void netError(CommonNotify& self, const Value& error) {
+        if (const auto* record = error.get<NetErrorInfo>()) self._onNetError(*record);
     }
-    if (const auto toast = findIn(kToasts, name); toast != std::end(kToasts)) return showToast(tr(toast->second));
-    if (name == "EnterGame")
-        return Framework::shared().getScene()->scheduleOnce("EnterGame", 0, {this, &CommonNotify::_delayComplete});
-    if (name == "OpenProficiency" || name == "OpenTrain" || name == "OpenTech") return _onOpenFeature(name);
-    if (name == "GetInfo") return _onGetInfo();
-    if (name == "NetSignalError" || name == "NetClose") return _onRetryAlert(name, object.as<std::string>());
-    if (name == "AppExit") {
+    static void enterGame(CommonNotify& self, const Value&) {
+        Framework::shared().getScene()->scheduleOnce("EnterGame", 0, {&self, &CommonNotify::_delayComplete});
+    }
+    static void openFeature(CommonNotify& self, const Value&) { self._onOpenFeature(self.mNotified); }
+    static void getInfo(CommonNotify& self, const Value&) { self._onGetInfo(); }
+    static void retryAlert(CommonNotify& self, const Value& cmd) {
+        self._onRetryAlert(self.mNotified, cmd.as<std::string>());
+    }
+    static void appExit(CommonNotify& self, const Value&) {
         if (std::ranges::find(kPreGameStates, Framework::shared().getCurStateName()) == std::end(kPreGameStates))
-            _push();
-        return;
+            self._push();
     }
-    if (name == "RefreshRaidBoss") return void(NetController::shared()._sendCommand("GetGoblinList"));
-    if (name == "PopupLoginDialog") return _popupLoginDialog();
-    if (name == "GetSelfInfo") return _checkTableVersions();
-    if (name == "VRefreshTaskList") return void(NetController::shared()._sendCommand("GetTaskList"));
-    if (name == "VBuyMoneySucceedPost") return void(++buySucceedPosted);
-    if (name == "VBuyMoneyFailedPost") return void(++buyFailedPosted);
-    if (name == "Async") return _refreshRemoteFiles();
-    if (name == "OppoSwitchUserSuccess") return void(++switchUserPosted);
-    if (name == "UCExit" || name == "QihooExit") return void(++sdkExitPosted);
-    // "ChangeState" would hide the broadcast ticker in the tower, and "kVCDlgLevelUpClose" asks nothing.
+    static void raidBosses(CommonNotify&, const Value&) { NetController::shared()._sendCommand("GetGoblinList"); }
+    static void loginDialog(CommonNotify& self, const Value&) { self._popupLoginDialog(); }
+    static void selfInfo(CommonNotify& self, const Value&) { self._checkTableVersions(); }
+    static void taskList(CommonNotify&, const Value&) { NetController::shared()._sendCommand("GetTaskList"); }
+    static void bought(CommonNotify& self, const Value&) { ++self.buySucceedPosted; }
+    static void buyFailed(CommonNotify& self, const Value&) { ++self.buyFailedPosted; }
+    static void async(CommonNotify& self, const Value&) { self._refreshRemoteFiles(); }
+    static void switchedUser(CommonNotify& self, const Value&) { ++self.switchUserPosted; }
+    static void sdkExit(CommonNotify& self, const Value&) { ++self.sdkExitPosted; }
+
+    static constexpr std::pair<std::string_view, Reaction> kTable[] = {
+        {"kVCSellEquip", sellEquip},
+        {"NetError", netError},
+        {"EnterGame", enterGame},
+        {"OpenProficiency", openFeature},
+        {"OpenTrain", openFeature},
+        {"OpenTech", openFeature},
+        {"GetInfo", getInfo},
+        {"NetSignalError", retryAlert},
+        {"NetClose", retryAlert},
+        {"AppExit", appExit},
+        {"RefreshRaidBoss", raidBosses},
+        {"PopupLoginDialog", loginDialog},
+        {"GetSelfInfo", selfInfo},
+        {"VRefreshTaskList", taskList},
+        {"VBuyMoneySucceedPost", bought},
+        {"VBuyMoneyFailedPost", buyFailed},
+        {"Async", async},
+        {"OppoSwitchUserSuccess", switchedUser},
+        {"UCExit", sdkExit},
+        {"QihooExit", sdkExit},
+    };
+};
+
+void CommonNotify::_onNotification(const NotificationObserver& observer) {
+    mNotified = observer.getName();
+    if (const auto toast = findIn(kToasts, mNotified); toast != std::end(kToasts)) return showToast(tr(toast->second));
+    const auto& table = Reactions::kTable;
+    if (const auto row = findIn(table, mNotified); row != std::end(table)) row->second(*this, observer.getObject());
 }
 
 void CommonNotify::_onSellEquip(int id) {

@@ -46,6 +46,7 @@ public:
     std::vector<std::string> reloadFiles; // that the running background download refreshes
 
 private:
+    struct Reactions;
     struct ErrorReactions;
 
     void _onNotification(const NotificationObserver& observer);
@@ -78,6 +79,7 @@ private:
 
     float mFrameTime = 0;      // collected since the last tick
     std::string mRetryCommand; // that the open retry alert sends again
+    std::string mNotified;     // the name being answered
 };
 
 } // namespace velmora
