@@ -156,6 +156,7 @@ TEST_F(Observer, StaleFilesAreFoundByVersion) {
 
 TEST_F(Observer, StoreResultsAreActedOnOnceAFrame) {
     UserProxy::shared().user.gid = 70;
+    UserProxy::shared().buyingMoneyId = 0;
     gGPPurchaseResp("gems_60", "order-1");
     gGPPurchaseResp("gems_60", "order-1");
     gPurchaseFailed();
@@ -163,6 +164,8 @@ TEST_F(Observer, StoreResultsAreActedOnOnceAFrame) {
     EXPECT_THAT(commands(), IsEmpty());
     frame();
     EXPECT_THAT(commandNames(), ElementsAre("BuyMoney"));
+    // No pack was chosen on this run, so the store's own product identifier names the purchase.
+    EXPECT_EQ(commands()[0]["params"]["identifier"], Json("gems_60"));
     EXPECT_THAT(toasts, ElementsAre(tr("NCError20000023")));
     ASSERT_FALSE(spinner.empty());
     EXPECT_FALSE(spinner.back()); // the store's failure takes the spinner away
