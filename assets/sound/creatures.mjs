@@ -1,4 +1,4 @@
-// The voices of monsters and bosses. The tables name them by number, from 1: add new ones at the end.
+// The voices of monsters and bosses, by kind of creature.
 import {
   bell, burst, call, effect, glide, metal, mix, play, sound, strike, thud, tone, whoosh, wood,
 } from '../../tools/assets/synth/index.mjs';
@@ -39,7 +39,6 @@ const VOICES = {
   toad: () => series(2, 0.28, (i) => call({ seconds: 0.22, pitches: [120 + 30 * i, 190], vowels: 'oe', rasp: 27, breath: 0 })),
   insect: () => call({ seconds: 0.75, pitches: [190, 245, 200, 260, 180], vowels: 'iei', rasp: 95, breath: 0.03, waver: 0.03 }),
   bear: () => call({ seconds: 0.85, pitches: [70, 105, 62], vowels: 'uoa', throat: 0.8, rasp: 22, breath: 0.3, drive: 2 }),
-  // The goblin lair plays this one by its number, 21, whenever its goblin is found alive.
   hoarder: () => mix(
     series(5, 0.12, (i) => call({ seconds: 0.1, pitches: [520 + 60 * scatter(i), 430], vowels: 'ie', throat: 1.15, breath: 0.2 })),
     [series(4, 0.07, (i) => metal(1600 + 600 * scatter(i), 0.25)), 0.35, 0.5],
@@ -50,6 +49,20 @@ const VOICES = {
   giant: () => mix(thud(50, 0.5), [roar(1.1, [55, 78, 70, 45], 0.65), 1, 0.18]),
 };
 
-export default Object.values(VOICES).map((voice, i) =>
-  sound(`ef_monster_${String(i + 1).padStart(3, '0')}.mp3`, () => effect(voice(), { room: 0.6, level: -1 })),
+/**
+ * "ef_monster_%03d.mp3" by number from 1, in this order. The first eleven are the voices that the foe tables name, in
+ * their order (`VOICES` of tools/content/foes.mjs); the goblin lair plays number 21 whenever its goblin is found alive.
+ * Add new ones at the end.
+ */
+const NUMBERED = [
+  ['squelch', 'slime'], ['screech', 'bat'], ['cackle', 'goblin'], ['rattle', 'skeleton'], ['wail', 'ghost'],
+  ['hiss', 'snake'], ['growl', 'bear'], ['rumble', 'golem'], ['chime', 'ice'], ['clank', 'knight'], ['roar', 'dragon'],
+  ['squeak', 'rat'], ['howl', 'wolf'], ['skitter', 'spider'], ['grunt', 'orc'], ['moan', 'zombie'], ['caw', 'bird'],
+  ['incant', 'mage'], ['crackle', 'fire'], ['croak', 'toad'], ['hoard', 'hoarder'], ['buzz', 'insect'],
+  ['snarl', 'demon'], ['quake', 'giant'],
+];
+export const VOICE_NAMES = NUMBERED.map(([name]) => name);
+
+export default NUMBERED.map(([, creature], i) =>
+  sound(`ef_monster_${String(i + 1).padStart(3, '0')}.mp3`, () => effect(VOICES[creature](), { room: 0.6, level: -1 })),
 );

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 
@@ -34,23 +35,25 @@ public:
 
     void operator()(Args... args) const {
         if (!*this) return;
-        auto function = mFunction; // the call may replace or destroy this callback
-        function(std::forward<Args>(args)...);
+        // The call may replace or destroy this callback, so it holds the function; a mutable one keeps its state.
+        const auto function = mFunction;
+        (*function)(std::forward<Args>(args)...);
     }
 
 private:
     template <class F, class... Bound>
-    static std::function<void(Args...)> adapt(F function, Bound... bound) {
-        return [function = std::move(function), bound...]([[maybe_unused]] Args... args) mutable {
-            if constexpr (std::is_invocable_v<F&, Bound..., Args...>)
-                std::invoke(function, bound..., std::forward<Args>(args)...);
-            else
-                std::invoke(function, bound...);
-        };
+    static std::shared_ptr<std::function<void(Args...)>> adapt(F function, Bound... bound) {
+        return std::make_shared<std::function<void(Args...)>>(
+            [function = std::move(function), bound...]([[maybe_unused]] Args... args) mutable {
+                if constexpr (std::is_invocable_v<F&, Bound..., Args...>)
+                    std::invoke(function, bound..., std::forward<Args>(args)...);
+                else
+                    std::invoke(function, bound...);
+            });
     }
 
     std::optional<Lifetime::Watch> mOwner;
-    std::function<void(Args...)> mFunction;
+    std::shared_ptr<std::function<void(Args...)>> mFunction; // shared by copies, like the state it may hold
 };
 
 } // namespace engine

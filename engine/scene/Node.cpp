@@ -51,8 +51,9 @@ bool Node::isShown() const {
 
 void Node::visit(Renderer& renderer, const DrawState& parent) {
     if (!mVisible) return;
-    const DrawState own{parent.toWorld * nodeToParent(), parent.opacity * mOpacity / 255.0f};
-    drawTree(renderer, own, {own.toWorld, mCascadesOpacity ? own.opacity : parent.opacity});
+    const DrawState own{parent.toWorld * nodeToParent(), parent.opacity * mOpacity / 255.0f, parent.opacity};
+    const float forChildren = mCascadesOpacity ? own.opacity : parent.opacity;
+    drawTree(renderer, own, {own.toWorld, forChildren});
 }
 
 void Node::drawTree(Renderer& renderer, const DrawState& own, const DrawState& forChildren) {

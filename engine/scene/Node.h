@@ -23,6 +23,8 @@ class Renderer;
 struct DrawState {
     Transform toWorld;
     float opacity = 1;
+    // The part of the opacity that came from the ancestors, before the node's own.
+    float inherited = 1;
 };
 
 enum class Cleanup : bool { No, Yes };

@@ -22,7 +22,7 @@ protected:
 
     Paint paint(const DrawState& state) const {
         if (!mGray) return {getColor(), state.opacity, mAdditive, false, mSmooth};
-        return {kWhite, getOpacity() > 0 ? state.opacity * 255 / getOpacity() : 1, mAdditive, true, mSmooth};
+        return {kWhite, state.inherited, mAdditive, true, mSmooth};
     }
 
 private:

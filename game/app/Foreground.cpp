@@ -19,13 +19,6 @@ bool isInGame() {
     return !state.empty() && state != "LoginScene" && state != "SceneIntro" && !UserProxy::shared().inLesson();
 }
 
-void requestPlayerData() {
-    NetController::shared()._sendCommand("GetSelfInfo", {{"model", Hardware::getDeviceModel()},
-                                                         {"width", Hardware::getDisplayWidth()},
-                                                         {"height", Hardware::getDisplayHeight()},
-                                                         {"request", gFacebookRequest()}});
-}
-
 } // namespace
 
 void Application::enterForeground() {
@@ -33,7 +26,7 @@ void Application::enterForeground() {
     Push::shared().removeAll();
     post("ForegroundRefresh");
     if (!isInGame() || !Hardware::getConnectState()) return;
-    requestPlayerData();
+    NetController::shared().getSelfInfo();
     gRequestAsyncPurchase();
 }
 

@@ -14,6 +14,7 @@
 #include "game/core/text/LocalString.h"
 #include "game/data/player/global/GlobalProxy.h"
 #include "game/data/player/user/UserProxy.h"
+#include "game/net/NetController.h"
 
 namespace velmora {
 namespace {
@@ -33,21 +34,6 @@ constexpr std::array<std::string_view, 2> kEvents = {"EventForAll.xml", "Event.x
 
 bool isOneOf(std::string_view name, std::span<const std::string_view> names) {
     return std::ranges::find(names, name) != names.end();
-}
-
-// The server client's two base addresses, "http://host/path/", built from the host's setting and the chosen server.
-std::string serverHost() {
-    return hostSetting("serverAddress");
-}
-
-std::string initServerAddress() {
-    return "http://" + serverHost() + "/" + std::string(kInitPath) + "/";
-}
-
-std::string gameServerAddress() {
-    const UserProxy& user = UserProxy::shared();
-    const ServerInfo* server = user.getServer(user.serverId);
-    return "http://" + serverHost() + "/" + (server ? server->url : std::string()) + "/";
 }
 
 // A copy in another language is stale, whatever its version says.
@@ -90,7 +76,9 @@ void DownloadModule::download(Callback<> complete, Callback<> progress, bool rem
             &DownloadModule::_onNotification);
     onComplete = std::move(complete);
     onProgress = std::move(progress);
-    files = remoteOnly ? remoteVersions : fileVersions;
+    const NetController& net = NetController::shared();
+    const auto& versions = remoteOnly ? net.eventVersions : net.xmlVersions;
+    files = Versions(versions.begin(), versions.end());
     cursor = files.begin();
     attempts = 0;
     mAwaited = 0; // answers to an earlier walk are not this one's
@@ -105,14 +93,15 @@ std::string DownloadModule::versionKey(std::string_view fileName) {
 }
 
 std::string DownloadModule::fileAddress(std::string_view fileName) {
-    const std::string& config = shared().configPath;
+    const NetController& net = NetController::shared();
+    const std::string& config = net.configPath;
     const std::string name(fileName);
     if (isOneOf(fileName, kLocalized))
-        return gameServerAddress() + config + "2/localize/" + gGetDeviceLanguage() + "/" + name;
-    if (isOneOf(fileName, kForAllServers)) return initServerAddress() + config + "/" + name;
+        return net.getGameServerAddress() + config + "2/localize/" + gGetDeviceLanguage() + "/" + name;
+    if (isOneOf(fileName, kForAllServers)) return net.getInitServerAddress() + config + "/" + name;
     if (isOneOf(fileName, kForOneServer))
-        return gameServerAddress() + config + "/" + std::to_string(UserProxy::shared().serverId) + "/" + name;
-    return gameServerAddress() + config + "2/" + name;
+        return net.getGameServerAddress() + config + "/" + std::to_string(UserProxy::shared().serverId) + "/" + name;
+    return net.getGameServerAddress() + config + "2/" + name;
 }
 
 bool DownloadModule::_isValid(std::string_view fileName) {

@@ -40,8 +40,8 @@ public:
     static constexpr int kMostAttempts = 3;
     static constexpr std::string_view kDownloadFailed = "VXMLDownloadFailed", kEventUpdated = "EventUpdated";
 
-    // Starts a new walk over the remote set or the static set, in name order, and forgets any earlier walk. Progress
-    // is told once for each file that is current; the end is told when all are.
+    // Starts a new walk over the remote set or the static set (the server client's versions), in name order, and
+    // forgets any earlier walk. Progress is told once for each file that is current; the end is told when all are.
     void download(Callback<> onComplete, Callback<> onProgress, bool remoteOnly);
     void activate() {}
 
@@ -50,12 +50,6 @@ public:
     // Where a file is fetched from.
     static std::string fileAddress(std::string_view fileName);
     bool isWalking() const { return mWalking; }
-
-    // By file name with ".xml", only versions above 0: the static set from the player data, the broadcasts and events
-    // also from the background sync. The reply readers fill them.
-    Versions fileVersions, remoteVersions;
-    // The server's folder of the configuration files; the player data may name another.
-    std::string configPath = "config";
 
 private:
     void loadFile();

@@ -1,5 +1,7 @@
 #include "game/net/NetController.h"
 
+#include <optional>
+
 #include "engine/base/Log.h"
 #include "engine/base/World.h"
 #include "engine/http/HttpClient.h"
@@ -31,10 +33,10 @@ constexpr std::pair<std::string_view, ListGuard> kGuardOf[] = {{"PvpGetShop", Li
                                                                {"GetShop", ListGuard::NormalShop},
                                                                {"GetCreditDayRank", ListGuard::CreditDayRank}};
 
-bool hasGuard(std::string_view cmd, ListGuard& guard) {
-    for (const auto& [name, its] : kGuardOf)
-        if (name == cmd) return guard = its, true;
-    return false;
+std::optional<ListGuard> guardOf(std::string_view cmd) {
+    for (const auto& [name, guard] : kGuardOf)
+        if (name == cmd) return guard;
+    return std::nullopt;
 }
 
 // Login commands and "GameLoad" carry the platform and no gid; purchases carry both.
@@ -108,7 +110,7 @@ void NetController::_sendNext() {
 void NetController::_sendCurPackage() {
     if (!Hardware::getConnectState()) {
         if (_canAround(mCurCmd)) {
-            mStopped = _needRetry(mCurCmd);
+            mStopped = true; // every foreground command is retried
             _updateSpinner();
             post(kNetClose, mCurCmd);
             return;
@@ -164,8 +166,7 @@ void NetController::parseData(const engine::HttpResponse& response) {
         global.serverTime = global.replyTime = readJsonInt(reply["time"]);
         global.receivedAt = World::shared().now();
     }
-    ListGuard guard;
-    if (hasGuard(cmd, guard)) releaseGuard(guard);
+    if (const std::optional<ListGuard> guard = guardOf(cmd)) releaseGuard(*guard);
 
     if (result.isObject() && readJsonInt(result["status"]) == 1) {
         _parseError(cmd, readJsonInt(result["__code"]));

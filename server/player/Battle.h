@@ -1,4 +1,4 @@
-// A player's fighting values, from level, equipment and growth.
+// A player's fighting values as the client is told them; `playerFighter` says how they are made up.
 #pragma once
 
 #include "server/player/Player.h"

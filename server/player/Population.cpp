@@ -8,7 +8,11 @@ namespace server {
 namespace {
 
 constexpr int kTopSimulatedLevel = 70;
-constexpr int kLevelsPerQuality = 18;
+/// The quality that the stages hand out at a level (its tier is level / 10), as the balance test's hero wears.
+int prizeQuality(int level) {
+    return level < 10 ? 2 : level < 70 ? 3 : 4;
+}
+constexpr int kMostEnhancement = 6;
 
 constexpr std::array kNameStarts{"Al",  "Bre", "Cor", "Da", "El", "Fen", "Gal", "Hal", "Is",  "Jor",
                                  "Kae", "Lu",  "Mor", "Ny", "Or", "Per", "Ro",  "Syl", "Tha", "Ve"};
@@ -36,13 +40,20 @@ Player simulate(const TableFiles& tables, int gid) {
     if (random.chance(player.level)) player.pay = random.pick(tables.row("Vip", "vip")["pay"].asInts());
 
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        const int quality = std::max(1, player.level / kLevelsPerQuality + random.between(0, 1));
+        const int quality = std::max(1, prizeQuality(player.level) - random.between(0, 1));
         Piece piece = rollPiece(tables, random, pickTemplate(tables, random, quality, slot, player.level));
         piece.index = slot + 1;
         piece.worn = true;
-        piece.enhanceLevel = random.between(0, player.level / 7);
+        piece.enhanceLevel = random.between(0, std::min(kMostEnhancement, player.level / 3));
         player.pieces.push_back(piece);
     }
+    // Grown as a player who spends what the stages give: see the balance test.
+    const int technologyOpen = tables.row("Technology", "technology")["level"].asInt();
+    const int proficiencyOpen = tables.row("Proficiency", "proficiency")["level"].asInt();
+    const int technologyCap = static_cast<int>(tables.row("Technology", "technology")["atkcost"].size());
+    for (int& level : player.techLevels) level = std::clamp(player.level - technologyOpen, 0, technologyCap);
+    for (int& level : player.proficiencyLevels)
+        level = std::clamp((player.level - proficiencyOpen) * 4 / 5, 0, std::max(0, player.level - 1));
     return player;
 }
 

@@ -17,6 +17,7 @@ function project(t) {
   const write = (name, text) => writeWhole(path.join(root, 'source', name), text);
   const imports = `import { frame, localized, picture, sheet, sound } from '${generator('outputs.mjs')}';`;
   return {
+    root,
     write,
     recipe: (name, outputs, head = '') => write(name, `${imports}${head} export default [${outputs}];`),
     read: (name) => fs.readFileSync(path.join(root, 'out', name)),
@@ -77,4 +78,21 @@ test('a name that the game could not resolve is refused', (t) => {
     p.recipe('art/b.mjs', outputs);
     assert.match(p.build(), message);
   }
+});
+
+test('a contact sheet shows the matching pictures, and says so when none match', (t) => {
+  const p = project(t);
+  p.recipe('art/a.mjs', `picture('a.png', 40, 40, ${SQUARE}), picture('b.jpg', 40, 40, ${SQUARE}, { density: 1 })`);
+  p.recipe('art/c.mjs', `picture('c.png', 400, 40, ${SQUARE})`);
+  const contact = (pattern) => {
+    const args = [fileURLToPath(generator('main.mjs')), 'contact', pattern, 'sheet.png', '--source=source', '--cache=cache'];
+    return spawnSync(process.execPath, args, { cwd: p.root, encoding: 'utf8' });
+  };
+  assert.match(contact('art/|b.jpg').stdout, /sheet.png: 3 pictures/);
+  const sheet = fs.readFileSync(path.join(p.root, 'sheet.png'));
+  assert.equal(sheet.readUInt32BE(16), 1600);
+  assert.ok(sheet.readUInt32BE(20) > 2 * (40 + 18 + 12), 'each recipe starts a row of its own');
+  const none = contact('nothing');
+  assert.equal(none.status, 1);
+  assert.match(none.stderr, /no picture matches/);
 });

@@ -12,6 +12,8 @@ import { loadRecipe } from '../../tools/assets/recipes.mjs';
 import { encodeSound } from '../../tools/assets/render.mjs';
 import { accompany, highpass, melody, music, peak, samplesIn, strings } from '../../tools/assets/synth/index.mjs';
 import { loudness } from '../../tools/assets/synth/master.mjs';
+import { VOICES } from '../../tools/content/foes.mjs';
+import { VOICE_NAMES } from '../../assets/sound/creatures.mjs';
 
 const recipes = listFiles(fileURLToPath(new URL('../../assets/sound', import.meta.url)));
 const sounds = (await Promise.all(recipes.map(loadRecipe))).flat();
@@ -66,4 +68,10 @@ test('a slip in a score is named', () => {
   assert.throws(() => melody('C4 H4'), /"H4" is no note/);
   assert.throws(() => accompany('Dm X', 'A2', '1'), /"X" is no chord/);
   assert.throws(() => music(uneven), /section 1 differ in length/);
+});
+
+test('the number that a foe table gives a voice plays that voice', () => {
+  assert.deepEqual(VOICE_NAMES.slice(0, VOICES.length), VOICES);
+  assert.equal(VOICE_NAMES[21 - 1], 'hoard', 'the goblin lair plays number 21');
+  assert.equal(new Set(VOICE_NAMES).size, VOICE_NAMES.length);
 });

@@ -10,6 +10,7 @@ import { escapeXml, svgDocument } from './svg.mjs';
 const WIDTH = 1600;
 const GAP = 12;
 const CAPTION = 18;
+const HEADING = 26;
 const CAPTION_LETTER_WIDTH = 6.5;
 
 /** Shows the pictures whose path or recipe file matches `pattern`, each shrunk to at most `cell` units. */
@@ -19,8 +20,17 @@ export async function writeContactSheet({ sourceDir, cacheDir, pattern, file, ce
   if (pictures.length === 0) throw new Error(`no picture matches ${pattern}`);
   await fillCache(cacheDir, pictures);
 
-  let [x, y, bottom] = [GAP, GAP, 0];
+  let [x, y, bottom, origin] = [GAP, GAP, 0, undefined];
   const cells = pictures.map((picture) => {
+    // Each recipe's pictures start a row under its name, so that a family is seen together.
+    let heading = '';
+    if (picture.origin !== origin) {
+      origin = picture.origin;
+      if (bottom > 0) [x, y] = [GAP, bottom + GAP];
+      heading = `<text x="${GAP}" y="${y + 16}" font-size="18" fill="#e8d8a8">${escapeXml(path.relative(sourceDir, origin))}</text>`;
+      y += HEADING;
+      bottom = y;
+    }
     const scale = Math.min(1, cell / Math.max(picture.width, picture.height));
     const [width, height] = [picture.width * scale, picture.height * scale];
     const name = path.parse(picture.path).name;
@@ -33,7 +43,7 @@ export async function writeContactSheet({ sourceDir, cacheDir, pattern, file, ce
       `<image x="${x}" y="${y + CAPTION}" width="${width}" height="${height}" href="data:image/${type};base64,${data}"/>`;
     x += room + GAP;
     bottom = Math.max(bottom, Math.ceil(y + CAPTION + height + GAP));
-    return drawing;
+    return heading + drawing;
   });
   const backdrop = `<rect width="${WIDTH}" height="${bottom}" fill="${ground}"/>`;
   writeWhole(file, renderPicture(svgDocument(WIDTH, bottom, [backdrop, cells]), file));

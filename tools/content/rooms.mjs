@@ -62,16 +62,38 @@ function joinRooms(first, rooms, random) {
   return links;
 }
 
-/** Whether everything can be walked to. The exit and the chance tile may stay in the way, so they must bar nothing. */
-function isConnected(grid, start) {
-  const seen = grid.map((line) => line.map((symbol) => '#%'.includes(symbol)));
-  const open = [start];
-  for (const { x, y } of open) {
-    if (seen[y][x] !== false) continue;
-    seen[y][x] = true;
-    if (!'E?'.includes(grid[y][x])) open.push(...STEPS.map(([dx, dy]) => ({ x: x + dx, y: y + dy })));
+const neighbours = ({ x, y }) => STEPS.map(([dx, dy]) => ({ x: x + dx, y: y + dy }));
+
+/**
+ * Whether the floor can be solved as the server floods it: from the start, an object next to what is reached is used
+ * and becomes floor, a door only once its key is used; boxes are never needed (special stages may lack them), and the
+ * chance tile and the exit never open. In the end every tile is reached or borders what is.
+ */
+function isSolvable(grid, start) {
+  const at = ({ x, y }) => grid[y]?.[x] ?? '#';
+  const key = (tile) => `${tile.x},${tile.y}`;
+  const reached = new Set();
+  const keys = new Set();
+  const opens = (symbol) =>
+    !'#%$?E'.includes(symbol) && (!'ABC'.includes(symbol) || keys.has(symbol.toLowerCase()));
+  let open = [start];
+  while (open.length > 0) {
+    const next = [];
+    for (const tile of open) {
+      if (reached.has(key(tile))) continue;
+      reached.add(key(tile));
+      if ('abc'.includes(at(tile))) keys.add(at(tile));
+      next.push(...neighbours(tile).filter((other) => !reached.has(key(other)) && opens(at(other))));
+    }
+    // A door whose key came late may border what is reached.
+    open = next.length > 0 ? next : grid.flatMap((line, y) => line.flatMap((symbol, x) => {
+      const tile = { x, y };
+      return 'ABC'.includes(symbol) && opens(symbol) && !reached.has(key(tile)) &&
+        neighbours(tile).some((other) => reached.has(key(other))) ? [tile] : [];
+    }));
   }
-  return seen.flat().every(Boolean);
+  const borders = (tile) => reached.has(key(tile)) || neighbours(tile).some((other) => reached.has(key(other)));
+  return grid.every((line, y) => line.every((symbol, x) => '#%'.includes(symbol) || borders({ x, y })));
 }
 
 function attemptFloor(random) {
@@ -85,15 +107,19 @@ function attemptFloor(random) {
   const grid = range(0, HEIGHT - 1).map((y) => Array(WIDTH).fill(y < MARGIN || y >= HEIGHT - MARGIN ? '%' : '#'));
   const put = ({ x, y }, symbol) => (grid[y][x] = symbol);
   const centre = ({ left, right, top, bottom }) => ({ x: (left + right) >> 1, y: (top + bottom) >> 1 });
+  // Nothing stands in front of a gap, where it would bar the way.
+  const gaps = [];
+  const putGap = (tile, symbol) => gaps.push(tile) && put(tile, symbol);
+  const beforeGap = (tile) => gaps.some((gap) => Math.abs(gap.x - tile.x) + Math.abs(gap.y - tile.y) === 1);
   const furnish = (room, symbol) => {
-    const free = tilesOf(room).filter(({ x, y }) => grid[y][x] === '.');
+    const free = tilesOf(room).filter((tile) => grid[tile.y][tile.x] === '.' && !beforeGap(tile));
     const corners = free.filter((tile) => isCorner(room, tile));
     return free.length > 0 && put(random.pick(corners.length > 0 ? corners : free), symbol);
   };
   rooms.flatMap(tilesOf).forEach((tile) => put(tile, '.'));
   put(centre(first), 'S');
   put(centre(last), 'E');
-  put(random.pick(possibleGaps(others, [last], random)).gap, '@');
+  putGap(random.pick(possibleGaps(others, [last], random)).gap, '@');
 
   // The first link is never a door, so that no key needs to lie in the first room.
   const doors = [...'ABC'].slice(0, 2 + random.below(2));
@@ -101,19 +127,19 @@ function attemptFloor(random) {
   const furniture = [];
   for (const link of [...random.shuffled(links.slice(1)), links[0]]) {
     const door = doors.pop();
-    put(link.gap, door ?? guards.pop() ?? '.');
+    putGap(link.gap, door ?? guards.pop() ?? '.');
     if (door) furniture.push([random.pick(link.earlier.slice(1)), door.toLowerCase()]);
   }
   // Monsters that are left over guard short cuts, which trade life for a key.
   const isLinked = (a, b) => links.some(({ parent, room }) => [a, b].includes(parent) && [a, b].includes(room));
   const shortCut = random.pick(possibleGaps(others, others, random).filter(({ parent, room }) => !isLinked(parent, room)));
-  if (shortCut && guards.length > 0) put(shortCut.gap, guards.pop());
+  if (shortCut && guards.length > 0) putGap(shortCut.gap, guards.pop());
 
   const stores = random.shuffled(others.filter((room) => room !== first));
   [...TREASURE, '?', ...guards].forEach((symbol, i) => furniture.push([stores[i % stores.length], symbol]));
   rooms.filter((room) => tilesOf(room).length >= 12).forEach((room) => furniture.push([room, '%']));
   const furnished = furniture.every(([room, symbol]) => furnish(room, symbol));
-  return furnished && isConnected(grid, centre(first)) ? grid.map((line) => line.join('')) : undefined;
+  return furnished && isSolvable(grid, centre(first)) ? grid.map((line) => line.join('')) : undefined;
 }
 
 /** The lines of a floor, in the legend of floors.mjs. */

@@ -18,7 +18,7 @@ const FACETS = [
   [[[14, 16], [26, 16], [20, 36]], '#5fd0fb'], [[[26, 16], [37, 16], [20, 36]], '#2060c4'],
 ];
 
-const gem = [
+export const GEM = [
   shadowed(1, polygon([[11, 6], [29, 6], [37, 16], [20, 36], [3, 16]], INK, stroke('#101a48', 3.4))),
   FACETS.map(([points, color]) => polygon(points, color, stroke(color, 0.3))),
   sparkle(12, 9, 7, '#e6fcff'),
@@ -26,7 +26,7 @@ const gem = [
 
 export default [
   picture('icon_coin.png', 40, 40, coin),
-  picture('icon_money.png', 40, 40, gem),
+  picture('icon_money.png', 40, 40, GEM),
   picture('icon_energy.png', 40, 40, icon('power-lightning', ['#fffbd0', '#ffd83e', '#b06a0f'], { size: 40 })),
   picture('power.png', 56, 56, icon('crossed-swords', 'gold', { size: 56 })),
   picture('diamonds_number.png', 12 * 22, 40, digitStrip('0123456789:,', 22, 40, ['#ffffff', '#ffe9a0', '#d08a20'])),

@@ -3,7 +3,7 @@ import { INK, alpha, darken, lighten, mix, tone } from './colors.mjs';
 import { sparkle } from './effects.mjs';
 import { random, range } from './numbers.mjs';
 import { glow, horizontal, mottled, softLight, vertical, vignette } from './paint.mjs';
-import { at, circle, ellipse, line, mirrored, path, polygon, rect, scaled } from './shapes.mjs';
+import { at, circle, clipped, ellipse, line, mirrored, path, polygon, rect, scaled } from './shapes.mjs';
 
 const LAMPLIGHT = '#ffc866';
 
@@ -104,10 +104,52 @@ export function stoneWall(width, height, material = 'stone', { block = 56, seed 
   return [mortar, blocks, mottled(mortar, INK, 0.4, 0.02, seed), mottled(mortar, light, 0.13, 0.2, seed)];
 }
 
-/** A quiet, torch-lit wall to put lists and panels on. */
+/** A torch on a bracket, its flame at (x, y). */
+function torch(x, y) {
+  return [
+    glow(x, y, 190, LAMPLIGHT, 0.45), glow(x, y, 46, '#ffe2a0', 0.75),
+    path(`M${x - 9} ${y + 8}h18l-4 16h-10z`, vertical(...tone('bronze')), { stroke: INK, 'stroke-width': 1.5 }),
+    rect(x - 2.5, y + 24, 5, 26, 2, tone('wood')[2]),
+    path(`M${x} ${y - 22}q10 12 7 22q-2 8-7 8q-5 0-7-8q-3-10 7-22z`, vertical('#fff6c8', '#ffb030', '#e05a10')),
+    path(`M${x} ${y - 8}q4 6 3 10q-1 4-3 4q-2 0-3-4q-1-4 3-10z`, '#fffbe8'),
+  ];
+}
+
+/** A stone column with a capital and a base, `width` wide, from `top` to `bottom`. */
+function column(x, width, top, bottom, material) {
+  const [light, middle, dark] = tone(material);
+  const shaft = horizontal([0, darken(dark, 0.4)], [0.3, middle], [0.55, lighten(light, 0.1)], [1, darken(dark, 0.5)]);
+  return [
+    rect(x, top, width, bottom - top, 0, shaft),
+    range(0, 3).map((i) => rect(x + width * (0.18 + i * 0.22), top + 30, 3, bottom - top - 60, 1.5, alpha(INK, 0.35))),
+    rect(x - 12, top, width + 24, 30, 4, horizontal(dark, light, dark), { stroke: INK, 'stroke-width': 1.5 }),
+    rect(x - 14, bottom - 34, width + 28, 34, 4, horizontal(dark, middle, dark), { stroke: INK, 'stroke-width': 1.5 }),
+  ];
+}
+
+/** A tall arched window onto the night, the tower far off in it. */
+function window(x, y, width, height) {
+  const arch = `M${x} ${y + height}V${y + width / 2}A${width / 2} ${width / 2} 0 0 1 ${x + width} ${y + width / 2}V${y + height}Z`;
+  const view = path(arch, vertical('#0c0926', '#2c2466', '#6a4a86'));
+  return [
+    path(arch, 'none', { stroke: INK, 'stroke-width': 22 }),
+    view,
+    clipped(path(arch, '#000'), [stars(640, 960, 4), ridge(640, y + height, y + height * 0.78, 30, '#1a1440', 5), tower(x + width * 0.62, y + height * 0.86, height * 0.55)]),
+    line(`M${x + width / 2} ${y}V${y + height}M${x} ${y + height * 0.62}H${x + width}`, darken(tone('iron')[2], 0.4), 5),
+    path(arch, 'none', { stroke: tone('stone')[0], 'stroke-width': 7 }),
+    glow(x + width / 2, y + height * 0.6, width, '#8a9aff', 0.18),
+  ];
+}
+
+/** A quiet hall for lists and panels: a wall of blocks between two columns, a window onto the night, two torches. */
 export const hall = (width, height, material = 'stone', light = '#ff9d4a') => [
   stoneWall(width, height, material),
-  rect(0, 0, width, height, 0, vertical('#17123670', '#0b081cc0')),
-  mirrored(width, glow(0, height * 0.25, width * 0.6, light, 0.3)),
+  rect(0, 0, width, height, 0, vertical('#17123660', '#0b081cb0')),
+  window(width / 2 - 110, height * 0.1, 220, height * 0.42),
+  mirrored(width, [column(-20, 90, -10, height + 10, material), torch(112, height * 0.36)]),
+  rect(0, height * 0.86, width, height * 0.14, 0, vertical(darken(tone(material)[2], 0.3), darken(tone(material)[2], 0.7))),
+  rect(0, height * 0.86, width, 4, 0, alpha(tone(material)[0], 0.5)),
+  range(-6, 6).map((i) => line(`M${width / 2 + i * 40} ${height * 0.86}L${width / 2 + i * 110} ${height}`, alpha(INK, 0.5), 2)),
+  mirrored(width, glow(0, height * 0.25, width * 0.6, light, 0.2)),
   vignette(width, height),
 ];

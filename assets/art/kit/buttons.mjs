@@ -16,7 +16,7 @@ export const buttonPictures = (name, width, height, draw) =>
 /** A slab with a lip that sinks when pressed. It stretches as a nine-slice with insets of 22. */
 export function buttonFace(width, height, material, state = 'normal') {
   const [light, middle, dark] = faceTone(material, state);
-  const [sink, lip] = state === 'pressed' ? [2, 1] : [0, 5];
+  const [sink, lip] = state === 'pressed' ? [3, 2] : [0, 8];
   const [top, inner] = [6.5 + sink, height - 15.5 - sink];
   return [
     shadowed(1.3, rect(3, 2.5 + sink, width - 6, height - 7.5 - sink, 15, metal(state === 'disabled' ? 'iron' : 'bronze'), stroke(INK, 1.5))),

@@ -1,7 +1,7 @@
 // Silhouettes from game-icons.net (CC BY 3.0) and a few plain symbols, all finished in the same way.
 import { createRequire } from 'node:module';
-import { INK, darken, tone } from './colors.mjs';
-import { bevelled, glowing, shadowed, vertical } from './paint.mjs';
+import { INK, alpha, darken, lighten, tone } from './colors.mjs';
+import { bevelled, glowing, lit, shadowed, vertical } from './paint.mjs';
 import { at, line, path, scaled, stroke } from './shapes.mjs';
 
 const { icons } = createRequire(new URL('../../../tools/', import.meta.url))('@iconify-json/game-icons/icons.json');
@@ -24,9 +24,11 @@ export function icon(name, material = 'gold', { size = 100, x = size / 2, y = si
   const [light, middle, dark] = tone(material);
   const place = { size: size * 0.84, x, y: y - size * 0.015, flip };
   const edge = darken(dark, 0.75);
+  // Lit from the upper left, with a gloss over the top third.
   const body = [
     silhouette(name, edge, place, stroke(edge, size < 60 ? 44 : 30)),
-    bevelled(size / 80, silhouette(name, vertical([0, light], [0.5, middle], [1, darken(middle, 0.3)]), place)),
+    bevelled(size / 80, silhouette(name, lit([0, lighten(light, 0.2)], [0.45, middle], [1, darken(middle, 0.35)]), place)),
+    silhouette(name, vertical([0, alpha('#ffffff', 0.4)], [0.38, alpha('#ffffff', 0.06)], [0.5, alpha('#ffffff', 0)]), place),
   ];
   return aura ? glowing(aura, size / 30, body) : shadowed(size / 50, body);
 }

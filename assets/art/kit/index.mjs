@@ -11,3 +11,4 @@ export * from './numbers.mjs';
 export * from './paint.mjs';
 export * from './panels.mjs';
 export * from './shapes.mjs';
+export * from './figures.mjs';

@@ -28,4 +28,4 @@ export function lettering(words, x, y, size, material = 'gold', { fit = Infinity
 
 /** The glyphs of an atlas label side by side, each in a cell of `width` × `height`. */
 export const digitStrip = (glyphs, width, height, material = 'gold') =>
-  [...glyphs].map((glyph, i) => lettering(glyph, (i + 0.5) * width, height * 0.47, Math.min(height * 0.9, width * 1.5), material));
+  [...glyphs].map((glyph, i) => lettering(glyph, (i + 0.5) * width, height * 0.47, Math.min(height * 1.1, width * 1.55), material));

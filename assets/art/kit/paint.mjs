@@ -14,6 +14,8 @@ const stops = (list) =>
 export const vertical = (...list) => define('linearGradient', 'x2="0" y2="1"', stops(list));
 export const horizontal = (...list) => define('linearGradient', '', stops(list));
 export const diagonal = (...list) => define('linearGradient', 'x2="1" y2="1"', stops(list));
+/** Mostly from above, a little from the left. */
+export const lit = (...list) => define('linearGradient', 'x1="0.2" x2="0.55" y2="1"', stops(list));
 export const radial = (list, { x = 0.5, y = 0.5, radius = 0.5 } = {}) =>
   define('radialGradient', `cx="${x}" cy="${y}" r="${radius}"`, stops(list));
 

@@ -14,6 +14,8 @@
 #include "game/data/tables/StaticShop.h"
 #include "game/net/NetController.h"
 #include "game/net/Purchases.h"
+#include "game/net/buy/SupplyCommands.h"
+#include "game/net/raid/RaidCommands.h"
 #include "game/view/home/MainMenu.h"
 #include "game/view/prop/PacketScene.h"
 #include "game/view/shop/BuyMoneyDialog.h"
@@ -117,7 +119,7 @@ struct CommonNotify::Reactions {
         if (std::ranges::find(kPreGameStates, Framework::shared().getCurStateName()) == std::end(kPreGameStates))
             self._push();
     }
-    static void raidBosses(CommonNotify&, const Value&) { NetController::shared()._sendCommand("GetGoblinList"); }
+    static void raidBosses(CommonNotify&, const Value&) { getGoblinList(); }
     static void loginDialog(CommonNotify& self, const Value&) { self._popupLoginDialog(); }
     static void selfInfo(CommonNotify& self, const Value&) { self._checkTableVersions(); }
     static void taskList(CommonNotify&, const Value&) { NetController::shared()._sendCommand("GetTaskList"); }
@@ -230,12 +232,12 @@ void CommonNotify::_buyMoney() {
 
 void CommonNotify::_buyPowerFull() {
     if (UserProxy::shared().user.money < powerPrice() * missingPower()) return _buyMoney();
-    NetController::shared()._sendCommand("BuyPower", Json{{"type", 1}});
+    buyPower(PowerPurchase::Full);
 }
 
 void CommonNotify::_buyPowerOne() {
     if (UserProxy::shared().user.money < powerPrice()) return _buyMoney();
-    NetController::shared()._sendCommand("BuyPower", Json{{"type", 0}});
+    buyPower(PowerPurchase::OnePoint);
 }
 
 void CommonNotify::_sellConfirm() {

@@ -76,17 +76,14 @@ void CommonNotify::_checkTableVersions() {
     }
 }
 
-// The versions come with the background sync; the download walks them.
+// The versions come with the background sync, and the download walks the same.
 void CommonNotify::_refreshRemoteFiles() {
-    const auto& versions = NetController::shared().eventVersions;
     reloadFiles.clear();
-    for (const auto& [file, version] : versions)
+    for (const auto& [file, version] : NetController::shared().eventVersions)
         if (!isCurrent(file, version)) reloadFiles.push_back(file);
     if (reloadFiles.empty()) return;
-    DownloadModule& downloads = DownloadModule::shared();
-    downloads.remoteVersions = {versions.begin(), versions.end()};
-    downloads.download({this, &CommonNotify::_loadRemoteXMLComplete}, {this, &CommonNotify::_loadRemoteXMLProgress},
-                       true);
+    DownloadModule::shared().download({this, &CommonNotify::_loadRemoteXMLComplete},
+                                      {this, &CommonNotify::_loadRemoteXMLProgress}, true);
 }
 
 void CommonNotify::_loadRemoteXMLComplete() {

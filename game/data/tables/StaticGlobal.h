@@ -34,6 +34,11 @@ public:
     xmlVipInfo getVipInfo(int vipLevel) const;
 
     int friendListMax = 0; // starts as `init.friendmax`; then the server's
+    // The server has told its own cap, which no table read after it replaces.
+    void setServerFriendListMax(int max) {
+        friendListMax = max;
+        mServerFriendListMax = true;
+    }
     LimitUpgrade buyfriendmax, buyequipagemax;
 
     xmlTechInfo tech;
@@ -59,6 +64,8 @@ public:
     std::map<int, xmlActivity> events, eventsForAll;
 
 private:
+    bool mServerFriendListMax = false;
+
     void _parseGlobal(bool shipped);
     void _parseTech(bool shipped);
     void _parseTrain(bool shipped);

@@ -94,7 +94,7 @@ void StaticGlobal::_parseGlobal(bool shipped) {
     const auto readLimits = [&](Row row) {
         init = {row["friendmax"], row["equipagemax"], row["msgmax"]};
         // The download is read after login, when the server has already told this player's own limit.
-        friendListMax = std::max(friendListMax, init.friendmax);
+        if (!mServerFriendListMax) friendListMax = std::max(friendListMax, init.friendmax);
     };
     const auto readGoblin = [&](Row row) { goblin = {row["refresh"], seconds(row["leave"], kSecondsPerHour)}; };
     const auto readClearOut = [&](Row row) {

@@ -51,16 +51,24 @@ void _readGameInitCommon(const Json& data) {
     _readJump(data["jump"]);
 }
 
-template <const char* kCmd>
-void parseGameInit(const Json& data) {
+void _parseGameInitByPid(const Json& data) {
     _readGameInitCommon(data);
-    post(kCmd);
+    post("GameInitByPid");
 }
 
-constexpr char kByPid[] = "GameInitByPid", kByMail[] = "GameInitByMail", kByUid[] = "GameInitByUID";
+void _parseGameInitByMail(const Json& data) {
+    _readGameInitCommon(data);
+    post("GameInitByMail");
+}
 
-NET_REPLIES(Login,
-            {{kByPid, &parseGameInit<kByPid>}, {kByMail, &parseGameInit<kByMail>}, {kByUid, &parseGameInit<kByUid>}});
+void _parseGameInitByUID(const Json& data) {
+    _readGameInitCommon(data);
+    post("GameInitByUID");
+}
+
+NET_REPLIES(Login, {{"GameInitByPid", &_parseGameInitByPid},
+                    {"GameInitByMail", &_parseGameInitByMail},
+                    {"GameInitByUID", &_parseGameInitByUID}});
 
 } // namespace
 

@@ -18,6 +18,7 @@
 #include "game/net/Commands.h"
 #include "game/net/NetController.h"
 #include "game/net/Replies.h"
+#include "game/net/WireReaders.h"
 #include "game/net/player/Sync.h"
 #include "game/net/wire/Wire.h"
 
@@ -120,11 +121,14 @@ void readLists(const Json& info) {
     DungeonsProxy& dungeons = DungeonsProxy::shared();
     PropProxy& props = PropProxy::shared();
 
+    _readWishPoint(info);
     _readGuide(info["guideID"]);
     _readLevelReward(info["levelReward"]);
-    _readPropList(info["propList"]);
+    net::_readPropList(info["propList"]);
     _readTaskList(info);
     _readDailyTask(info["dailyTask"]);
+    if (info["shop"].isArray()) _readNormalShop(info["shop"][1]);
+    if (info["pvpShop"].isArray()) _readPvpShop(info["pvpShop"][1]);
     challenge.pvpShopRefreshTime = nowPlus(info["remainderRefreshPvpShopTime"]);
     challenge.pvpCoin = readJsonInt(info["pvpCoin"]);
     ShopProxy::shared().shopRefreshTime = nowPlus(info["remainderRefreshShopTime"]);
@@ -136,14 +140,14 @@ void readLists(const Json& info) {
     props.identifyTimes = readJsonInt(info["identifyTimes"]);
     props.identifyTime = countdown(info["identifyTime"]);
     // The server's own cap; the tables, read again after the login, keep it.
-    StaticGlobal::shared().friendListMax = readJsonInt(info["friendListMax"]);
+    StaticGlobal::shared().setServerFriendListMax(readJsonInt(info["friendListMax"]));
     FriendProxy::shared().friendCount = readJsonInt(info["friendListCount"]);
     replaceElements(account.techLevels, info["technologyInfo"]);
     replaceElements(account.trainValues, info["trainInfo"]);
     replaceElements(account.proficiencyLevels, info["proficiencyInfo"]);
     account.buyEnergyTimes = readJsonInt(info["buyEnergyTime"][1]);
     EquipProxy::shared().maxCount = readJsonInt(info["equipageListMax"]);
-    _readEquipList(info["equipageList"]);
+    net::_readEquipList(info["equipageList"]);
     dungeons.dungeonMax = dungeons.shownDungeonMax = readJsonInt(info["dungeonMax"]);
     dungeons.eliteMax = readJsonInt(info["eliteMax"]);
     dungeons.eliteRefreshTime = countdown(info["eliteRefreshTime"]);
@@ -167,7 +171,7 @@ void readRest(const Json& data) {
     for (const auto& [pack, left] : data["buymoney"].members())
         account.buyMoneyCounts[readJsonInt(Json(pack))] = readJsonInt(left);
     account.facebook = readJsonInt(data["facebook"]);
-    _syncEquipInfo(player["battle"]);
+    net::_syncEquipInfo(player["battle"]);
 }
 
 void _parseGameLoad(const Json& data) {

@@ -221,11 +221,6 @@ void _readCampaign(const Json& campaign) {
             global.activityTimes.push_back({n, readJsonInt(window[0]), readJsonInt(window[1])});
 }
 
-void _checkLevelUp() {
-    const UserProxy& account = UserProxy::shared();
-    if (account.savedUser.level < account.user.level) post("LevelUp");
-}
-
 void NetController::async(int, int notice) {
     Json params{{"asyncNotice", notice}};
     if (!gFacebookID.empty()) params.set("fbID", gFacebookID);

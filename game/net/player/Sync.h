@@ -23,7 +23,5 @@ void _readBroadcast(const engine::Json& notices);
 void _readCampaign(const engine::Json& campaign);
 // Asks the store for the prices of the gem packs that the player may still buy.
 void getPurchaseItemList();
-// Posts "LevelUp" when a reply has raised the level above that of the last full read.
-void _checkLevelUp();
 
 } // namespace velmora

@@ -1,5 +1,7 @@
 #include "engine/action/Actions.h"
 
+#include "engine/base/World.h"
+
 #include "tests/support/SceneTest.h"
 
 namespace engine {
@@ -31,6 +33,32 @@ TEST_F(ActionsTest, MovesAddUpAndAJumpArcsByItsSignedHeight) {
     Director::shared().update(0.5f);
     EXPECT_EQ(node->getPosition(), (Vec2{30, -30}));
     EXPECT_EQ(node->getOpacity(), 55);
+}
+
+TEST_F(ActionsTest, ScalesTurnTheShortWayAndTintsMeetHalfWay) {
+    node->setScale(2);
+    node->setRotation(350);
+    node->setColor({0, 200, 0});
+    node->runAction(act::spawn(act::scaleTo(1, -2, 0), act::rotateTo(1, 30), act::tintTo(1, {200, 100, 50})));
+    Director::shared().update(0.5f);
+    EXPECT_EQ(node->getScaleX(), 0);
+    EXPECT_EQ(node->getScaleY(), 1);
+    EXPECT_NEAR(std::remainder(node->getRotation() - 10, 360.0f), 0, 0.01);
+    EXPECT_EQ(node->getColor(), (Color{100, 150, 25}));
+    frames(30);
+    EXPECT_EQ(node->getScaleX(), -2);
+    EXPECT_NEAR(std::remainder(node->getRotation() - 30, 360.0f), 0, 0.01);
+    EXPECT_EQ(node->getColor(), (Color{200, 100, 50}));
+
+    node->runAction(
+        act::sequence(act::spawn(act::scaleBy(0.5f, 3), act::rotateBy(0.5f, -400)),
+                      act::spawn(act::reverse(act::scaleBy(0.5f, 3)), act::reverse(act::rotateBy(0.5f, -400)))));
+    frames(30);
+    EXPECT_EQ(node->getScaleX(), -6);
+    EXPECT_NEAR(node->getRotation(), 30 - 400, 0.01);
+    frames(30);
+    EXPECT_NEAR(node->getScaleX(), -2, 1e-5);
+    EXPECT_NEAR(node->getRotation(), 30, 0.01);
 }
 
 TEST_F(ActionsTest, EveryEasingArrivesAndItsReverseReturns) {
@@ -90,6 +118,26 @@ TEST_F(ActionsTest, ActionsAndTimersWaitWhileTheNodeIsOffTheScene) {
     frames(60);
     EXPECT_EQ(kept->getPosition().x, 60);
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(ActionsTest, TheFirstFrameAfterAPauseTakesNoTimeAndAStallTakesLittle) {
+    double now = 1000;
+    World::shared().setClock([&now] { return now; });
+    node->runAction(act::moveBy(10, {100, 0}));
+    Director& director = Director::shared();
+    director.startAnimation();
+    director.updateByClock();
+    now += 0.2;
+    director.updateByClock();
+    EXPECT_NEAR(node->getPosition().x, 2, 1e-4);
+    director.stopAnimation();
+    now += 3600;
+    director.startAnimation();
+    director.updateByClock();
+    EXPECT_NEAR(node->getPosition().x, 2, 1e-4);
+    now += 5;
+    director.updateByClock();
+    EXPECT_NEAR(node->getPosition().x, 4.5, 1e-4);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/base/Log.h"
+#include "engine/base/Xml.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "engine/text/Label.h"
@@ -115,6 +116,26 @@ TEST_F(LayoutTest, AFaultyFileGivesItsNameAndLineAndNoNode) {
         EXPECT_FALSE(layout::load("Page")) << element;
         EXPECT_THAT(log::takeContentErrors(), ElementsAre(HasSubstr(error)));
     }
+}
+
+// The shipped styles name pictures and attributes that exist, and each builds the element that it is for.
+TEST(ShippedStyles, EachBuildsItsElementWithoutAFault) {
+    const TemporaryFolder folder;
+    Files::shared().setSearchPaths({"images", "images/particle", "config", folder.path()});
+    const auto styles = XmlDocument::parse(Files::shared().read("styles.xml").value_or(""));
+    ASSERT_TRUE(styles.root);
+    std::string page = "<Page>";
+    int count = 0;
+    for (const XmlElement& style : styles.root->children) {
+        if (!style.has("name")) continue;
+        page += fmt::format("<{} style=\"{}\"/>", style.name, style.attribute("name"));
+        ++count;
+    }
+    std::ofstream(folder.path() / "Page.layout") << page << "</Page>";
+    const Ref<Node> built = layout::load("Page");
+    ASSERT_TRUE(built);
+    EXPECT_EQ(built->getChildren().size(), static_cast<std::size_t>(count));
+    EXPECT_GT(count, 50);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -58,6 +59,26 @@ TEST_F(PicturesTest, FramesOfADenseSheetAreInUnitsFlipAndOutliveAPurge) {
     EXPECT_EQ(inkBox(), (Rect{0, 0, 60, 20}));
     for (const auto& [x, y] : {std::pair{0, 19}, {39, 19}, {40, 0}}) EXPECT_THAT(colorAt(x, y), isColor(255, 0, 0));
     for (const auto& [x, y] : {std::pair{0, 0}, {20, 19}, {40, 19}}) EXPECT_THAT(colorAt(x, y), isColor(0, 255, 0));
+}
+
+TEST_F(PicturesTest, AnAnimationShowsFramesOfSheetsAndFilesInTurnAndStaysOnTheLast) {
+    writePicture("sheet.png", 40, 20, [](int x, int) { return x < 20 ? kRed : kGreen; });
+    writeFile("sheet.plist", sheet("walk", "{{20,0},{20,20}}"));
+    SpriteFrameCache::shared().addSheet("sheet.plist");
+    writePicture("rest.png", 20, kBlue);
+    Sprite* walker = place(Sprite::create("rest.png"), {});
+    walker->runAction(act::animate(0.1f, {"walk", "rest.png", "walk"}));
+    Director::shared().update(0.05f);
+    const auto expectColor = [&](int r, int g, int b) {
+        draw();
+        EXPECT_THAT(colorAt(10, 10), isColor(r, g, b));
+    };
+    expectColor(0, 255, 0);
+    Director::shared().update(0.1f);
+    expectColor(0, 0, 255);
+    Director::shared().update(0.5f);
+    expectColor(0, 255, 0);
+    EXPECT_EQ(walker->numberOfRunningActions(), 0);
 }
 
 TEST_F(PicturesTest, AMinifiedPictureIsAveragedAndAnUnsmoothedOneKeepsItsEdges) {

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/action/Actions.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ClipNode.h"
 #include "engine/scene/ColorLayer.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "tests/engine/render/DrawingTest.h"
 
 namespace engine {
@@ -33,6 +35,46 @@ TEST_F(RendererTest, BlendsTintsAddsAndGrays) {
     EXPECT_THAT(colorAt(25, 5), isColor(100, 50, 50));
     EXPECT_THAT(colorAt(35, 5), isColor(100, 150, 100));
     EXPECT_THAT(colorAt(45, 5), isColor(59, 109, 109));
+}
+
+TEST_F(RendererTest, AGreyPictureFadesWithItsParentWhateverItsOwnOpacity) {
+    writePicture("ember.png", 10, {200, 100, 0, 255});
+    mScene->addChild(ColorLayer::create({0, 100, 100}));
+    for (const int parentOpacity : {255, 128}) {
+        Node* parent = place(Node::create(), {parentOpacity == 255 ? 0.0f : 50.0f, 0});
+        parent->setOpacity(parentOpacity);
+        for (const int own : {0, 90, 255}) place(Sprite::create("ember.png"), {own / 10.0f, 0}, parent)->setGray(true);
+    }
+    draw();
+    for (const int x : {5, 14, 30}) {
+        EXPECT_THAT(colorAt(x, 5), isColor(118, 118, 118)) << x;
+        EXPECT_THAT(colorAt(50 + x, 5), isColor(59, 109, 109)) << x;
+    }
+}
+
+TEST_F(RendererTest, AFadeReachesEveryPieceOfANineSliceAndAButtonsTitle) {
+    writePicture("frame.png", 30, kRed);
+    Button* button = place(Button::create("frame.png"), {20, 20});
+    button->setPreferredSize({160, 100});
+    button->setTitle("GO");
+    button->setTitleFontSize(60);
+    const auto brightest = [&] {
+        draw();
+        std::array<int, 3> most{};
+        for (int y = 20; y < 120; ++y)
+            for (int x = 20; x < 180; ++x)
+                for (int i = 0; i < 3; ++i) most[i] = std::max(most[i], colorAt(x, y)[i]);
+        return most;
+    };
+    EXPECT_THAT(brightest(), isColor(255, 255, 255));
+    button->runAction(act::fadeTo(0.5f, 128));
+    Director::shared().update(0.5f);
+    EXPECT_THAT(brightest(), isColor(192, 128, 128)); // the title at half over the background at half
+    for (const auto& [x, y] : {std::pair{22, 22}, {100, 22}, {177, 117}, {22, 70}})
+        EXPECT_THAT(colorAt(x, y), isColor(128, 0, 0));
+    button->runAction(act::fadeOut(0.5f));
+    Director::shared().update(0.5f);
+    EXPECT_THAT(brightest(), isColor(0, 0, 0));
 }
 
 TEST_F(RendererTest, ClipsNestAndCutUprightAndTurnedPicturesAlike) {

@@ -64,5 +64,26 @@ TEST_F(Storage, EveryDamagedSettingsFileIsKept) {
     EXPECT_EQ(Files::shared().readWritable("Settings.json.damaged-2"), "[]");
 }
 
+TEST_F(Storage, ChangesMadeBeforeTheWritableDirectoryIsKnownJoinTheStoredOnes) {
+    Settings::shared().setInt("kept", 1);
+    Settings::shared().setInt("changed", 1);
+    Settings::shared().setInt("removed", 1);
+    ASSERT_TRUE(Settings::shared().flush());
+    resetSingletons();
+
+    Settings::shared().setInt("changed", 2);
+    Settings::shared().remove("removed");
+    Settings::shared().setBool("new", true);
+    EXPECT_FALSE(Settings::shared().flush());
+    Files::shared().setWritableDirectory(folder.path() / "data");
+    EXPECT_EQ(Settings::shared().getInt("kept"), 1);
+    EXPECT_TRUE(Settings::shared().flush());
+    restart();
+    EXPECT_EQ(Settings::shared().getInt("kept"), 1);
+    EXPECT_EQ(Settings::shared().getInt("changed"), 2);
+    EXPECT_FALSE(Settings::shared().has("removed"));
+    EXPECT_TRUE(Settings::shared().getBool("new"));
+}
+
 } // namespace
 } // namespace engine

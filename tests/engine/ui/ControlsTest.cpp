@@ -56,6 +56,32 @@ TEST_F(ControlsTest, TouchGoesByPriorityThenToTheLastRegistered) {
     EXPECT_EQ(heard, "babm");
 }
 
+// Asks first, and changes who listens while the touch is being handed out.
+struct Meddler : Node {
+    std::function<void()> onBegan;
+    Meddler() {
+        setContentSize({100, 100});
+        setTouchEnabled(true);
+        setTouchPriority(-10);
+    }
+    bool onTouchBegan(const Touch&) override {
+        if (onBegan) std::exchange(onBegan, {})();
+        return false;
+    }
+};
+
+TEST_F(ControlsTest, ListenersMayComeAndGoDuringADispatchAndANewOneWaitsForTheNextTouch) {
+    Button* leaving = addButton(scene(), "x");
+    scene().addChild(make<Meddler>())->onBegan = [&] {
+        leaving->removeFromParent();
+        addButton(scene(), "n")->setTouchPriority(5);
+    };
+    tap({50, 50});
+    EXPECT_EQ(heard, "");
+    tap({50, 50});
+    EXPECT_EQ(heard, "n");
+}
+
 TEST_F(ControlsTest, AButtonFiresOnlyForATouchThatItHeldToTheEnd) {
     const Ref<Button> button = addButton(scene(), "a");
     drag({50, 50}, {300, 50});
@@ -93,6 +119,29 @@ TEST_F(ControlsTest, ASelectedButtonKeepsItsHighlightThroughATap) {
     button->setSelected(true);
     button->setEnabled(false);
     EXPECT_EQ(button->getState(), Button::State::Disabled);
+}
+
+TEST_F(ControlsTest, APressedButtonZoomsUnlessToldNotAndColoursItsTitleByState) {
+    Button* button = addButton(scene(), "a");
+    button->setTitle("Go");
+    button->setTitleColor({255, 0, 0}, Button::State::Highlighted);
+    button->setTitleColor({90, 90, 90}, Button::State::Disabled);
+    const Label& title = *button->getTitleLabel();
+    const float width = title.worldBox().width;
+    finger().began({50, 50});
+    EXPECT_NEAR(title.worldBox().width / width, 1.06, 0.01);
+    EXPECT_EQ(title.getColor(), (Color{255, 0, 0}));
+    finger().moved({300, 50});
+    EXPECT_EQ(title.worldBox().width, width);
+    EXPECT_EQ(title.getColor(), kWhite);
+    finger().ended({300, 50});
+    button->setZoomOnTouchDown(false);
+    finger().began({50, 50});
+    EXPECT_EQ(title.worldBox().width, width);
+    EXPECT_EQ(title.getColor(), (Color{255, 0, 0}));
+    finger().cancelled();
+    button->setEnabled(false);
+    EXPECT_EQ(title.getColor(), (Color{90, 90, 90}));
 }
 
 TEST_F(ControlsTest, AListTellsRowTapsFromButtonTapsAndDrags) {
@@ -141,6 +190,72 @@ TEST_F(ControlsTest, ALinkedButtonLetsItsScrollViewBeDragged) {
     drag({50, 20}, {50, 80});
     EXPECT_TRUE(list->isTouchMoved());
     EXPECT_EQ(heard, "");
+}
+
+TEST_F(ControlsTest, AHorizontalListRunsLeftToRightHighlightsAndScrollsOnlySideways) {
+    ListView* list = scene().addChild(ListView::create({300, 100}, ScrollView::Direction::Horizontal));
+    list->setSource({.count = [] { return 10; },
+                     .rowSize =
+                         [](int) {
+                             return Size{100, 100};
+                         },
+                     .makeRow = [] { return Node::create(); },
+                     .fillRow = [](Node& row, int index) { row.setTag(index); },
+                     .touched = [this](Node& row, int) { heard += std::to_string(row.getTag()); },
+                     .highlight = [this](Node&, int index) { heard += "+" + std::to_string(index); },
+                     .unhighlight = [this](Node&, int) { heard += "-"; }});
+    list->reloadData();
+    tap({250, 50});
+    drag({250, 50}, {50, 50});
+    EXPECT_NEAR(list->getContentOffset().x, -200, 1);
+    drag({50, 20}, {50, 90});
+    EXPECT_NEAR(list->getContentOffset().x, -200, 1);
+    EXPECT_EQ(list->getContentOffset().y, 0);
+    tap({50, 50});
+    EXPECT_EQ(heard, "+2-2+2-+2-+2-2");
+    std::vector<int> shown;
+    for (const auto& [index, row] : list->getRows()) shown.push_back(index);
+    EXPECT_THAT(shown, testing::ElementsAre(2, 3, 4));
+}
+
+TEST_F(ControlsTest, AScrollViewMovesOnBothAxesWithinItsScaledContainerAndKeepsAnOffsetSetOutside) {
+    ScrollView* view = scene().addChild(ScrollView::create({200, 200}, ScrollView::Direction::Both));
+    view->setContainerSize({200, 200});
+    view->getContainer()->setScale(2);
+    EXPECT_EQ(view->minContainerOffset(), (Vec2{-200, -200}));
+    view->setContentOffset({50, 50});
+    frames(60);
+    EXPECT_EQ(view->getContentOffset(), (Vec2{50, 50}));
+    view->setContentOffset({-100, -100});
+    drag({150, 150}, {100, 120});
+    frames(60);
+    EXPECT_NEAR(view->getContentOffset().x, -150, 1);
+    EXPECT_NEAR(view->getContentOffset().y, -130, 1);
+    drag({150, 150}, {10, 10});
+    EXPECT_LT(view->getContentOffset().x, -200);
+    frames(120);
+    EXPECT_EQ(view->getContentOffset(), (Vec2{-200, -200}));
+}
+
+TEST_F(ControlsTest, AMaskedInputShowsAStarForEachCharacterAndKeepsTheText) {
+    TextInput* input = scene().addChild(TextInput::create({200, 40}));
+    input->setPosition({300, 100});
+    input->setPlaceholder("Password");
+    input->setMasked(true);
+    const auto shown = [&] {
+        std::vector<std::string> texts;
+        for (const Ref<Node>& child : input->getChildren()[0]->getChildren())
+            if (const auto label = child.as<Label>(); label && label->isVisible() && !label->getString().empty())
+                texts.push_back(label->getString());
+        return texts;
+    };
+    EXPECT_THAT(shown(), testing::ElementsAre("Password"));
+    tap({300, 100});
+    Keyboard::shared().insertText("pa塔\nx");
+    EXPECT_EQ(input->getText(), "pa塔");
+    EXPECT_THAT(shown(), testing::ElementsAre("***"));
+    input->setMasked(false);
+    EXPECT_THAT(shown(), testing::ElementsAre("pa塔"));
 }
 
 TEST_F(ControlsTest, AnInputCountsCharactersAndEndsEditingBeforeAButtonFires) {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Log.h"
+#include "engine/base/Xml.h"
+#include "engine/storage/Disk.h"
+#include "engine/text/Font.h"
 #include "game/core/text/Format.h"
 #include "game/core/text/StringUtil.h"
 
@@ -45,6 +48,25 @@ TEST(StringUtil, ReadsLeadingNumbers) {
     EXPECT_EQ(StringUtil::parseInt("99999999999"), INT32_MAX);
     EXPECT_EQ(StringUtil::parseInt("x"), 0);
     EXPECT_FLOAT_EQ(StringUtil::parseReal("-1.5,2"), -1.5f);
+}
+
+// A character that no font has would show as a box: in a shipped text, that is a fault of the content.
+TEST(ShippedTexts, HaveAGlyphForEveryCharacterInEveryLanguage) {
+    const auto root = engine::disk::defaultAssetsRoot() / "config" / "localize";
+    for (const char* language : {"en_us", "zh_cn", "zh_tw"}) {
+        int texts = 0;
+        for (const auto& file : std::filesystem::directory_iterator(root / language)) {
+            const auto document = engine::XmlDocument::parse(engine::disk::read(file.path()).value_or(""));
+            ASSERT_TRUE(document.root) << file.path();
+            for (const engine::XmlElement& entry : document.root->children) {
+                if (entry.name != "s") continue;
+                ++texts;
+                EXPECT_EQ(engine::Font::named().missingCharacters(entry.attribute("v")), "")
+                    << file.path().filename() << ' ' << entry.attribute("id");
+            }
+        }
+        EXPECT_GT(texts, 500) << language;
+    }
 }
 
 } // namespace

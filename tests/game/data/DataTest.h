@@ -12,6 +12,14 @@
 
 namespace velmora {
 
+// One member of each record: `column(friends, &FriendInfo::gid)`.
+template <class Records, class Member>
+auto column(const Records& records, Member member) {
+    std::vector<std::decay_t<decltype(records.front().*member)>> values;
+    for (const auto& record : records) values.push_back(record.*member);
+    return values;
+}
+
 class DataTest : public testing::Test {
 protected:
     DataTest() {

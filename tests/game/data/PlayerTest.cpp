@@ -16,13 +16,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-template <class Records, class Member>
-auto column(const Records& records, Member member) {
-    std::vector<std::decay_t<decltype(records.front().*member)>> values;
-    for (const auto& record : records) values.push_back(record.*member);
-    return values;
-}
-
 class Player : public DataTest {
 protected:
     UserProxy& player = UserProxy::shared();

@@ -1,4 +1,5 @@
 #include "engine/storage/Settings.h"
+#include "game/app/Inward.h"
 #include "tests/game/net/NetTest.h"
 
 namespace velmora {
@@ -55,7 +56,8 @@ TEST_F(Addresses, ALoginListIsShuffledAndCached) {
     EXPECT_EQ(Settings::shared().getString("savedBackIP"), "notice/page");
 
     // The next start on the same built-in address takes the list and the fastest entry back.
-    net.setFastIp("b:2");
+    dispatchHostCall(R"({"function":"setFastIp","ip":"b:2"})");
+    EXPECT_EQ(net.currentHost(), "b:2");
     resetSingletons();
     Files::shared().setWritableDirectory(folder.path());
     start("local:1");
@@ -96,7 +98,9 @@ TEST_F(Addresses, AFailedLoginAsksForTheApiHost) {
     net.gameInitByPid();
     deliver();
     EXPECT_THAT(calls, testing::Contains("getIpByDomain"));
-    net.onIpByDomain("10.0.0.9");
+    EXPECT_THAT(callTexts, testing::Contains(
+                               R"({"function":"event1","name":"NetError","value":"GameInitByPid:[StatusCode:502]"})"));
+    dispatchHostCall(R"({"function":"getIpByDomainSuccess","ip":"10.0.0.9"})");
     EXPECT_THAT(net.ipList, ElementsAre("10.0.0.9"));
     EXPECT_EQ(net.curIndex, 0u);
 }

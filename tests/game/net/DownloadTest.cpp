@@ -13,6 +13,7 @@
 #include "game/core/text/LocalString.h"
 #include "game/data/player/global/GlobalProxy.h"
 #include "game/data/player/user/UserProxy.h"
+#include "game/net/NetController.h"
 
 namespace velmora {
 namespace {
@@ -27,7 +28,9 @@ class Download : public testing::Test, public Lifetime {
 protected:
     Download() {
         Files::shared().setWritableDirectory(folder.path());
-        HostLink::shared().setSettings({{"serverAddress", "here:8"}});
+        NetController& net = NetController::shared();
+        net.ipList = {"here:8"};
+        net.serverPath = "s12";
         gSetDeviceLanguage("en");
         UserProxy& user = UserProxy::shared();
         user.serverList = {{.id = 12, .url = "s12"}};
@@ -49,9 +52,12 @@ protected:
     ~Download() override { gSetDeviceLanguage(""); }
 
     void walk(DownloadModule::Versions versions, bool remoteOnly = false) {
-        DownloadModule& module = DownloadModule::shared();
-        (remoteOnly ? module.remoteVersions : module.fileVersions) = std::move(versions);
-        module.download({this, [this] { ++completed; }}, {this, [this] { ++progressed; }}, remoteOnly);
+        NetController& net = NetController::shared();
+        auto& target = remoteOnly ? net.eventVersions : net.xmlVersions;
+        target.clear();
+        target.insert(versions.begin(), versions.end());
+        DownloadModule::shared().download({this, [this] { ++completed; }}, {this, [this] { ++progressed; }},
+                                          remoteOnly);
         settle();
     }
 
@@ -150,7 +156,7 @@ TEST_F(Download, ANewWalkStartsAfreshAndHearsNothingOfTheOld) {
     served = {{std::string(kBase) + "config2/Boss.xml", "<b/>"}};
     failures = 2;
     DownloadModule& module = DownloadModule::shared();
-    module.fileVersions = {{"Boss.xml", 1}};
+    NetController::shared().xmlVersions = {{"Boss.xml", 1}};
     {
         const Lifetime gone;
         module.download({&gone, [] { ADD_FAILURE(); }}, {&gone, [] { ADD_FAILURE(); }}, false);

@@ -2,6 +2,8 @@
 // the commands that the game sends can be read back.
 #pragma once
 
+#include "tests/game/net/Wire.h"
+
 #include <gmock/gmock.h>
 
 #include <deque>
@@ -57,19 +59,7 @@ protected:
         return found;
     }
 
-    static Json envelopeOf(std::string body) {
-        if (body.starts_with("params=")) body.erase(0, 7);
-        std::string decoded;
-        for (std::size_t i = 0; i < body.size(); ++i) {
-            if (body[i] == '%' && i + 2 < body.size()) {
-                decoded += static_cast<char>(std::stoi(body.substr(i + 1, 2), nullptr, 16));
-                i += 2;
-            } else {
-                decoded += body[i];
-            }
-        }
-        return Json::parse(decoded).value_or(Json());
-    }
+    static Json envelopeOf(const std::string& body) { return envelopeOfBody(body); }
 
     engine::TemporaryFolder folder;
     std::vector<Json> calls;

@@ -201,8 +201,8 @@ TEST_F(Journey, ALoginOnASecondDeviceEndsTheFirstSession) {
     EXPECT_EQ(control({{"player", true}})["player"]["money"], credited);
 }
 
-// With one power point, a shortage offers the rest; filling up costs two points' price. Without the gems, the same tap
-// opens the store. (The confirmation toast follows the "BuyPower" notice, which the purchase's reply reader posts.)
+// With one power point, a shortage offers the rest; filling up costs two points' price and is confirmed. Without the
+// gems, the same tap opens the store.
 TEST_F(Journey, APowerShortageOffersToFillUp) {
     Files::shared().setSearchPaths({"config"});
     StaticShop::shared().parse(true);
@@ -219,8 +219,10 @@ TEST_F(Journey, APowerShortageOffersToFillUp) {
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].text, tr("BuyPower1", gTQCommaPrint(price), gTQCommaPrint(2 * price)));
     EXPECT_EQ(alerts[0].okLabel, tr("BuyFull"));
+    takeEvents();
     alerts[0].onOk();
     deliver();
+    EXPECT_THAT(takeEvents(), Contains("ShowToast " + tr("164")));
     const Json player = control({{"player", true}})["player"];
     EXPECT_EQ(player["powerCur"], Json(3));
     EXPECT_EQ(player["money"], Json(0));

@@ -168,7 +168,7 @@ TEST_F(NetTest, RetrySendsTheFailedRequestFirstByteForByte) {
     EXPECT_THAT(takeSent(), ElementsAre("BuyCoin", "BuyEnergy", "GetSelfInfo"));
     EXPECT_EQ(sent[1].body, sent[0].body);
     EXPECT_EQ(net.auth, "a2");
-    EXPECT_THAT(takeEvents(), ElementsAre("ShowSpinner on", "ShowSpinner off", "GetSelfInfo"));
+    EXPECT_THAT(takeEvents(), ElementsAre("ShowSpinner on", "ShowSpinner off", "BuyEnergy", "GetSelfInfo"));
 }
 
 TEST_F(NetTest, TheSpinnerGoesWhenTheQueueStops) {
@@ -208,6 +208,10 @@ TEST_F(NetTest, AnOptionalUpdateIsOfferedToKnownAccountsAfterTheirLogin) {
         deliver();
         EXPECT_EQ(dialogs().size(), 1u - isNew);
     }
+    EXPECT_THAT(dialogs(), ElementsAre(std::pair<std::string, int>("MaintainDialog", 4)));
+    net._sendCommand("BuyCoin"); // an optional update does not stop play
+    deliver();
+    EXPECT_THAT(takeSent(), testing::Contains("BuyCoin"));
     EXPECT_THAT(takeEvents(), testing::Contains("GameInitByPid"));
     EXPECT_EQ(net.defaultVersion, "1.3");
 }

@@ -2,7 +2,6 @@
 // by an empty success. What the client posts, opens and asks of the host is recorded.
 #pragma once
 
-#include <charconv>
 #include <deque>
 #include <mutex>
 
@@ -17,6 +16,7 @@
 #include "game/data/player/user/UserProxy.h"
 #include "game/net/NetController.h"
 #include "tests/game/data/DataTest.h"
+#include "tests/game/net/Wire.h"
 
 namespace velmora {
 
@@ -93,22 +93,7 @@ protected:
         return seen.getName();
     }
 
-    // The envelope text of a request body.
-    static std::string decoded(const std::string& body) {
-        std::string text;
-        for (std::size_t at = body.find('=') + 1; at < body.size(); ++at) {
-            if (body[at] != '%') {
-                text += body[at];
-                continue;
-            }
-            unsigned char byte = 0;
-            std::from_chars(body.data() + at + 1, body.data() + at + 3, byte, 16);
-            text += static_cast<char>(byte);
-            at += 2;
-        }
-        return text;
-    }
-    static Json envelopeOf(const HttpRequest& request) { return Json::parse(decoded(request.body)).value_or(Json()); }
+    static Json envelopeOf(const HttpRequest& request) { return envelopeOfBody(request.body); }
     static std::string cmdOf(const HttpRequest& request) { return envelopeOf(request)["data"][0]["cmd"].asString(); }
 
     static HttpResponse reply(const std::string& cmd, const Json& data = Json::object(), int flag = 0,

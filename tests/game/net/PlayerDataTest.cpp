@@ -77,7 +77,16 @@ Json sampleInfo() {
                                                {"6", Json::array({8001})},
                                                {"12", Json::array({Json::array({1, 20, 2, 1, 0})})}}})},
             {"dungeonMax", 110},
-            {"eliteMax", 3}};
+            {"eliteMax", 3},
+            {"giveWishPoint", {{"list", Json::array({10002, 10003})}}},
+            {"shop", Json::array({0,
+                                  {{"b",
+                                    {{"id", 2},
+                                     {"costType", 1},
+                                     {"cost", Json::array({0, 40})},
+                                     {"item", Json::array({Json::array({8000, 2})})}}},
+                                   {"a", {{"id", 1}, {"count", 3}}}}})},
+            {"pvpShop", Json::array({0, {{"x", {{"id", 7}, {"costType", 2}}}}})}};
 }
 
 Json samplePlayerData() {
@@ -206,6 +215,14 @@ TEST_F(PlayerData, GameLoadReadsTheWholePlayer) {
     EXPECT_EQ(piece.affixes[0].refineLevel, 2);
     EXPECT_TRUE(piece.affixes[0].locked);
     EXPECT_THAT(calls, testing::Contains("googleUpdateTitle"));
+    EXPECT_THAT(FriendProxy::shared().wishGiven, testing::ElementsAre(10002, 10003));
+    const std::vector<ShopBuyItemInfo>& shop = ShopProxy::shared().normalShop;
+    ASSERT_EQ(shop.size(), 2u);
+    EXPECT_EQ(shop[0].count, 3); // slot "a" before "b"
+    EXPECT_EQ(shop[1].getCurCost(), 40);
+    EXPECT_EQ(shop[1].items, (std::vector<ObjectCount>{{8000, 2}}));
+    ASSERT_EQ(ChallengeProxy::shared().pvpShop.size(), 1u);
+    EXPECT_EQ(ChallengeProxy::shared().pvpShop[0].costType, CostType::PvpCoin);
 }
 
 // The loader reads the downloaded tables again after "GameLoad".
@@ -215,7 +232,7 @@ TEST_F(PlayerData, TheServersFriendCapAndTheBagSurviveTheTablesReadAgain) {
         .set("info",
              Json{{"friendListMax", 45}, {"equipageList", Json::array({Json{{"0", 5}, {"1", 11020101}, {"4", 9}}})}});
     answer("GameLoad", data);
-    load("Global.xml", group("init", "<Init friendmax='30'/>"));
+    load("Global.xml", group("init", "<Init friendmax='50'/>"));
     load("Equipage.xml", group("properties", "<P id='11020101' q='4' t='2' s='70'/>"));
     EXPECT_EQ(StaticGlobal::shared().friendListMax, 45);
     const EquipInfo* piece = EquipProxy::shared().getEquip(5);

@@ -56,6 +56,14 @@ test('check finds what a player would see, and a content error fails the run', (
   assert.throws(() => play(['tap onBtnSpoil', 'relaunch']), /content error/);
 });
 
+test('the back key, the host\'s calls and the registry reach the game', () => {
+  const answers = play(['back', 'expect-text mStatus "Back"', 'tap "Write"', 'back', ['type x', /no field/], 'calls',
+                        'host {"function":"echo","n":1}', 'calls', ['tile 3 4', /no map/], 'screens',
+                        'open AlertDialog', 'until AlertDialog', 'tap onBtnClose', 'until FixtureScene']);
+  assert.deepEqual(answers[7].calls[0], { function: 'echo', n: 1 });
+  assert.ok(answers[9].dialogs.includes('AlertDialog') && answers[9].states.includes('LoginScene'));
+});
+
 test('draws the same frame after a lost context', () => {
   // The first return from the background asks for the player's data, and the dead server's retry alert opens.
   const answers = play(['background', 'foreground', `shot ${folder}/a.png`, 'background', 'lose-context', 'foreground',

@@ -70,6 +70,7 @@ public:
     std::vector<int> dungeonRewards; // claimed, by stage id
     std::map<int, int> specialTimes; // runs today, by special id
     int cacheMapX = -1, cacheMapY = -1;
+    int lessonFights = 0; // guided fights that the tutorial has played
 
     int eliteMax = 0;
     std::vector<int> eliteList; // finished since the last refresh

@@ -34,11 +34,17 @@ struct TowerInfo {
 
     // Picked up since the last fight request, which tells the server of them.
     int atkGained = 0, defGained = 0, lifeGained = 0;
-    TilePositions atkPositions, defPositions, lifePositions;
+    TilePositions atkPos, defPos, lifePos;
 
     // Starts a new run at full life. The mode, the stage, the helper and the raid boss stay.
     void clear();
     EquipInfo& addEquip(const EquipInfo& piece) { return drops.emplace_back(piece); }
+    // After the server has been told of them.
+    void clearPositions() {
+        atkPos.clear();
+        defPos.clear();
+        lifePos.clear();
+    }
 };
 
 // What the last fight, box or reward brought.

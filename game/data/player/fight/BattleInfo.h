@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/base/Json.h"
 #include "game/data/player/equip/EquipInfo.h"
@@ -42,6 +43,18 @@ struct FightResult {
     EquipInfo& addEquip(const EquipInfo& piece) { return drops.emplace_back(piece); }
 };
 
+// One blow of a round, read by position; numbers after the eighth are ignored.
+struct FightStep {
+    int side = 0;                   // who strikes: 0 the first side
+    int attacker = 0, defender = 0; // positions
+    bool hit = false;
+    bool blocked = false, critical = false;
+    int counter = 0; // damage struck back
+    int damage = 0;
+
+    static FightStep read(const engine::Json& step);
+};
+
 struct BattleInfo {
     bool win = false;
     int selfSide = 0;      // which of the `targets` is the player's
@@ -53,7 +66,9 @@ struct BattleInfo {
 
     FightTarget& getTarget(bool mine) { return targets[mine == (selfSide != 0)]; }
     const FightTarget& getTarget(bool mine) const { return targets[mine == (selfSide != 0)]; }
-    // Gives both sides the player's name, looks and full life. The winner, the kind and the rounds stay.
+    // Null past the last round or step.
+    std::optional<FightStep> getStep(int round, int step) const;
+    // Gives both sides the player's name, looks and life. The winner, the kind and the rounds stay.
     void clear();
 };
 

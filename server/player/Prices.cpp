@@ -1,0 +1,54 @@
+#include "server/player/Prices.h"
+
+#include "server/world/TableFiles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace server {
+namespace {
+
+constexpr int kEvolveFactor = 9;
+constexpr int kGreen = 5, kPurple = 6;
+constexpr int kLowestChance = 10, kChanceLostPerEvolution = 10;
+constexpr int kPurpleChancePenalty = 40, kHighestPurpleChance = 70;
+
+int roundedUp(double price) {
+    return static_cast<int>(std::clamp(std::ceil(price), 0.0, double{std::numeric_limits<int>::max()}));
+}
+
+Int factor(const TableFiles& tables, int index) {
+    return priceAt(tables.row("Intensify", "intensify")["enhance"], index);
+}
+
+} // namespace
+
+int enhanceCoins(const TableFiles& tables, const Piece& piece) {
+    const Int worth = tables.find("Equipage", "properties", piece.templateId)["s"].asInt64();
+    const Int evolved = piece.evolveLevel * factor(tables, kEvolveFactor);
+    const Int level = factor(tables, piece.enhanceLevel);
+    if (piece.quality() == kGreen)
+        return roundedUp(worth * (static_cast<double>(level) + static_cast<double>(evolved) * 0.1) / 100.0);
+    const long double product = static_cast<long double>(worth) * static_cast<long double>(level + evolved);
+    return roundedUp(static_cast<float>(product) / 100.0f);
+}
+
+int enhanceChance(const TableFiles& tables, const Piece& piece, int vipBonus) {
+    Int chance = priceAt(tables.row("Intensify", "intensify")["chance"], piece.enhanceLevel);
+    if (vipBonus > 0) chance = std::min<Int>(chance + vipBonus, 100);
+    chance -= Int{kChanceLostPerEvolution} * piece.evolveLevel;
+    if (piece.quality() == kPurple) chance = std::min<Int>(chance - kPurpleChancePenalty, kHighestPurpleChance);
+    return static_cast<int>(std::max<Int>(chance, kLowestChance));
+}
+
+int proficiencyCoins(const TableFiles& tables, int level) {
+    const Json& value = tables.row("Proficiency", "proficiency")["value"];
+    const Int n = Int{level} + 1;
+    const Int q = value[0].asInt() == 0 ? 0 : n / value[0].asInt();
+    const double x = std::pow(static_cast<double>(q), value[1].asInt()) + static_cast<double>(n * value[2].asInt()) +
+                     value[3].asInt();
+    return roundedUp(std::trunc(std::ceil(x) / 100) * 100);
+}
+
+} // namespace server

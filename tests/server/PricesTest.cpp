@@ -1,0 +1,62 @@
+// The server charges what the client shows: the same cases as the client's own price tests.
+#include "server/player/Prices.h"
+#include "server/world/TableFiles.h"
+#include "tests/server/ServerTest.h"
+
+#include <fstream>
+
+namespace server {
+namespace {
+
+class Prices : public testing::Test {
+protected:
+    Prices() {
+        std::filesystem::create_directories(mFolder / "config");
+        write("Equipage", R"(<Group name="properties"><P id="13020101" q="3" t="2" l="10" s="1000"/>
+            <P id="15000111" q="5" t="0" s="1000"/><P id="16070711" q="6" t="7"/><P id="14020101" q="4" s="2000000000"/>
+            </Group>)");
+        write("Intensify", R"(<Group name="intensify"><I enhance="[10,20,30,40,50,60,70,80,90,200]"
+            chance="[120,95,80,70,60,50,40,30,20,15]"/></Group>)");
+        write("Proficiency", R"(<Group name="proficiency"><Proficiency level="1" start="4" up="1" value="[10,2,100,0]"/>
+            </Group>)");
+    }
+    ~Prices() override { std::filesystem::remove_all(mFolder); }
+
+    void write(const std::string& table, const std::string& groups) {
+        std::ofstream(mFolder / "config" / (table + ".xml")) << "<Root>" << groups << "</Root>";
+    }
+
+    std::filesystem::path mFolder =
+        std::filesystem::temp_directory_path() / fmt::format("velmora-prices-{}", ::getpid());
+    TableFiles mTables{mFolder};
+};
+
+TEST_F(Prices, EnhancementCostsAndChances) {
+    EXPECT_EQ(enhanceCoins(mTables, {.templateId = 13020101, .enhanceLevel = 2, .evolveLevel = 1}), 2300);
+    EXPECT_EQ(enhanceCoins(mTables, {.templateId = 15000111, .enhanceLevel = 2, .evolveLevel = 1}), 500);
+    EXPECT_EQ(enhanceCoins(mTables, {.templateId = 14020101, .evolveLevel = 3}), INT32_MAX) << "saturates";
+
+    struct Case {
+        int templateId, level, evolved, vipBonus, chance;
+    };
+    for (Case c : {Case{13020101, 2, 0, 0, 80},
+                   {13020101, 2, 1, 8, 78},
+                   {13020101, 1, 1, 8, 90},
+                   {13020101, 9, 2, 0, 10},
+                   {16070711, 0, 0, 0, 70},
+                   {16070711, 2, 0, 0, 40},
+                   {16070711, 8, 0, 0, 10}})
+        EXPECT_EQ(enhanceChance(mTables,
+                                {.templateId = c.templateId, .enhanceLevel = c.level, .evolveLevel = c.evolved},
+                                c.vipBonus),
+                  c.chance)
+            << c.templateId << " at " << c.level;
+}
+
+TEST_F(Prices, ProficiencyIsPricedInWholeHundreds) {
+    for (auto [level, price] : {std::pair{0, 100}, {9, 1000}, {19, 2000}})
+        EXPECT_EQ(proficiencyCoins(mTables, level), price) << level;
+}
+
+} // namespace
+} // namespace server
