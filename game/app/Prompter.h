@@ -1,8 +1,7 @@
-// Shows what any layer asks for through game/core/Prompts.h: alerts, toasts and the waiting spinner.
-// An alert opens "AlertDialog" by name with its type, once the dialog has taken its content.
+// Shows what any layer asks for through game/core/Prompts.h: an alert is an "AlertDialog", a toast the FloatText, and
+// the spinner the Waitting veil.
 #pragma once
 
-#include "engine/scene/Node.h"
 #include "game/core/Engine.h"
 
 namespace velmora {
@@ -11,13 +10,6 @@ class Prompter : public Singleton<Prompter>, public Lifetime {
 public:
     // Once, at launch, when the framework's layers exist.
     static void install();
-
-    bool isSpinnerShown() const { return static_cast<bool>(mSpinner); }
-
-private:
-    void _showSpinner(bool shown);
-
-    Weak<Node> mSpinner;
 };
 
 } // namespace velmora

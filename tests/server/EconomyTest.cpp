@@ -24,6 +24,15 @@ TEST_F(EconomyTest, EnergyPurchasesRunOutUntilTomorrow) {
     EXPECT_EQ(call("BuyEnergy")["buyEnergyTime"][1], 1);
 }
 
+TEST_F(EconomyTest, BoughtEnergyGoesBeyondAFullBarAndCostsGems) {
+    const int most = tables().row("Global", "player")["energyMax"].asInt();
+    const Json& offer = tables().find("Supplement", "properties", "energy", "name");
+    control({{"set", {{"energy", most}, {"money", 1000}}}});
+    const Json reply = call("BuyEnergy");
+    EXPECT_EQ(reply["energyCur"], most + offer["energy"].asInt());
+    EXPECT_EQ(reply["money"], 1000 - offer["money"][0].asInt());
+}
+
 TEST_F(EconomyTest, PowerRefillsByTheClockOrForGems) {
     const int period = tables().row("Global", "player")["powertime"].asInt() * kMinute;
     const int price = tables().find("Supplement", "properties", "power", "name")["money"][0].asInt();

@@ -16,6 +16,7 @@
 #include "game/net/Purchases.h"
 #include "game/net/buy/SupplyCommands.h"
 #include "game/net/raid/RaidCommands.h"
+#include "game/view/common/BroadcastView.h"
 #include "game/view/home/MainMenu.h"
 #include "game/view/prop/PacketScene.h"
 #include "game/view/shop/BuyMoneyDialog.h"
@@ -98,8 +99,7 @@ void CommonNotify::registerNotify() {
     gSetSyncTime = [](float seconds) { shared().setSyncTime(seconds); };
 }
 
-// How each observed name is answered, apart from the confirmations' toasts. "ChangeState" would hide the broadcast
-// ticker in the tower, and "kVCDlgLevelUpClose" asks nothing.
+// How each observed name is answered, apart from the confirmations' toasts. "kVCDlgLevelUpClose" asks nothing.
 struct CommonNotify::Reactions {
     using Reaction = void (*)(CommonNotify&, const Value&);
 
@@ -128,6 +128,10 @@ struct CommonNotify::Reactions {
     static void async(CommonNotify& self, const Value&) { self._refreshRemoteFiles(); }
     static void switchedUser(CommonNotify& self, const Value&) { ++self.switchUserPosted; }
     static void sdkExit(CommonNotify& self, const Value&) { ++self.sdkExitPosted; }
+    // The tower needs the whole screen; the next header bar brings the ticker back.
+    static void changeState(CommonNotify&, const Value& state) {
+        if (state.as<std::string>() == "TowerScene") BroadcastView::shared().hide();
+    }
 
     static constexpr std::pair<std::string_view, Reaction> kTable[] = {
         {"kVCSellEquip", sellEquip},
@@ -150,6 +154,7 @@ struct CommonNotify::Reactions {
         {"OppoSwitchUserSuccess", switchedUser},
         {"UCExit", sdkExit},
         {"QihooExit", sdkExit},
+        {"ChangeState", changeState},
     };
 };
 

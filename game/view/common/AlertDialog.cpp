@@ -57,14 +57,19 @@ void AlertDialog::onLoaded() {
     mContent = msContent;
     mBtnClose->setVisible(mContent.showClose);
     mDesc->setString(mContent.text);
-    mOkBtn->setTitle(captionOr(mContent.okLabel, "OK"));
-    if (mContent.onlyOneBtn) {
-        mCancelBtn->setVisible(false);
-        mOkBtn->setPositionX(kCentreX);
-    } else {
-        mCancelBtn->setTitle(captionOr(mContent.cancelLabel, "Cancel"));
-    }
+    setButtons(*mOkBtn, *mCancelBtn, mContent.onlyOneBtn, mContent.okLabel, mContent.cancelLabel);
     mDesc->setColor(mContent.color);
+}
+
+void AlertDialog::setButtons(Button& ok, Button& cancel, bool onlyOneBtn, const std::string& okLabel,
+                             const std::string& cancelLabel) {
+    ok.setTitle(captionOr(okLabel, "OK"));
+    if (onlyOneBtn) {
+        cancel.setVisible(false);
+        ok.setPositionX(kCentreX);
+    } else {
+        cancel.setTitle(captionOr(cancelLabel, "Cancel"));
+    }
 }
 
 void AlertDialog::refresh() {

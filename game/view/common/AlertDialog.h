@@ -34,6 +34,10 @@ public:
     void onBtnOk();
     void onBtnCancel();
 
+    // Captions OK and Cancel, empty captions reading "OK" and "Cancel", or shows OK alone in the middle.
+    static void setButtons(Button& ok, Button& cancel, bool onlyOneBtn, const std::string& okLabel,
+                           const std::string& cancelLabel);
+
     // What the open alert was opened with, for tests and the driver.
     AlertType getType() const { return mType; }
 

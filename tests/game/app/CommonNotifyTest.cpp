@@ -8,6 +8,7 @@
 #include "game/data/tables/StaticGlobal.h"
 #include "game/net/Download.h"
 #include "game/net/Purchases.h"
+#include "game/view/common/BroadcastView.h"
 #include "game/view/dialog/CaptionDialog.h"
 #include "tests/game/app/ObserverFixture.h"
 
@@ -184,6 +185,14 @@ TEST_F(Observer, ASwitchedChannelAccountRestartsAndAnExitLeaves) {
     alert.onOk();
     EXPECT_THAT(callsOf("restart"), SizeIs(1));
     EXPECT_THAT(callsOf("exitApp"), SizeIs(1));
+}
+
+TEST_F(Observer, TheTowerHidesTheTicker) {
+    BroadcastView::shared().show();
+    Framework::shared().changeState("BigMapScene");
+    EXPECT_TRUE(BroadcastView::shared().isShown());
+    Framework::shared().changeState("TowerScene");
+    EXPECT_FALSE(BroadcastView::shared().isShown());
 }
 
 TEST_F(Observer, ConfirmationsAreToasts) {

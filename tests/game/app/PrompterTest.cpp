@@ -10,6 +10,7 @@
 #include "game/core/screen/Framework.h"
 #include "game/core/text/LocalString.h"
 #include "game/view/common/AlertDialog.h"
+#include "game/view/common/Waitting.h"
 #include "game/widgets/FloatText.h"
 #include "host/services/HeadlessSurface.h"
 
@@ -52,9 +53,9 @@ TEST_F(PrompterTest, ToastsAndTheSpinnerShow) {
     EXPECT_EQ(FloatText::shared().getLabel()->getString(), "Sold.");
     showSpinner(true);
     showSpinner(true);
-    EXPECT_TRUE(Prompter::shared().isSpinnerShown());
+    EXPECT_TRUE(Waitting::shared().isShown());
     showSpinner(false);
-    EXPECT_FALSE(Prompter::shared().isSpinnerShown());
+    EXPECT_FALSE(Waitting::shared().isShown());
 }
 
 // The ring turns in the middle of the screen, over a veil that dims all else.

@@ -1,5 +1,6 @@
 #include "tests/game/data/DataTest.h"
 
+#include "engine/storage/Settings.h"
 #include "game/data/player/challenge/ChallengeProxy.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/data/player/equip/EquipProxy.h"
@@ -114,6 +115,22 @@ TEST_F(Player, MapRewardsAndRisingPrices) {
         dungeons.buyClearoutTimes = bought;
         EXPECT_EQ(dungeons.getBuyClearOutTimesCost(), price);
     }
+}
+
+TEST_F(Player, TheDevicesSwitchesKeepTheirDefaultsAndKeys) {
+    EXPECT_FALSE(DungeonsProxy::isArrowTip());
+    EXPECT_TRUE(DungeonsProxy::isEatHPTip() && DungeonsProxy::isSkipCaption() && DungeonsProxy::getAnimEnabled());
+    DungeonsProxy::saveArrowTip(true);
+    DungeonsProxy::saveEatHPTip(false);
+    DungeonsProxy::saveAnimEnabled(false);
+    EXPECT_THAT(*Files::shared().readWritable(Settings::kFileName),
+                testing::AllOf(testing::HasSubstr("\"ArrowTip\""), testing::HasSubstr("\"HPTip\""),
+                               testing::HasSubstr("\"DungeonAnimSpeed\"")));
+
+    resetSingletons();
+    Files::shared().setWritableDirectory(folder.path());
+    EXPECT_TRUE(DungeonsProxy::isArrowTip());
+    EXPECT_FALSE(DungeonsProxy::isEatHPTip() || DungeonsProxy::getAnimEnabled());
 }
 
 TEST_F(Player, ANewRunAndANewFightStartFromThePlayer) {

@@ -91,6 +91,13 @@ TEST_F(ServerClock, TheTickerShowsDueNewsThenPlayersThenTips) {
     EXPECT_EQ(news.current->text, "News");
 }
 
+TEST_F(ServerClock, WhatPlayersWroteCannotColourTheTicker) {
+    load("LocalString.xml", "<s id='Broadcast_10' v='%s found %s x%d|1|2|3'/>");
+    const BroadcastBase event{
+        .type = BroadcastType::TextAndNumber, .playerName = "Ada|0|0|0|", .text10 = "gold|9", .value10 = 2};
+    EXPECT_EQ(event.getContent(), "Ada\uFF5C0\uFF5C0\uFF5C0\uFF5C found gold\uFF5C9 x2|1|2|3");
+}
+
 TEST_F(ServerClock, PlayerEventsThinOutAndUnknownOnesGo) {
     BroadcastProxy& news = BroadcastProxy::shared();
     for (int id = 1; id <= 11; ++id) news.addBackendBroadcast({.id = id});

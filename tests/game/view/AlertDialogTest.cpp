@@ -9,6 +9,7 @@
 #include "game/core/screen/Framework.h"
 #include "game/core/text/LocalString.h"
 #include "game/data/player/user/UserProxy.h"
+#include "tests/game/view/ViewTest.h"
 
 namespace velmora {
 namespace {
@@ -19,23 +20,9 @@ struct Opener : Lifetime {
     void cancel() { ++cancels; }
 };
 
-class AlertDialogTest : public testing::Test {
-protected:
-    AlertDialogTest() { Application::shared().launch(); }
-
+struct AlertDialogTest : ViewTest {
     static AlertDialog& open(AlertType type = AlertType::Plain) {
-        Framework::shared().popup("AlertDialog", static_cast<int>(type));
-        return dynamic_cast<AlertDialog&>(*Framework::shared().getTopDialog());
-    }
-    static Node* find(Node& node, const std::string& name) {
-        if (node.getName() == name) return &node;
-        for (const auto& child : node.getChildren())
-            if (Node* found = find(*child, name)) return found;
-        return nullptr;
-    }
-    template <class T>
-    static T& member(AlertDialog& dialog, const std::string& name) {
-        return dynamic_cast<T&>(*find(dialog, name));
+        return ViewTest::open<AlertDialog>("AlertDialog", static_cast<int>(type));
     }
     static void endFrame() { Director::shared().update(1.0f / 60); }
 };

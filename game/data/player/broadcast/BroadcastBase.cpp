@@ -2,6 +2,7 @@
 
 #include "game/core/text/LocalString.h"
 #include "game/core/text/NumberText.h"
+#include "game/core/text/StringUtil.h"
 #include "game/data/player/equip/EquipInfo.h"
 #include "game/data/tables/records/Stages.h"
 
@@ -9,9 +10,16 @@ namespace velmora {
 namespace {
 
 constexpr Color kNewsColor{255, 0, 0}, kTipColor{255, 255, 0}, kRewardColor{0, 255, 0};
+constexpr std::string_view kRunBreak = "|", kLookalike = "\uFF5C";
 
 std::string run(const std::string& text, Color color) {
     return formatText("%s|%d|%d|%d", text, color.r, color.g, color.b);
+}
+
+// What other players wrote shows as it is: a name cannot end a run and colour the rest of the line.
+std::string plain(std::string text) {
+    StringUtil::replace(text, kRunBreak, kLookalike);
+    return text;
 }
 
 std::string currencyRun(const char* key, int amount) {
@@ -26,12 +34,14 @@ std::string BroadcastBase::getContent() const {
     if (type == GameTip) return run(text, kTipColor);
     if (!isPlayerEvent()) return {};
 
-    const auto told = [&](const auto&... more) { return formatText(trId("Broadcast_%d", type), playerName, more...); };
+    const auto told = [&](const auto&... more) {
+        return formatText(trId("Broadcast_%d", type), plain(playerName), more...);
+    };
     switch (type) {
     case RewardAndNumber: return told(getRewardStr(), value1);
     case StageReward: return told(nodeOfStage(stageId), numberOfStage(stageId), getRewardStr());
     case NumberAndReward: return told(value9, getRewardStr());
-    case TextAndNumber: return told(text10, value10);
+    case TextAndNumber: return told(plain(text10), value10);
     case Number: return told(value11);
     case NameOnly: return told();
     case Honour: return told(trId("honour_%d", honour));

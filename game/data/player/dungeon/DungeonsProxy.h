@@ -12,6 +12,8 @@ namespace velmora {
 class DungeonsProxy : public Singleton<DungeonsProxy> {
 public:
     static std::string getStageName(int stageId);
+    // A stage has one name in every mode.
+    static std::string getStageName(TowerMode /*mode*/, int stageId) { return getStageName(stageId); }
     static std::string getNodeName(int node);
     std::string getCurNodeName() const { return getNodeName(tower.node); }
     std::string getCurStageName() const;

@@ -9,6 +9,7 @@
 
 #include "game/core/Engine.h"
 #include "game/data/player/equip/EquipInfo.h"
+#include "game/data/player/global/MultiReward.h"
 #include "game/data/player/user/ServerInfo.h"
 #include "game/data/player/user/UserVO.h"
 #include "game/data/tables/records/Growth.h"
@@ -131,6 +132,7 @@ public:
     int loginDays = 0;
     int loginRewardSts = 0;                              // 1 while today's is unclaimed
     LoginReward loginReward;                             // the last one claimed
+    std::vector<MultiReward> multiRewards;               // the rows of the dialog that lists several rewards
     bool firstRecharge = false, betaRewardState = false; // claimed
     std::int64_t betaRewardTime = 0;                     // local time at which the offer ends
     int betaRewardId = 0;

@@ -1,0 +1,55 @@
+// A dialog with one or two priced choices, in coins or gems. It checks nothing against the player's purse: the
+// callbacks do.
+#pragma once
+
+#include <string>
+
+#include "game/core/screen/Dialog.h"
+#include "game/widgets/Badges.h"
+
+namespace engine {
+class Button;
+class Label;
+namespace layout {
+class Binder;
+}
+} // namespace engine
+
+namespace velmora {
+
+class AlertGemsDialog : public Dialog {
+public:
+    // An empty second caption leaves one centred choice.
+    static void initContent(std::string title, std::string content, MoneyType moneyType, Callback<> onBtn1,
+                            std::string label1, int cost1, Callback<> onBtn2 = {}, std::string label2 = {},
+                            int cost2 = 0);
+
+    void bind(layout::Binder& b);
+    void onLoaded();
+
+    void onBtn1();
+    void onBtn2();
+
+private:
+    struct Content {
+        std::string title, text;
+        MoneyType moneyType = MoneyType::Gem;
+        Callback<> onBtn1;
+        std::string label1;
+        int cost1 = 0;
+        Callback<> onBtn2;
+        std::string label2;
+        int cost2 = 0;
+    };
+
+    void _choose(const Callback<>& callback);
+
+    static Content msContent;
+
+    Content mContent;
+    Label *mTitle = nullptr, *mDesc = nullptr;
+    Button *mBtn1 = nullptr, *mBtn2 = nullptr, *mBtnClose = nullptr;
+    MoneyIcon *mMoney1 = nullptr, *mMoney2 = nullptr;
+};
+
+} // namespace velmora

@@ -1,0 +1,222 @@
+#include "engine/scene/NineSlice.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "game/core/HostLink.h"
+#include "game/core/NotificationCenter.h"
+#include "game/core/text/Format.h"
+#include "game/data/player/dungeon/DungeonsProxy.h"
+#include "game/data/tables/StaticRole.h"
+#include "game/view/common/AlertCheckDialog.h"
+#include "game/view/common/AlertGemsDialog.h"
+#include "game/view/common/DlgNotice.h"
+#include "game/view/common/HelpDialog.h"
+#include "game/view/common/ItemIcon.h"
+#include "game/view/common/LevelUpDialog.h"
+#include "game/view/common/RewardDialog.h"
+#include "game/view/equip/EquipIcon.h"
+#include "game/widgets/CheckBox.h"
+#include "tests/game/view/ViewTest.h"
+
+namespace velmora {
+namespace {
+
+struct Opener : Lifetime {
+    std::vector<bool> checks;
+    int firsts = 0, seconds = 0, levelUpCloses = 0;
+    bool dialogOpenAtClose = false;
+    void onCheck(bool checked) { checks.push_back(checked); }
+    void first() { ++firsts; }
+    void second() { ++seconds; }
+    void onLevelUpClose() {
+        ++levelUpCloses;
+        dialogOpenAtClose = Framework::shared().getTopDialog() != nullptr;
+    }
+};
+
+struct CommonDialogsTest : ViewTest {
+    ~CommonDialogsTest() override { forgiveFamilyPictures(); }
+
+    // The host's calls, as JSON texts.
+    std::vector<Json> hostCalls;
+    void recordHostCalls() {
+        HostLink::shared().setOutward([this](const std::string& text) {
+            if (auto call = Json::parse(text)) hostCalls.push_back(*call);
+            return std::string();
+        });
+    }
+};
+
+TEST_F(CommonDialogsTest, TheCheckDialogTellsTheBoxAsItIsWhenTapped) {
+    Opener opener;
+    AlertCheckDialog::initContent("Recast?", "Do not ask again", {}, {}, false, false, {&opener, &Opener::onCheck});
+    auto& dialog = open<AlertCheckDialog>("AlertCheckDialog");
+    EXPECT_EQ(dialog.getCheckBox()->getPosition(), AlertCheckDialog::kCheckBoxAt);
+    tap(middleOf(*dialog.getCheckBox()->getUncheckedButton())); // a real tap ticks it
+    tap(middleOf(member<Button>(dialog, "mOkBtn")));
+    EXPECT_THAT(opener.checks, testing::ElementsAre(true));
+    EXPECT_TRUE(dialog.isClosed());
+}
+
+TEST_F(CommonDialogsTest, ACheckDialogWhoseOpenerHasGoneOnlyCloses) {
+    auto opener = std::make_unique<Opener>();
+    AlertCheckDialog::initContent("Recast?", "Do not ask again", {}, {}, true, true, {},
+                                  {opener.get(), &Opener::onCheck});
+    auto& dialog = open<AlertCheckDialog>("AlertCheckDialog");
+    EXPECT_TRUE(dialog.getCheckBox()->getIsSelect());
+    EXPECT_FALSE(member<Button>(dialog, "mCancelBtn").isVisible());
+    opener.reset();
+    dialog.onBtnCancel();
+    EXPECT_TRUE(dialog.isClosed());
+}
+
+TEST_F(CommonDialogsTest, AGemsDialogWithoutASecondCaptionShowsOneCentredPricedChoice) {
+    Opener opener;
+    AlertGemsDialog::initContent("Lucky hunt", "Search longer?", MoneyType::Gem, {&opener, &Opener::first}, "Go", 20);
+    auto& dialog = open<AlertGemsDialog>("AlertGemsDialog");
+    const auto& button = member<Button>(dialog, "mBtn1");
+    const auto& price = member<MoneyIcon>(dialog, "mMoney1");
+    EXPECT_EQ(button.getPosition().x, 320);
+    EXPECT_EQ(price.getPosition().x, 320);
+    EXPECT_EQ(price.mCount->getString(), "20");
+    EXPECT_FALSE(member<Button>(dialog, "mBtn2").isVisible());
+    EXPECT_FALSE(member<MoneyIcon>(dialog, "mMoney2").isVisible());
+    tap(middleOf(button));
+    EXPECT_EQ(opener.firsts, 1);
+    EXPECT_TRUE(dialog.isClosed());
+}
+
+TEST_F(CommonDialogsTest, EachGemsChoiceCallsItsOwnCallbackAtItsOwnPrice) {
+    Opener opener;
+    AlertGemsDialog::initContent("Lucky hunt", "How lucky?", MoneyType::Coin, {&opener, &Opener::first}, "Lucky", 1500,
+                                 {&opener, &Opener::second}, "Very lucky", 3000);
+    auto& dialog = open<AlertGemsDialog>("AlertGemsDialog");
+    EXPECT_EQ(member<MoneyIcon>(dialog, "mMoney2").mCount->getString(), "3,000");
+    EXPECT_EQ(member<MoneyIcon>(dialog, "mMoney2").getPosition().x, member<Button>(dialog, "mBtn2").getPosition().x);
+    tap(middleOf(member<Button>(dialog, "mBtn2")));
+    EXPECT_EQ(opener.seconds, 1);
+    EXPECT_EQ(opener.firsts, 0);
+}
+
+TEST_F(CommonDialogsTest, TheRewardShowsOneOfItsThreeLayouts) {
+    EquipInfo piece{.id = 3, .templateId = 13000111};
+    piece.loadBaseInfo();
+    const struct {
+        const char* what;
+        int coin, money, propId, propCount;
+        bool equip;
+        bool equipShown, itemShown, countShown, rectShown, lineShown;
+        std::string count, count2;
+    } cases[] = {
+        {"three of an item", 0, 0, 8001, 3, false, false, true, true, false, false, "", " x3"},
+        {"one item", 0, 0, 8001, 1, false, false, true, false, false, false, "", ""},
+        {"equipment and coins", 500, 0, 0, 0, true, true, false, false, false, true, "500", ""},
+        {"coins and gems", 12500, 30, 0, 0, false, false, false, true, true, true, "30", "12,500"},
+        {"gems alone", 0, 30, 0, 0, false, false, false, true, true, false, "", "30"},
+    };
+    for (const auto& c : cases) {
+        TowerCurAward& award = DungeonsProxy::shared().curAward;
+        award = {.coin = c.coin, .money = c.money, .propId = c.propId, .propCount = c.propCount};
+        if (c.equip) award.equip = piece;
+        auto& dialog = open<RewardDialog>("RewardDialog");
+        EXPECT_EQ(dialog.mEquip->isVisible(), c.equipShown) << c.what;
+        EXPECT_EQ(dialog.mPropIcon->isVisible(), c.itemShown) << c.what;
+        EXPECT_EQ(dialog.mCount2->isVisible(), c.countShown) << c.what;
+        EXPECT_EQ(dialog.mSpriteRect->isVisible(), c.rectShown) << c.what;
+        EXPECT_EQ(dialog.mCount->isVisible(), c.lineShown) << c.what;
+        if (c.lineShown) {
+            EXPECT_EQ(dialog.mCount->getString(), c.count) << c.what;
+        }
+        if (c.countShown) {
+            EXPECT_EQ(dialog.mCount2->getString(), c.count2) << c.what;
+        }
+        if (c.equipShown) {
+            EXPECT_EQ(dialog.mItemName->getColor(), piece.getNameColor()) << c.what;
+        }
+        if (c.itemShown) {
+            EXPECT_EQ(dialog.mItemName->getColor(), RewardDialog::kItemNameColor) << c.what;
+        }
+        dialog.close();
+        frames(1);
+    }
+}
+
+TEST_F(CommonDialogsTest, ATapOnTheRewardedItemOpensItsDetail) {
+    DungeonsProxy::shared().curAward = {.propId = 8001, .propCount = 2};
+    auto& dialog = open<RewardDialog>("RewardDialog");
+    auto& asked = recordScreens();
+    tap(middleOf(*dialog.mPropIcon->mBtn));
+    EXPECT_THAT(asked, testing::ElementsAre("ItemDetailDialog"));
+}
+
+TEST_F(CommonDialogsTest, HelpStacksItsParagraphsFromTheTopAndAnUnknownTopicIsEmpty) {
+    HelpDialog::msHelpID = HelpID::Gem;
+    auto& dialog = open<HelpDialog>("HelpDialog");
+    const auto& labels = dialog.getContent()->getChildren();
+    ASSERT_GE(labels.size(), 2u);
+    EXPECT_EQ(labels[0]->getPosition(), Vec2(HelpDialog::kTextX, 0));
+    EXPECT_FLOAT_EQ(labels[1]->getPosition().y, -(labels[0]->getContentSize().height + HelpDialog::kParagraphGap));
+    EXPECT_FALSE(dialog.mTitle->getString().empty());
+    EXPECT_GE(dialog.mScrollView->getViewSize().width, 540);
+    dialog.close();
+
+    HelpDialog::msHelpID = static_cast<HelpID>(42);
+    auto& unknown = open<HelpDialog>("HelpDialog");
+    EXPECT_TRUE(unknown.getContent()->getChildren().empty());
+    EXPECT_EQ(unknown.mTitle->getString(), "");
+}
+
+TEST_F(CommonDialogsTest, ALevelUpShowsBothRowsAndTellsTheHostAndTheObservers) {
+    recordHostCalls();
+    UserVO before, after;
+    before.level = 9;
+    after.level = 10;
+    LevelUpDialog::initWithLastVo(before, after);
+    auto& dialog = open<LevelUpDialog>("LevelUpDialog");
+    const xmlLevelInfo &nine = StaticRole::shared().getLevelInfo(9), &ten = StaticRole::shared().getLevelInfo(10);
+    EXPECT_EQ(dialog.mLevel->getString(), "9 --> 10");
+    EXPECT_EQ(dialog.mAttack->getString(), formatText("%d --> %d", nine.str * 2, ten.str * 2));
+    EXPECT_EQ(dialog.mLife->getString(), formatText("%d --> %d", nine.vit * 4, ten.vit * 4));
+    EXPECT_EQ(dialog.mLevel->getPosition().x, dialog.LevelTitle->getPosition().x +
+                                                  dialog.LevelTitle->getContentSize().width + LevelUpDialog::kValueGap);
+    const auto levelEvent = std::ranges::find_if(hostCalls, [](const Json& call) {
+        return call["function"].asString() == "sendLevelEvent" && call["level"].asInt() == 10;
+    });
+    EXPECT_NE(levelEvent, hostCalls.end());
+
+    Opener opener;
+    observe(&opener, {"kVCDlgLevelUpClose"}, &Opener::onLevelUpClose);
+    tap(middleOf(*dialog.mBtnClose));
+    EXPECT_EQ(opener.levelUpCloses, 1);
+    EXPECT_TRUE(opener.dialogOpenAtClose); // told before it goes
+    EXPECT_TRUE(dialog.isClosed());
+}
+
+TEST_F(CommonDialogsTest, ALevelBelowOneReadsTheFirstRow) {
+    UserVO before, after;
+    before.level = 0;
+    after.level = 2;
+    LevelUpDialog::initWithLastVo(before, after);
+    auto& dialog = open<LevelUpDialog>("LevelUpDialog");
+    EXPECT_EQ(dialog.mLevel->getString(), "1 --> 2");
+}
+
+TEST_F(CommonDialogsTest, TheNoticeShowsItsPageOverTheContentAndHidesItOnClose) {
+    recordHostCalls();
+    DlgNotice::msUrl = "file:///android_asset/config/localize/en_us/help_tq.html";
+    auto& dialog = open<DlgNotice>("DlgNotice");
+    EXPECT_TRUE(DlgNotice::msPopup);
+    ASSERT_FALSE(hostCalls.empty());
+    const Json& shown = hostCalls.back();
+    EXPECT_EQ(shown["function"].asString(), "showWebView");
+    EXPECT_EQ(shown["url"].asString(), DlgNotice::msUrl);
+    EXPECT_EQ(shown["width"].asInt(), static_cast<int>(dialog.mContentNode->getContentSize().width));
+    tap(middleOf(*dialog.mBtnClose));
+    frames(1);
+    EXPECT_EQ(hostCalls.back()["function"].asString(), "hideWebView");
+    EXPECT_FALSE(DlgNotice::msPopup);
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,81 @@
+// The game launched headless, with helpers to open screens and reach their members by name.
+#pragma once
+
+#include <regex>
+
+#include "engine/base/Log.h"
+#include "engine/layout/Layout.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
+#include "game/app/Application.h"
+#include "game/app/SceneManager.h"
+#include "game/core/screen/Framework.h"
+#include "tests/support/SceneTest.h"
+
+namespace velmora {
+
+// The registry, noting each screen that is asked for, built or not.
+class RecordingScreens : public SceneManager {
+public:
+    explicit RecordingScreens(std::vector<std::string>& asked) : mAsked(asked) {}
+    Ref<Node> getState(const std::string& name) override {
+        mAsked.push_back(name);
+        return SceneManager::getState(name);
+    }
+    Ref<Dialog> getDialog(const std::string& name) override {
+        mAsked.push_back(name);
+        return layout::isRegistered(name) ? SceneManager::getDialog(name) : nullptr;
+    }
+
+private:
+    std::vector<std::string>& mAsked;
+};
+
+struct ViewTest : SceneTest {
+    ViewTest() { Application::shared().launch(); }
+
+    // From here on, the names of the screens asked for.
+    std::vector<std::string>& recordScreens() {
+        Framework::shared().setStateManager(std::make_unique<RecordingScreens>(asked));
+        return asked;
+    }
+
+    template <class T = Dialog>
+    static T& open(const std::string& name, Value data = {}) {
+        Framework::shared().popup(name, std::move(data));
+        return dynamic_cast<T&>(*Framework::shared().getTopDialog());
+    }
+    static Node* find(Node& node, const std::string& name) {
+        if (node.getName() == name) return &node;
+        for (const auto& child : node.getChildren())
+            if (Node* found = find(*child, name)) return found;
+        return nullptr;
+    }
+    template <class T>
+    static T& member(Node& root, const std::string& name) {
+        return dynamic_cast<T&>(*find(root, name));
+    }
+    static Vec2 middleOf(const Node& node) { return node.convertToWorldSpace(node.getContentSize().center()); }
+
+    // The picture a sprite was last given, also when that is one of the families below and is missing.
+    static bool showsPicture(const Sprite& sprite, const std::string& name) {
+        const Texture* texture = sprite.getTexture();
+        const std::string file = texture ? texture->getFile() : "";
+        if (file.ends_with("/" + name) || file == name) return true;
+        const std::vector<std::string> errors = log::takeContentErrors();
+        return std::ranges::any_of(
+            errors, [&](const std::string& error) { return error.find('"' + name + '"') != std::string::npos; });
+    }
+
+    // The pictures of items, equipment, faces and titles come with their own families of art; a tree may lack them.
+    static void forgiveFamilyPictures() {
+        static const std::regex kFamilies(
+            R"re(picture "(i\d+\.(png|jpg)|e\d+\.png|avatar_\d+\.jpg|title_\d+\.png)")re");
+        for (const std::string& error : log::takeContentErrors())
+            if (!std::regex_search(error, kFamilies)) ADD_FAILURE() << "content error: " << error;
+    }
+
+    std::vector<std::string> asked;
+};
+
+} // namespace velmora
