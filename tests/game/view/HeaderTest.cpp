@@ -122,7 +122,8 @@ TEST_F(HeaderTest, AnAvatarTapIsIgnoredWithoutAPlayerOrDuringALessonOrAScroll) {
     EXPECT_EQ(sentGetInfo(), 1);
 
     // The spinner stands while the request is on its way; it found no server, and its retry alert opens.
-    for (int frame = 0; frame < 600 && Waitting::shared().isShown(); ++frame) frames(1);
+    HttpClient::shared().waitForAnswers();
+    frames(1);
     for (Dialog* top = Framework::shared().getTopDialog(); top; top = Framework::shared().getTopDialog()) top->close();
     frames(1);
     auto& asked = recordScreens();
