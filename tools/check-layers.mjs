@@ -30,6 +30,12 @@ const confined = [
   [/^GLES2\//, ["engine/render/", "host/"]],
   [/^(ft2build|freetype\/|linebreak)/, ["engine/text/", "host/desktop/"]],
   [/^curl\//, ["engine/http/", "host/"]],
+  [/^SDL_mixer/, ["engine/audio/"]],
+  [/^SDL_image/, ["engine/render/", "host/"]],
+  [/^SDL/, ["engine/audio/", "engine/render/", "host/"]],
+  [/^EGL\//, ["host/"]],
+  [/^cxxopts/, ["host/", "server/"]],
+  [/^httplib/, ["server/"]],
   [/^sodium/, ["game/core/", "server/"]],
   [/^sqlite3/, ["server/"]],
 ];

@@ -264,6 +264,12 @@ std::string NetController::getGameServerAddress() const {
     return formatText("http://%s/%s/", currentHost(), serverPath);
 }
 
+bool NetController::sendListRequest(ListGuard guard, const std::string& cmd) {
+    if (!takeGuard(guard)) return false;
+    _sendCommand(cmd);
+    return true;
+}
+
 bool NetController::takeGuard(ListGuard guard) {
     bool& held = mGuards[static_cast<int>(guard)];
     return !std::exchange(held, true);

@@ -76,6 +76,8 @@ public:
 
     // False, and nothing changes, while the guard is held.
     bool takeGuard(ListGuard guard);
+    // Sends that list's command, which has no parameters, unless the list is still awaited; returns whether it went.
+    bool sendListRequest(ListGuard guard, const std::string& cmd);
     void releaseGuard(ListGuard guard) { mGuards[static_cast<int>(guard)] = false; }
     bool isGuarded(ListGuard guard) const { return mGuards[static_cast<int>(guard)]; }
 

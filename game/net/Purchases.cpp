@@ -11,6 +11,7 @@
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticShop.h"
 #include "game/net/NetController.h"
+#include "game/net/shop/StoreCommands.h"
 
 namespace velmora {
 namespace {
@@ -124,11 +125,6 @@ std::string addEntry(Cache cache, PurchaseType type, std::string_view identifier
     return writeCache(cache.entries) ? guid : std::string();
 }
 
-void sendBuyMoney(const StorePurchase& purchase, const std::string& guid) {
-    NetController::shared()._sendCommand(
-        "BuyMoney", {{"identifier", purchase.sku}, {"receipt", purchase.orderId + "_"}, {"guid", guid}});
-}
-
 // The channel stores credit on their own; the sync soon shows it.
 void channelStep(float syncSeconds) {
     gAddPurchaseOrder();
@@ -227,7 +223,7 @@ int gSavePurchaseResults() {
         if (guid.empty()) break;
         gsQueued.erase(gsQueued.begin());
         bridge::gpPurchaseResponse(purchase.sku, purchase.orderId);
-        sendBuyMoney(purchase, guid);
+        buyMoney(purchase.sku, purchase.orderId, guid);
         ++sent;
     }
     return sent;

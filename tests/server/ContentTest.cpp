@@ -5,7 +5,10 @@
 #include <fmt/ranges.h>
 
 #include <deque>
+#include <fstream>
+#include <regex>
 #include <set>
+#include <sstream>
 
 namespace server {
 namespace {
@@ -48,7 +51,8 @@ class References {
 public:
     explicit References(Faults& faults) : mFaults(faults) {
         for (const char* language : kLanguages)
-            for (const char* file : {"StageName", "Story", "MonsterName", "EquipName", "ItemName", "LocalString"})
+            for (const char* file : {"StageName", "Story", "MonsterName", "EquipName", "ItemName", "LocalString",
+                                     "BuyItemString", "Intro"})
                 mTexts[language][file] = textKeys(language, file);
     }
 
@@ -153,13 +157,52 @@ TEST(Content, EveryIdThatOneTableNamesInAnotherHasItsRowAndItsTexts) {
         // The numbered runs 9701–9798, 9801–9898 and 9901–9998 share the name of their first item.
         const int named = id > 9700 && id % 100 >= 1 && id % 100 <= 98 ? id - id % 100 + 1 : id;
         refer.text("ItemName", fmt::format("i{}", named), fmt::format("item {}", id));
+        refer.text("ItemName", fmt::format("id{}", named), fmt::format("item {}", id));
     }
     for (const Json& piece : shipped().rows("Equipage", "properties"))
         refer.piece(piece["id"], fmt::format("template {}", piece["id"].asInt()));
     for (const Json& recipe : shipped().rows("Evolve", "evolve"))
         refer.items(recipe["value"], fmt::format("recipe {}", recipe["id"].asInt()));
-    for (const Json& offer : shipped().rows("Shop", "saleitem"))
-        refer.items(offer["item"], fmt::format("offer {}", offer["id"].asInt()));
+    for (const Json& offer : shipped().rows("Shop", "saleitem")) {
+        const std::string from = fmt::format("offer {}", offer["id"].asInt());
+        refer.items(offer["item"], from);
+        refer.text("BuyItemString", fmt::format("bin{}", offer["id"].asInt()), from);
+        refer.text("BuyItemString", fmt::format("bid{}", offer["id"].asInt()), from);
+    }
+    for (std::size_t level = 1; level <= shipped().row("Vip", "vip")["pay"].size(); ++level)
+        refer.text("LocalString", fmt::format("Vip_{}", level), "the VIP levels");
+    for (const Json& pack : shipped().rows("BuyMoney", "items_taloren"))
+        refer.text("LocalString", fmt::format("consume_{}", pack["id"].asInt()), "the gem packs");
+    // The families of texts that the screens number themselves.
+    struct Family {
+        const char* file;
+        const char* format;
+        int first, last;
+    };
+    for (const auto& [file, format, first, last] : {Family{"LocalString", "affix_{}", 1, 29},
+                                                    {"LocalString", "Quality_{}", 1, 6},
+                                                    {"LocalString", "SuitName{}", 1, 3},
+                                                    {"LocalString", "tn{}", 0, 2},
+                                                    {"LocalString", "TechTip{}", 0, 2},
+                                                    {"LocalString", "SpecialName_{}", 0, 2},
+                                                    {"LocalString", "SpecialDesc_{}", 0, 2},
+                                                    {"LocalString", "SpecialReward_{}", 0, 2},
+                                                    {"LocalString", "SpecialSubTip_{}", 0, 2},
+                                                    {"LocalString", "SpecialTime_{}", 0, 2},
+                                                    {"LocalString", "Sale_{}", 1, 2},
+                                                    {"LocalString", "DailyTaskDesc{}", 1, 13},
+                                                    {"LocalString", "Broadcast_{}", 0, 14},
+                                                    {"Intro", "intro{:02}", 1, 7}})
+        for (int n = first; n <= last; ++n)
+            refer.text(file, fmt::format(fmt::runtime(format), n), "the numbered texts");
+    int itemStage = 0;
+    for (const Json& special : shipped().rows("Special", "special"))
+        if (special["id"].asInt() / 1000 == 3)
+            refer.text("LocalString", fmt::format("SpecialSubReward_2_{}", itemStage++), "the item stages' rewards");
+    for (const Json& title : shipped().rows("Honour", "honor"))
+        refer.text("LocalString", fmt::format("honour_{}", title["id"].asInt()), "the titles");
+    for (const Json& task : shipped().rows("Task", "task"))
+        refer.text("LocalString", fmt::format("task_d_{}", task["id"].asInt()), "the tasks");
     for (const Json& box : shipped().rows("ExchangeCode", "exchange_collection"))
         refer.items(box["cost"], fmt::format("exchange box {}", box["id"].asInt()));
     for (const Json& raid : shipped().rows("Goblin", "goblindetail")) {
@@ -171,6 +214,11 @@ TEST(Content, EveryIdThatOneTableNamesInAnotherHasItsRowAndItsTexts) {
         refer.item(recipe["v"][0], "material recipe");
     }
     for (const Json& change : shipped().rows("Global", "orangetogreen")) refer.items(change["prop"], "suit change");
+    for (const char* gifts : {"firstrecharge", "betareward"})
+        for (const Json& gift : shipped().rows("Global", gifts)) {
+            refer.items(gift["prop"], gifts);
+            for (const Json& piece : gift["equip"].elements()) refer.piece(piece[1], gifts);
+        }
     faults.expectNone();
 }
 
@@ -444,6 +492,205 @@ TEST(Content, TheTablesKeepTheRulesThatTheScreensRelyOn) {
            "the price divisors are above 0");
     for (const Json& box : rows("Box", "properties")) faults(box["point"].asInt() > 0, "a box's point is above 0");
     for (const Json& quality : rows("Task", "quality")) faults(quality["expparam"].asInt() > 0, "expparam is above 0");
+    faults.expectNone();
+}
+
+TEST(Content, TheWorldTheEquipmentTheItemsAndThePricesHaveTheirFixedShape) {
+    Faults faults;
+    const auto rows = [](std::string_view file, std::string_view group) -> const Json::Array& {
+        return shipped().rows(file, group);
+    };
+    const auto ids = [&](std::string_view file, std::string_view group) {
+        std::vector<int> found;
+        for (const Json& row : rows(file, group)) found.push_back(row["id"].asInt());
+        return found;
+    };
+    const auto count = [](const Json& list) { return static_cast<int>(list.size()); };
+    const auto run = [](int first, int last, int step = 1) {
+        std::vector<int> numbers;
+        for (int n = first; n <= last; n += step) numbers.push_back(n);
+        return numbers;
+    };
+    const auto fromOne = [&](std::string_view file, std::string_view group) {
+        const std::vector<int> found = ids(file, group);
+        return !found.empty() && found == run(1, static_cast<int>(found.size()));
+    };
+
+    // The world map, its nodes and its stages.
+    for (const char* group : {"map", "bossmap"})
+        for (const Json& point : rows("Map", group))
+            faults(point["x"].asInt() >= 0 && point["x"].asInt() <= 1800 && point["y"].asInt() >= 0 &&
+                       point["y"].asInt() <= 1280,
+                   fmt::format("{} {} lies on the world map", group, point["id"].asInt()));
+    // More maps may follow the 24 of the story; each has ten stages.
+    const std::vector<int> maps = ids("Map", "map");
+    faults(fromOne("Map", "map") && maps.size() >= 24, "maps from 1, at least 24");
+    faults(fromOne("Map", "bossmap"), "boss maps from 1");
+    const Json& dungeon = shipped().row("Global", "dungeon");
+    faults(dungeon["maxnode"] == std::ssize(maps) && dungeon["opennode"] == std::ssize(maps),
+           "maxnode and opennode count the maps");
+    std::vector<int> stages;
+    for (int map : maps)
+        for (int number = 1; number <= 10; ++number) stages.push_back(map * 100 + number);
+    faults(ids("Stage", "stage") == stages, "stages are map × 100 + 1…10");
+    faults(ids("Global", "dungeonReward") == run(110, 100 * std::ssize(maps) + 10, 100),
+           "a reward for each map's last stage");
+    for (const Json& stage : rows("Stage", "stage"))
+        for (const Json& dialogue : stage["dlg"].elements())
+            faults(std::set<std::pair<int, int>>{{1, 0}, {0, 0}, {0, 1}}.contains(
+                       {dialogue[0].asInt(), dialogue[1].asInt()}),
+                   fmt::format("stage {}: a conversation where it can be shown", stage["id"].asInt()));
+
+    // Equipment.
+    std::map<int, std::set<int>> tiers;
+    std::set<int> green;
+    for (const Json& piece : rows("Equipage", "properties")) {
+        const int id = piece["id"].asInt();
+        tiers[id / 1000000 % 10].insert(id / 100 % 100);
+        if (id / 1000000 % 10 == 5) green.insert(id);
+    }
+    faults(tiers[3] == std::set{1, 2, 3, 4, 5, 6} && tiers[4] == std::set{1, 3, 5, 6} && tiers[6] == std::set{7},
+           "the tiers of qualities 3, 4 and 6");
+    std::set<int> suitPieces;
+    for (int first : {15000111, 15010121, 15020101, 15030111, 15040101, 15050111, 15060111, 15070101})
+        for (int suit : {0, 1, 2}) suitPieces.insert(first + suit);
+    faults(green == suitPieces, "the suit pieces");
+    for (const auto& [id, value] : std::map<int, int>{{11020101, 15}, {12030111, 12}, {12070111, 12}, {13040101, 47}}) {
+        const Json& range = shipped().find("Equipage", "properties", id)["m"];
+        faults(range[0].asInt() <= value && value <= range[1].asInt(), fmt::format("template {} can be {}", id, value));
+    }
+    for (const int id : {16070711, 16070721})
+        faults(!shipped().find("Equipage", "properties", id).isNull(), "quality 6");
+    faults(ids("Global", "suit") == run(1, 3), "suits 1–3");
+    for (const Json& suit : rows("Global", "suit")) faults(count(suit["bonus"]) == 3, "a suit has three tiers");
+    std::vector<int> recipes = run(301, 308);
+    for (const auto& more :
+         {run(311, 316), run(401, 409), std::vector{411, 413, 415, 416}, run(501, 511), run(607, 697, 10)})
+        recipes.insert(recipes.end(), more.begin(), more.end());
+    faults(ids("Evolve", "evolve") == recipes, "the evolve recipes");
+    for (const Json& pack : rows("Shop", "saleitem")) {
+        const int id = pack["id"].asInt();
+        const auto [recipe, icon] = id <= 7    ? std::pair{301 + id, 1}
+                                    : id <= 15 ? std::pair{394 + id, 2}
+                                               : std::pair{486 + id, 3};
+        std::set<int> packed, needed;
+        for (const Json& pair : pack["item"].elements()) packed.insert(pair[0].asInt());
+        for (const Json& pair : shipped().find("Evolve", "evolve", recipe)["value"].elements())
+            needed.insert(pair[0].asInt());
+        faults(pack["icon"] == icon && packed == needed, fmt::format("pack {} holds what recipe {} needs", id, recipe));
+    }
+    faults(ids("Shop", "saleitem") == run(1, 24), "packs 1–24");
+    const Json& change = shipped().row("Global", "orangetogreen");
+    faults(change["src"] == 6 && count(change["dst"]) == 2 && count(change["prop"]) == 2, "the change to a suit");
+    for (const Json& pair : change["prop"].elements())
+        faults(shipped().find("Prop", "properties", pair[0])["shop"].asInt() > 0, "its materials have a price");
+
+    // Items.
+    std::set<int> items;
+    for (const Json& item : rows("Prop", "properties")) items.insert(item["id"].asInt());
+    faults(items.contains(7000) && items.contains(8000), "diamond and ore");
+    for (int kind = 0; kind <= 4; ++kind)
+        for (int level = 1; level <= 10; ++level) {
+            const int gem = 8000 + kind * 100 + level;
+            faults(shipped().find("Prop", "properties", gem)["v"].asInt() > 0, fmt::format("gem {}", gem));
+        }
+    const Json& gem = shipped().row("Global", "gem");
+    faults(count(gem["unload"]) == 10 && count(gem["transfer"]) == 10 && count(gem["cost"]) == 4, "gem prices");
+    std::map<int, int> boxesAsking;
+    for (const Json& box : rows("ExchangeCode", "exchange_collection"))
+        for (const Json& pair : box["cost"].elements()) ++boxesAsking[pair[0].asInt()];
+    for (const int id : items) {
+        if (id > 1000 && id < 7000)
+            faults((id >= 1101 && id <= 1106) || (id >= 1201 && id <= 1222) || (id >= 2100 && id <= 2220),
+                   fmt::format("material {} lies in its range", id));
+        if (id >= 9000 && id <= 9700) faults(boxesAsking[id] == 1, fmt::format("item {} is in one exchange box", id));
+    }
+
+    // The player, the opening levels and the prices.
+    const Json& open = shipped().row("Global", "open");
+    const std::set<int> opening{shipped().row("Pvp", "pvp")["level"].asInt(),
+                                shipped().row("Train", "train")["level"].asInt(),
+                                shipped().row("Technology", "technology")["level"].asInt(),
+                                shipped().row("Proficiency", "proficiency")["level"].asInt(),
+                                shipped().row("Elite", "property")["level"].asInt(),
+                                open["refine"].asInt(),
+                                open["recast"].asInt(),
+                                shipped().row("Global", "clearout")["level"].asInt()};
+    faults(opening.size() == 8, "the eight opening levels differ");
+    const Json& worldBoss = shipped().row("Global", "worldboss");
+    faults(worldBoss["level"] == 40 && count(worldBoss["opentime"]) <= 3, "the world boss");
+    const Json& vip = shipped().row("Vip", "vip");
+    for (const char* perk : {"trainGold", "trainCrown", "buyclearouttimes"})
+        faults(std::ranges::any_of(vip[perk].elements(), [](const Json& n) { return n.asInt() > 0; }),
+               fmt::format("a VIP level opens {}", perk));
+    int helpers = 0;
+    for (const Json& list : shipped().row("Global", "friend")["helper"].elements()) helpers += count(list);
+    const Json& energy = shipped().find("Supplement", "properties", Json("energy"), "name");
+    faults(count(energy["money"]) >= 9 && count(shipped().row("Train", "train")["cost"]) == 4 &&
+               count(shipped().row("Global", "invite")["reward"]) == 4 && helpers == 3,
+           "the lengths of the energy, training, invite and helper lists");
+    const Json& technology = shipped().row("Technology", "technology");
+    const auto& values = technology["value"].elements();
+    faults(std::ranges::is_sorted(values, {}, &Json::asInt), "technology values add up");
+    for (const char* costs : {"atkcost", "defcost", "lifecost"})
+        faults(count(technology[costs]) == count(technology["value"]), fmt::format("a {} for each value", costs));
+    faults(shipped().row("Global", "init")["equipagemax"].asInt() > 24, "the bag holds more than 24");
+    faults(fromOne("Honour", "honor"), "honour ids from 1");
+    faults(fromOne("LoginReward2", "loginreward2") && rows("LoginReward2", "loginreward2").front()["day"] == 1,
+           "login rewards from day 1");
+    for (const char* language : kLanguages)
+        faults(ids(fmt::format("localize/{}/HelpString", language), "") == run(0, 8), "help topics 0–8");
+
+    // The names offered to a new player: none may be refused, none is too long.
+    std::set<std::string> refused;
+    std::ifstream filter(shipped().assets() / "config/Filter.txt");
+    for (std::string name; std::getline(filter, name);) {
+        faults(!name.empty(), "Filter.txt has no empty line");
+        refused.insert(name);
+    }
+    std::vector<std::string> offered;
+    for (const auto& [first, last] : {std::pair{1, 632}, {1001, 1477}})
+        for (int n = first; n <= last; ++n) offered.push_back(fmt::format("pn{:04}", n));
+    for (const char* language : kLanguages) {
+        std::vector<std::string> keys;
+        for (const Json& name : rows(fmt::format("localize/{}/PlayerName", language), "")) {
+            const std::string& text = name["v"].asText();
+            const auto characters = std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; });
+            faults(characters >= 1 && characters <= 8 && !refused.contains(text),
+                   fmt::format("{} name {} may be taken", language, text));
+            keys.push_back(name["id"].asText());
+        }
+        faults(keys == offered, fmt::format("{}: the offered names are pn0001–pn0632 and pn1001–pn1477", language));
+    }
+
+    // The events that the game acts on, dated to the minute when they are dated at all.
+    std::set<int> events;
+    const std::regex minute(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2})");
+    for (const char* file : {"Event", "EventForAll"})
+        for (const Json& event : rows(file, "")) {
+            const int id = event["id"].asInt();
+            events.insert(id);
+            if (id == 5 || id == 6) faults(event["result"] == 1, fmt::format("ranking {} ends in a ranking", id));
+            if (!event.has("start") && !event.has("end")) continue;
+            for (const char* date : {"start", "end", "displayStart", "displayEnd"})
+                faults(std::regex_match(event[date].asText(), minute), fmt::format("event {}: its {}", id, date));
+        }
+    for (const int id : {5, 6, 14, 15, 16, 23, 27}) faults(events.contains(id), fmt::format("event {}", id));
+
+    // One format for each kind of the day's honour reward: coins and gems come formatted, the others as numbers.
+    for (const char* language : kLanguages) {
+        const std::string file = fmt::format("localize/{}/LocalString", language);
+        std::vector<std::string> formats;
+        std::istringstream list(shipped().find(file, "", Json("IntegralRewardKey"))["v"].asText());
+        for (std::string format; std::getline(list, format, '|');) formats.push_back(format);
+        for (const Json& reward : rows("Honour", "integral")) {
+            const int type = reward["type"].asInt();
+            const char* wanted = type <= 1 ? "%s" : "%d";
+            faults(type >= 0 && type < std::ssize(formats) && formats[type].find(wanted) != std::string::npos &&
+                       formats[type].find('%') == formats[type].rfind('%'),
+                   fmt::format("{}: IntegralRewardKey has a {} for type {}", language, wanted, type));
+        }
+    }
     faults.expectNone();
 }
 

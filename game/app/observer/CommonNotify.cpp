@@ -15,7 +15,9 @@
 #include "game/net/NetController.h"
 #include "game/net/Purchases.h"
 #include "game/net/buy/SupplyCommands.h"
+#include "game/net/equip/EquipSale.h"
 #include "game/net/raid/RaidCommands.h"
+#include "game/net/task/TaskCommands.h"
 #include "game/view/common/BroadcastView.h"
 #include "game/view/home/MainMenu.h"
 #include "game/view/prop/PacketScene.h"
@@ -69,8 +71,6 @@ constexpr std::pair<std::string_view, std::string_view> kToasts[] = {{"BuyCoin",
 constexpr std::string_view kPreGameStates[] = {"PreLoaderScene", "LoginScene", "GenderScene"};
 
 constexpr Color kWarningColor{255, 0, 0};
-constexpr int kFirstSuperQuality = static_cast<int>(EquipQuality::Gold),
-              kLastSuperQuality = static_cast<int>(EquipQuality::Purple);
 
 template <class Range>
 auto findIn(const Range& range, std::string_view name) {
@@ -122,7 +122,7 @@ struct CommonNotify::Reactions {
     static void raidBosses(CommonNotify&, const Value&) { getGoblinList(); }
     static void loginDialog(CommonNotify& self, const Value&) { self._popupLoginDialog(); }
     static void selfInfo(CommonNotify& self, const Value&) { self._checkTableVersions(); }
-    static void taskList(CommonNotify&, const Value&) { NetController::shared()._sendCommand("GetTaskList"); }
+    static void taskList(CommonNotify&, const Value&) { getTaskList(); }
     static void bought(CommonNotify& self, const Value&) { ++self.buySucceedPosted; }
     static void buyFailed(CommonNotify& self, const Value&) { ++self.buyFailedPosted; }
     static void async(CommonNotify& self, const Value&) { self._refreshRemoteFiles(); }
@@ -167,14 +167,14 @@ void CommonNotify::_onNotification(const NotificationObserver& observer) {
 
 void CommonNotify::_onSellEquip(int id) {
     sellEquipId = id;
-    const EquipInfo* piece = EquipProxy::shared().getEquip(id);
-    if (!piece) return log::warning("no piece {} in the bag to sell", id);
-    if (piece->equipped) return showAlert({.text = tr("SellPutEquipTip"), .onlyOneButton = true});
-    const int quality = static_cast<int>(piece->getQuality());
-    if (quality >= kFirstSuperQuality && quality <= kLastSuperQuality)
+    switch (getEquipSaleStep(id)) {
+    case EquipSaleStep::None: return log::warning("no piece {} in the bag to sell", id);
+    case EquipSaleStep::Worn: return showAlert({.text = tr("SellPutEquipTip"), .onlyOneButton = true});
+    case EquipSaleStep::ConfirmSuper:
         return showAlert(
             {.text = tr("SellSuperEquipTip"), .onOk = {this, &CommonNotify::_sellConfirm}, .color = kWarningColor});
-    _sellConfirm();
+    case EquipSaleStep::Confirm: return _sellConfirm();
+    }
 }
 
 void CommonNotify::_onOpenFeature(const std::string& name) {
@@ -254,7 +254,7 @@ void CommonNotify::_sellConfirm() {
 }
 
 void CommonNotify::_sellItem() {
-    NetController::shared()._sendCommand("SellEquipage", Json{{"index", Json::array({sellEquipId})}});
+    if (!sellConfirm(sellEquipId)) log::warning("no piece {} in the bag to sell", sellEquipId);
 }
 
 // The power offer: one point, or the rest up to three.

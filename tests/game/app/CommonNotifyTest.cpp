@@ -61,7 +61,7 @@ TEST_F(Observer, APieceThatIsNotInTheBagIsNotOffered) {
     price.onOk();
     post("kVCSellEquip", 9);
     EXPECT_THAT(alerts, IsEmpty());
-    EXPECT_THAT(commands(), ElementsAre(Json{{"cmd", "SellEquipage"}, {"params", {{"index", Json::array({6})}}}}));
+    EXPECT_THAT(commands(), IsEmpty());
     engine::log::takeContentErrors();
 }
 

@@ -8,6 +8,8 @@ namespace velmora {
 namespace {
 
 using DownloadedTables = DataTest;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 TEST_F(DownloadedTables, ItemsMergeSpecialsAreReplacedEventsAppearAndTheRestStays) {
     Files::shared().setSearchPaths({"config", "config/localize/en_us"});
@@ -34,6 +36,31 @@ TEST_F(DownloadedTables, ItemsMergeSpecialsAreReplacedEventsAppearAndTheRestStay
     EXPECT_EQ(StaticGlobal::shared().events.at(23).name, "Fair");
     EXPECT_EQ(rest(), shippedRest);
     EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
+// A download that breaks off anywhere, even inside a row or a list, is named in the log and read as far as it goes.
+TEST_F(DownloadedTables, EveryTableCutShortIsLoggedByNameAndNeverCrashes) {
+    Files::shared().setSearchPaths({"config", "config/localize/en_us"});
+    parseStaticTables(true);
+    const std::size_t stages = StaticDungeon::shared().stages.size();
+    for (const char* file : {"Dungeon.xml",      "Map.xml",     "Stage.xml",    "StageMap.xml",     "Elite.xml",
+                             "Goblin.xml",       "Special.xml", "Global.xml",   "Technology.xml",   "Train.xml",
+                             "Proficiency.xml",  "Vip.xml",     "Lesson.xml",   "LoginReward2.xml", "Task.xml",
+                             "HelpString.xml",   "Client.xml",  "Evolve.xml",   "Equipage.xml",     "Intensify.xml",
+                             "ExchangeCode.xml", "Prop.xml",    "BuyMoney.xml", "Supplement.xml",   "Box.xml",
+                             "Lottery.xml",      "Shop.xml",    "Boss.xml",     "Player.xml",       "Monster.xml",
+                             "Conversation.xml", "Pvp.xml",     "Honour.xml"}) {
+        const std::string whole = Files::shared().read(file).value_or("");
+        ASSERT_GT(whole.size(), 50u) << file;
+        for (std::size_t length : {whole.size() / 3, whole.size() / 2 + 7, whole.size() - 9}) {
+            warnings.clear();
+            download(file, whole.substr(0, length));
+            parseStaticTables(false);
+            EXPECT_THAT(warnings, ElementsAre(HasSubstr("xml [" + std::string(file) + "]"))) << length;
+            Files::shared().removeWritable(file);
+        }
+    }
+    EXPECT_EQ(StaticDungeon::shared().stages.size(), stages);
 }
 
 } // namespace

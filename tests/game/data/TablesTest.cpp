@@ -1,6 +1,7 @@
 #include "tests/game/data/DataTest.h"
 
 #include "game/core/SupportMail.h"
+#include "game/data/player/broadcast/BroadcastProxy.h"
 #include "game/data/player/global/GlobalProxy.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticChallenge.h"
@@ -214,6 +215,37 @@ TEST_F(Tables, EventsShowTheirDatesAndHideThoseForAllServers) {
     std::vector<int> ids;
     for (const xmlActivity& activity : table.getAllActivity()) ids.push_back(activity.id);
     EXPECT_THAT(ids, ElementsAre(9, 5, 7, 8));
+}
+
+TEST_F(Tables, SettingsReadOnlyTheirOwnRowsAndLengths) {
+    load("Goblin.xml",
+         group("goblin", "<Goblin id='2' normal='[9,9,9,9,9,9]'/><Goblin id='1' super='[1,2,3,4,5,6]'/>"));
+    load("Intensify.xml", group("lock", "<L v='[1,2,3,4,5,6,7]'/>"));
+    load("Shop.xml", group("refresh", "<R refreshMoney='20' pvpShopRefreshMoney='30'/>"));
+    load("BuyMoney.xml",
+         group("items_taloren", "<Item id='2' identifier='gems.60'/><Item id='1' identifier='Gems.60'/>"));
+    load("Vip.xml", group("vip", "<vip pay='[1,2,3]' elite='[4]'/>"));
+    const StaticDungeon& dungeon = StaticDungeon::shared();
+    EXPECT_FALSE(dungeon.goblinFactors.contains(RaidType::Normal));
+    const GoblinFactors& advanced = dungeon.goblinFactors.at(RaidType::Advanced);
+    EXPECT_EQ(std::tuple(advanced.life, advanced.killer, advanced.mvp), std::tuple(3, 5, 6));
+    EXPECT_THAT(StaticItem::shared().lockPrices.values(), ElementsAre(1, 2, 3, 4, 5));
+    StaticShop& shop = StaticShop::shared();
+    EXPECT_EQ(shop.wbShopRefreshMoney, shop.pvpShopRefreshMoney);
+    EXPECT_EQ(shop.getBuyMoneyByIdentifier("gems.60")->id, 2);
+    EXPECT_FALSE(shop.getBuyMoneyByIdentifier("gems.6"));
+    const StaticGlobal& global = StaticGlobal::shared();
+    ASSERT_EQ(global.vips.size(), 3u);
+    EXPECT_EQ(std::tuple(global.vips[0].elite, global.vips[2].elite, global.vips[2].pay), std::tuple(4, 0, 3));
+}
+
+TEST_F(Tables, ShippedBroadcastsAreNoneAndAMissingDownloadKeepsTheQueue) {
+    load("Broadcast.xml", "<Broadcast><id>4</id><interval>60</interval></Broadcast>");
+    StaticGlobal& global = StaticGlobal::shared();
+    for (bool shipped : {true, false}) {
+        global.parseBroadcast(shipped);
+        ASSERT_EQ(BroadcastProxy::shared().system.size(), 1u) << shipped;
+    }
 }
 
 } // namespace

@@ -168,7 +168,7 @@ TEST_F(NetTest, RetrySendsTheFailedRequestFirstByteForByte) {
     EXPECT_THAT(takeSent(), ElementsAre("BuyCoin", "BuyEnergy", "GetSelfInfo"));
     EXPECT_EQ(sent[1].body, sent[0].body);
     EXPECT_EQ(net.auth, "a2");
-    EXPECT_THAT(takeEvents(), ElementsAre("ShowSpinner on", "ShowSpinner off", "BuyEnergy", "GetSelfInfo"));
+    EXPECT_THAT(takeEvents(), ElementsAre("ShowSpinner on", "BuyCoin", "ShowSpinner off", "BuyEnergy", "GetSelfInfo"));
 }
 
 TEST_F(NetTest, TheSpinnerGoesWhenTheQueueStops) {

@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "game/data/Lookup.h"
+#include "game/data/player/challenge/ChallengeProxy.h"
 #include "game/net/WireReaders.h"
 #include "tests/game/net/CommandTest.h"
 
@@ -64,6 +65,79 @@ std::string monsterReply() {
            std::string(kPiece) + R"(],"propList":[[7000,1]]}})";
 }
 
+// What the store, lottery, shop, reward and task replies read.
+std::string shopReply() {
+    std::string text = R"({
+  "dollar":"0.99","receipt":"r_","identifier":"gems","guid":"g","money":1,"pay":1,"lotteryFree":1,"pvpMaxTimes":1,
+  "identifyTimes":1,"clearoutTimes":1,"remainderVipReturnTime":1,"vipReturnTimes":1,"vipReturnMoney":1,
+  "privateMsgCount":1,"textMsgCount":1,"coin":"1","buyCoinTimes":1,
+  "lotteryRefreshTime":1,"lotteryFreeTime":1,"lotteryFreeTimes":1,"lotteryTimes":1,"index":1,"equipage":5,
+  "lotteryInfo":{"drawList":[0],"lotteryList":[[12,[8000,1]],[2,@],[6,1]]},
+  "limitShop":{"a":{"id":1,"count":1,"end":1,"originalCost":2,"cost":1,"vip":1,"item":[[7000,1]]}},
+  "reward":{"propList":[[7000,1]],"equipageList":[@],"money":1,"coin":1,"pvpCoin":1,"lotteryFree":1,"exp":1,
+            "technologyPoint":1,"itemList":[[7000,1]]},
+  "info":{"wishPoint":1},"chip":1,"fristRecharge":1,"sts":1,"time":1,"id":1,"prop":[[7000,1]],"equip":[@],
+  "player":{"info":{"remainderRefreshShopTime":1,"coin":1,"money":1,"remainderRefreshWBShopTime":1,"wbCoin":1,
+                    "shop":[0,{"a":{"id":1,"count":1,"costType":1,"cost":[1,2],"item":[[7000,1]]}}],
+                    "wbShop":[0,{"a":{"id":1,"count":1,"costType":3,"cost":[1,2,3,4],"item":[[7000,1]]}}],
+                    "pvpCoin":1,"lotteryFree":1,"loginDays":1,"loginRewardSts":1,"levelReward":[1],
+                    "curTaskList":[0,[[45,1,0,[1,2,3,4],1,2]]],"curTaskInfo":[2,1,0,[1],1,1],
+                    "curRefreshTaskTimes":[0,1],"curFinishTaskTimes":[0,1],"remainderRefreshTaskListTime":1,
+                    "level":2,"exp":1,"technologyPoint":1,"wishPoint":1,"propList":{"7000":1},"energyCur":1,
+                    "energyTime":1},
+            "battle":{"atk":1,"def":1,"life":1}}})";
+    for (std::size_t at; (at = text.find('@')) != std::string::npos;) text.replace(at, 1, kPiece);
+    return text;
+}
+
+// What the equipment, item, gem-factory and growth replies read; `propList` is a whole bag or a list of changes.
+std::string equipReply(std::string_view propList) {
+    std::string text = R"({
+  "loadIndex":1,"unloadIndex":1,"energyCur":1,"energyTime":1,"atk":1,"def":1,"life":1,"atkPercent":1,
+  "coin":"1","money":1,"sellIndexArray":[1],"prop":[8300,1],"propList":%,"equipage":@,"result":1,
+  "resetEquipExt":@,"delEquipage":1,"addEquipage":@,"exp":1,"level":2,"equipageListMax":70,
+  "gemFactory":[8101,1,0],"gemFactoryCache":[8101],"identifyTime":1,"identifyTimes":1,"sellWasteCoin":1,
+  "battle":{"atk":1,"def":1,"life":1},"proficiencyInfo":[1,1],"trainTmpInfo":[1,1,1],"trainInfo":[1,1,1],
+  "technologyPoint":1,"technologyInfo":[1,1,1],
+  "reward":{"money":1,"coin":1,"exp":1,"freeDraw":1,"pvpCoin":1,"lotteryFree":1,"equipageList":[@],
+            "propList":[[7000,1]]},
+  "player":{"info":{"propList":{"7000":1},"coin":1,"money":1,"pvpCoin":1,"lotteryFree":1,"exp":1,"level":2},
+            "battle":{"atk":1,"def":1,"life":1}}})";
+    text.replace(text.find('%'), 1, propList);
+    for (std::size_t at; (at = text.find('@')) != std::string::npos;) text.replace(at, 1, kPiece);
+    return text;
+}
+
+// What the arena, ranking, friend and message replies read.
+std::string socialReply() {
+    std::string text = R"({
+  "rank":[{"i":1,"gid":1,"name":"Ada","level":1,"sex":1,"avata":1,"status":1,"atk":1,"def":1,"life":1,"credit":1,
+           "creditDay":1,"vip":1}],
+  "pvpRewardTime":1,"pvpCDTime":1,"pvpTimes":[0,1,2],"pvpMaxTimes":1,"money":1,"have":1,
+  "challengeList":[{"i":1,"gid":1,"name":"Ada","avata":1,"level":1,"sex":1,"atk":1,"def":1,"life":1,"vip":1}],
+  "battle":{"win":1,"round":[[[0,1,1,1,0,0,0,5]]],"reward":{"coin":1},"heros":[{"pos":1}],"enemys":[{"pos":2}]},
+  "credit":1,"pvpHistory":[[1,1,"Ada",1,1,1,1,1,1,1,1,1]],
+  "round":[[{"pos":1}],[{"pos":2}],{"round":[[[0,1,1,1,0,0,0,5]]]}],
+  "history":[{"gid":1,"name":"Ada","sex":1,"avata":1,"credit":1,"creditDay":1,"time":1}],"creditRewardTime":1,
+  "friendListMax":1,"friendListCount":1,"friendInfoList":[[1,"Ada",1,1,1,1,1]],"unWishCount":1,
+  "privateMsg":[{"gid":0,"type":1,"i":1,"msg":{"coin":1,"equipageList":[@],"propList":[[7000,1]]}}],
+  "privateMsgList":[{"gid":0,"type":1,"i":1,"to":70,"time":1,"flag":0,"name":"Ada",
+                     "msg":{"msg":"hi","coin":1,"equipageList":[@],"propList":[[7000,1]]}}],
+  "giveWishPoint":{"list":[1]},"wishPoint":1,"curGiveWishPoint":1,"point":1,"fbFeedRetainTime":1,"drawMoney":1,
+  "reward":{"money":1,"coin":1,"freeDraw":1,"energyFull":1,"pvpCoin":1,"wbCoin":1,"equipageList":[@],
+            "propList":[[7000,1]]},
+  "player":{"coin":1,"pvpTimes":1,"pvpCDTime":1,"rank":1,"credit":1,"creditDay":1,
+            "base":{"gid":1,"name":"Ada","sex":1,"avata":1},
+            "info":{"title":1,"coin":1,"money":1,"titleRewardTime":1,"remainderRefreshPvpShopTime":1,"pvpCoin":1,
+                    "pvpShop":[0,{"a":{"id":1,"count":1,"costType":2,"cost":[0,0,1],"item":[[7000,1]]}}],
+                    "level":1,"pay":1,"equipageList":[@],"energyCur":1,"wbCoin":1,"lotteryFree":1,
+                    "privateMsgList":[{"gid":0,"type":1,"msg":{}}],"energyTime":1,"fbFeedRetainTime":1,
+                    "parentFid":"S1-1","subCount":1,"subVipCount":1,"subRebate":1,"subRebateRemainder":1},
+            "battle":{"atk":1,"def":1,"life":1}}})";
+    for (std::size_t at; (at = text.find('@')) != std::string::npos;) text.replace(at, 1, kPiece);
+    return text;
+}
+
 using Step = std::variant<std::string, int>;
 using Path = std::vector<Step>;
 
@@ -104,6 +178,11 @@ Json changed(const Json& node, std::span<const Step> path, const std::optional<J
 
 class RepliesSurvive : public CommandTest {
 protected:
+    // Every purchase of premium currency posts "BuyMoney".
+    static std::string_view postedName(std::string_view cmd) {
+        return cmd.starts_with("BuyMoney") || cmd.starts_with("MakeupMoney") ? "BuyMoney" : cmd;
+    }
+
     // The reply, and each of its changes: a member missing, a text, a number that is negative or too large, a list
     // or an object in its place. Of pieces of equipment, only the first is changed inside.
     static std::vector<Json> changes(const Json& full, bool intoPieces) {
@@ -125,7 +204,7 @@ protected:
             for (const Json& data : replies) {
                 posted.clear();
                 replyWith(cmd, data);
-                ASSERT_TRUE(contains(posted, cmd)) << cmd << " after " << data.toString();
+                ASSERT_TRUE(contains(posted, postedName(cmd))) << cmd << " after " << data.toString();
             }
         }
     }
@@ -148,6 +227,91 @@ TEST_F(RepliesSurvive, RaidAndWorldBossReplies) {
     survives(fullReply(), {"GetGoblinList", "GetGoblinFightList", "GoblinFightBoss", "GoblinFightBossByIndex",
                            "GetGoblinHurtList", "GetGobelinHelperList", "InviteGoblinHelper", "GetGoblinReward",
                            "WBGetBoss", "WBFightBoss", "WBFightBossAdv", "WBResetCDTime"});
+}
+
+TEST_F(RepliesSurvive, StoreLotteryAndShopReplies) {
+    survives(shopReply(), {"BuyMoney",
+                           "BuyMoneyNoCheck",
+                           "BuyMoneyByIOS",
+                           "BuyMoneyBySamsung",
+                           "BuyMoneyByPaypal",
+                           "BuyMoneyByAmazon2",
+                           "MakeupMoney",
+                           "MakeupMoneyByIOS",
+                           "MakeupMoneyBySamsung",
+                           "MakeupMoneyByPaypal",
+                           "MakeupMoneyByAmazon2",
+                           "BuyCoin",
+                           "GetLotteryList",
+                           "RefreshLotteryList",
+                           "DrawLottery",
+                           "BuylotteryFree",
+                           "GetShop",
+                           "RefreshShop",
+                           "BuyItem",
+                           "GetLimitShop",
+                           "BuyLimitItem",
+                           "BuyLimitItem2",
+                           "WBGetShop",
+                           "WBRefreshShop",
+                           "WBBuyItem"});
+}
+
+TEST_F(RepliesSurvive, RewardAndTaskReplies) {
+    survives(shopReply(),
+             {"OpenBox", "ExchangeCode", "GetLoginReward2", "GetLevelReward", "GetFirstRechargeReward", "GetBetaReward",
+              "GetTaskList", "GetTask", "GiveUpTask", "FinishTask", "RefreshTaskList", "GetDailyTaskReward"});
+}
+
+TEST_F(RepliesSurvive, EquipmentReplies) {
+    survives(equipReply(R"({"7000":1})"), {"LoadEquipage",
+                                           "UnloadEquipage",
+                                           "SellEquipage",
+                                           "ProtectEquipage",
+                                           "ResolveEquipage",
+                                           "MakeEquipageHole",
+                                           "MountGem",
+                                           "UnmountGem",
+                                           "IntensifyEquipage",
+                                           "IntensifyEquipageByMoney",
+                                           "IntensifyEquipageByMoneyByGuide",
+                                           "IntensifyEquipageExt",
+                                           "Refine10",
+                                           "RefineAll",
+                                           "LockEquipageExt",
+                                           "ResetEquipageExt",
+                                           "ResetEquipageExtByMoney",
+                                           "ResetEquipageExtSave",
+                                           "EvolveEquipage",
+                                           "ComposeEquipage",
+                                           "MakeEquipageQuality",
+                                           "BuyEquipageListMax"});
+}
+
+TEST_F(RepliesSurvive, ItemGemFactoryAndGrowthReplies) {
+    survives(equipReply(R"({"7000":1})"),
+             {"ComposeItem", "ComposeGem", "ChangeGem", "UseProp", "SellProp", "UseItem", "ExchangeCollection",
+              "GemFactoryRef", "GemFactoryIdentify", "GemFactoryIdentifyAll", "GemFactorySell", "GemFactoryGet",
+              "GemFactoryBuyOri", "UpgradeProficiency", "Train", "TrainByGuide", "TrainSave", "UpgradeTechnology",
+              "UpgradeTechnologyByGuide"});
+    survives(equipReply("[[7000,1],[8000,0]]"), {"BuyProp", "UpdateEquipage"});
+}
+
+TEST_F(RepliesSurvive, ArenaAndRankingReplies) {
+    ChallengeProxy::shared().opponent = ChallengeEnemyInfo{.gid = 1};
+    ChallengeProxy::shared().replay = ChallengeHistory{.isDefender = true};
+    survives(socialReply(), {"GetPvpChallengeList", "PvpGetFreedomList", "PvpChallengePlayer",
+                             "PvpFreedomChallengePlayer", "GetPvpHistory", "GetPvpHistoryRound", "GetPvpRank",
+                             "GetCreditDayRank", "UpgradeTitle", "GetTitleReward", "PvpResetCDTime", "BuyPvpTimes",
+                             "PvpGetShop", "PvpRefreshShop", "PvpBuyItem", "GetLevelRank", "GetNewRank"});
+}
+
+TEST_F(RepliesSurvive, FriendAndMessageReplies) {
+    survives(socialReply(),
+             {"GetInfo",         "GetFriendList",     "AddFriendRequest", "AddFriendRequestByFid", "AddFriendResponse",
+              "DelFriend",       "BuyFriendListMax",  "GiveWish",         "GiveAllWish",           "GetWishPoint",
+              "GetAllWishPoint", "GetPrivateMessage", "DelMessage",       "GetRewardMsg",          "GetTextMessage",
+              "SendTextMsg",     "FacebookFeed",      "FacebookInvite",   "SetParentFid",          "DrawSubRebate"});
 }
 
 TEST_F(RepliesSurvive, APieceOfEquipment) {

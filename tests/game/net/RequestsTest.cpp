@@ -1,14 +1,28 @@
 // Every request of the tower, elite, special, mop-up, purchase, idle-farming, raid and world-boss commands: what it
 // sends, and what the tutorial plays instead of sending.
+#include "game/data/player/equip/EquipProxy.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/net/buy/SupplyCommands.h"
 #include "game/net/dungeon/CleanOutCommands.h"
 #include "game/net/dungeon/DungeonCommands.h"
 #include "game/net/dungeon/EliteCommands.h"
 #include "game/net/dungeon/SpecialCommands.h"
+#include "game/net/equip/EquipCommands.h"
+#include "game/net/equip/EquipGrowthCommands.h"
+#include "game/net/growth/GrowthCommands.h"
 #include "game/net/hook/HookCommands.h"
+#include "game/net/prop/PropCommands.h"
 #include "game/net/raid/RaidCommands.h"
 #include "game/net/raid/WorldBossCommands.h"
+#include "game/net/reward/RewardCommands.h"
+#include "game/net/shop/LotteryCommands.h"
+#include "game/net/shop/ShopCommands.h"
+#include "game/net/shop/StoreCommands.h"
+#include "game/net/social/ArenaCommands.h"
+#include "game/net/social/FriendCommands.h"
+#include "game/net/social/MessageCommands.h"
+#include "game/net/social/RankCommands.h"
+#include "game/net/task/TaskCommands.h"
 #include "tests/game/net/CommandTest.h"
 
 namespace velmora {
@@ -78,6 +92,151 @@ const std::vector<RequestCase> kRequests = {
     {[] { fightWroldBoss(); }, "WBFightBoss", "null"},
     {[] { fightWorldBossAdv(); }, "WBFightBossAdv", "null"},
     {[] { resetWBCDTime(); }, "WBResetCDTime", "null"},
+    {[] { buyMoney("gems.small", "GPA.12", "g-1"); }, "BuyMoney",
+     R"({"guid":"g-1","identifier":"gems.small","receipt":"GPA.12_"})"},
+    {[] { buyMoneyNoCheck("gems.small", "GPA.12"); }, "BuyMoneyNoCheck",
+     R"({"identifier":"gems.small","receipt":"GPA.12"})"},
+    {[] { buyMoneyByIOS("gems.small", "GPA.12", "g-1"); }, "BuyMoneyByIOS",
+     R"({"guid":"g-1","identifier":"gems.small","receipt":"GPA.12"})"},
+    {[] { buyMoneyBySamsung("s-9", "g-2"); }, "BuyMoneyBySamsung", R"({"guid":"g-2","purchaseId":"s-9"})"},
+    {[] { buyMoneyByPayPal("p-9", "g-3"); }, "BuyMoneyByPaypal", R"({"guid":"g-3","paymentId":"p-9"})"},
+    {[] { buyMoneyByAmazon("gems.big", "u-1", "r-1", "g-4"); }, "BuyMoneyByAmazon2",
+     R"({"guid":"g-4","receiptId":"r-1","sku":"gems.big","userId":"u-1"})"},
+    {[] { makeupMoney("gems.small", "GPA.12", "g-1"); }, "MakeupMoney",
+     R"({"guid":"g-1","identifier":"gems.small","receipt":"GPA.12_"})"},
+    {[] { makeupMoneyByIOS("gems.small", "GPA.12", "g-1"); }, "MakeupMoneyByIOS",
+     R"({"guid":"g-1","identifier":"gems.small","receipt":"GPA.12"})"},
+    {[] { makeupMoneyBySamsung("s-9", "g-2"); }, "MakeupMoneyBySamsung", R"({"guid":"g-2","purchaseId":"s-9"})"},
+    {[] { makeupMoneyByPaypal("p-9", "g-3"); }, "MakeupMoneyByPaypal", R"({"guid":"g-3","paymentId":"p-9"})"},
+    {[] { makeupMoneyByAmazon("u-1", "r-1", "g-4"); }, "MakeupMoneyByAmazon2",
+     R"({"guid":"g-4","receiptId":"r-1","userId":"u-1"})"},
+    {[] { buyCoin(50); }, "BuyCoin", R"({"num":50})"},
+    {[] { getLotteryList(); }, "GetLotteryList", "null"},
+    {[] { refreshLotteryList(); }, "RefreshLotteryList", "null"},
+    {[] { drawLottery(); }, "DrawLottery", "null"},
+    {[] { buylotteryFree(40); }, "BuylotteryFree", R"({"money":40})"},
+    {[] { getShop(); }, "GetShop", "null"},
+    {[] { refreshShop(); }, "RefreshShop", "null"},
+    {[] { buyItem(3); }, "BuyItem", R"({"id":3})"},
+    {[] { getLimitShop(); }, "GetLimitShop", "null"},
+    {[] { buyLimitItem(12); }, "BuyLimitItem", R"({"id":12})"},
+    {[] { buyLimitItem2(13); }, "BuyLimitItem2", R"({"id":13})"},
+    {[] { getWBShop(); }, "WBGetShop", "null"},
+    {[] { refreshWBShop(); }, "WBRefreshShop", "null"},
+    {[] { buyWBItem(4); }, "WBBuyItem", R"({"id":4})"},
+    {[] { openBox(8500, 10); }, "OpenBox", R"({"id":8500,"num":10})"},
+    {[] { exchangeCode("LUCKYDAY"); }, "ExchangeCode", R"({"code":"LUCKYDAY"})"},
+    {[] { getLoginReward2(2); }, "GetLoginReward2", R"({"id":2})"},
+    {[] { getLevelReward(20); }, "GetLevelReward", R"({"level":20})"},
+    {[] { getFirstRechargeReward(); }, "GetFirstRechargeReward", "null"},
+    {[] { getBetaReward(); }, "GetBetaReward", "null"},
+    {[] { getTaskList(); }, "GetTaskList", "null"},
+    {[] { getTask(1); }, "GetTask", R"({"id":1})"},
+    {[] { giveUpTask(); }, "GiveUpTask", "null"},
+    {[] { finishTask(); }, "FinishTask", "null"},
+    {[] { refreshTaskList(); }, "RefreshTaskList", "null"},
+    {[] { loadEquipage(41); }, "LoadEquipage", R"({"index":41})"},
+    {[] { unloadEquipage(41); }, "UnloadEquipage", R"({"index":41})"},
+    {[] { sellEquipage(41); }, "SellEquipage", R"({"index":[41]})"},
+    {[] {
+         sellEquipages({41, 7, 19});
+     },
+     "SellEquipage", R"({"index":[41,7,19]})"},
+    {[] { sellEquipages({}); }, "SellEquipage", R"({"index":null})"},
+    {[] { protectEquipage(41, 1); }, "ProtectEquipage", R"({"index":41,"type":1})"},
+    {[] { resolveEquipage(41); }, "ResolveEquipage", R"({"index":41})"},
+    {[] { makeEquipageHole(41); }, "MakeEquipageHole", R"({"index":41})"},
+    {[] { mountGem(41, 2, 8102); }, "MountGem", R"({"gem":8102,"hole":2,"index":41})"},
+    {[] { unmountGem(41, 0); }, "UnmountGem", R"({"hole":0,"index":41})"},
+    {[] { intensifyEquipage(41, 1); }, "IntensifyEquipage", R"({"index":41,"protect":1})"},
+    {[] { intensifyEquipageByMoney(41); }, "IntensifyEquipageByMoney", R"({"index":41})"},
+    {[] { intensifyEquipageByMoneyByGuide(5); }, "IntensifyEquipageByMoneyByGuide", R"({"index":5})"},
+    {[] { equipRefine(41, 2); }, "IntensifyEquipageExt", R"({"ext":2,"index":41})"},
+    {[] { equipRefine10(41, 0); }, "Refine10", R"({"ext":0,"index":41})"},
+    {[] { equipRefineAll(41, 1); }, "RefineAll", R"({"ext":1,"index":41})"},
+    {[] { equipAffixLock(41, 1, true); }, "LockEquipageExt", R"({"ext":1,"index":41,"state":1})"},
+    {[] { equipAffixLock(41, 1, false); }, "LockEquipageExt", R"({"ext":1,"index":41,"state":0})"},
+    {[] { equipRecast(41); }, "ResetEquipageExt", R"({"index":41})"},
+    {[] { equipRecastByMoney(41); }, "ResetEquipageExtByMoney", R"({"index":41})"},
+    {[] { resetEquipageExtSave(); }, "ResetEquipageExtSave", "null"},
+    {[] { equipEvolve(41); }, "EvolveEquipage", R"({"index":41})"},
+    {[] { composeEquipage(13040101); }, "ComposeEquipage", R"({"equipageID":13040101})"},
+    {[] {
+         makeEquipageQuality({3, 4, 5});
+     },
+     "MakeEquipageQuality", R"({"index":[3,4,5]})"},
+    {[] { updateEquipage(41, 2); }, "UpdateEquipage", R"({"index":41,"type":2})"},
+    {[] { composeItem(7001, 3); }, "ComposeItem", R"({"id":7001,"num":3})"},
+    {[] { composeGem(8101, 1); }, "ComposeGem", R"({"all":1,"id":8101})"},
+    {[] { changeGem(8101, 2, 0); }, "ChangeGem", R"({"all":0,"id":8101,"type":2})"},
+    {[] {
+         buyProp({{7000, 2}, {8000, 1}});
+     },
+     "BuyProp", R"({"prop":[[7000,2],[8000,1]]})"},
+    {[] {
+         useProp({{7000, 2, 99}});
+     },
+     "UseProp", R"({"props":[[7000,2]]})"},
+    {[] {
+         sellProp({{7000, 5}, {8000, 1}});
+     },
+     "SellProp", R"({"props":[[7000,5],[8000,1]]})"},
+    {[] { useItem(7010); }, "UseItem", R"({"id":7010})"},
+    {[] { exchangeCollection(3); }, "ExchangeCollection", R"({"id":3})"},
+    {[] { buyEquipageListMax(); }, "BuyEquipageListMax", "null"},
+    {[] { gemFactoryRef(); }, "GemFactoryRef", "null"},
+    {[] { gemFactoryIdentify(); }, "GemFactoryIdentify", "null"},
+    {[] { gemFactoryIdentifyAll(1); }, "GemFactoryIdentifyAll", R"({"sellWaste":1})"},
+    {[] { gemFactorySell(); }, "GemFactorySell", "null"},
+    {[] { gemFactoryGet(); }, "GemFactoryGet", "null"},
+    {[] { gemFactoryBuyOri(10); }, "GemFactoryBuyOri", R"({"num":10})"},
+    {[] { upgradeProficiency(4); }, "UpgradeProficiency", R"({"type":4})"},
+    {[] { train(2); }, "Train", R"({"type":2})"},
+    {[] { trainByGuide(0); }, "TrainByGuide", R"({"type":0})"},
+    {[] { trainSave(); }, "TrainSave", "null"},
+    {[] { upgradeTechnology(1); }, "UpgradeTechnology", R"({"type":1})"},
+    {[] { upgradeTechnologyByGuide(0); }, "UpgradeTechnologyByGuide", R"({"type":0})"},
+    {[] { getDailyTaskReward(14); }, "GetDailyTaskReward", R"({"type":14})"},
+    {[] { getPvpChallengeList(); }, "GetPvpChallengeList", "null"},
+    {[] { pvpChallengePlayer(250); }, "PvpChallengePlayer", R"({"gid":250})"},
+    {[] { pvpGetFreedomList(); }, "PvpGetFreedomList", "null"},
+    {[] { pvpFreedomChallengePlayer(251); }, "PvpFreedomChallengePlayer", R"({"gid":251})"},
+    {[] { pvpResetCDTime(); }, "PvpResetCDTime", "null"},
+    {[] { buyPvpTimes(5); }, "BuyPvpTimes", R"({"num":5})"},
+    {[] { getPvpHistory(); }, "GetPvpHistory", "null"},
+    {[] { getPvpHistoryRound(2); }, "GetPvpHistoryRound", R"({"index":2})"},
+    {[] { getPvpRank(); }, "GetPvpRank", "null"},
+    {[] { getCreditDayRank(); }, "GetCreditDayRank", "null"},
+    {[] { upgradeTitle(); }, "UpgradeTitle", "null"},
+    {[] { getTitleReward(); }, "GetTitleReward", "null"},
+    {[] { pvpGetShop(); }, "PvpGetShop", "null"},
+    {[] { pvpRefreshShop(); }, "PvpRefreshShop", "null"},
+    {[] { pvpBuyItem(6); }, "PvpBuyItem", R"({"id":6})"},
+    {[] { getLevelRank(); }, "GetLevelRank", "null"},
+    {[] { getNewRank(); }, "GetNewRank", "null"},
+    {[] { getInfo(88); }, "GetInfo", R"({"gid":88})"},
+    {[] { getFriendList(); }, "GetFriendList", "null"},
+    {[] { addFriendRequest(88); }, "AddFriendRequest", R"({"gid":88})"},
+    {[] { addFriendRequestByFid(123456789); }, "AddFriendRequestByFid", R"({"fid":123456789})"},
+    {[] { addFriendResponse(1, 31); }, "AddFriendResponse", R"({"index":31,"type":1})"},
+    {[] { delFriend(88); }, "DelFriend", R"({"gid":88})"},
+    {[] { buyFriendListMax(); }, "BuyFriendListMax", "null"},
+    {[] { giveWish(88); }, "GiveWish", R"({"gid":88})"},
+    {[] { giveAllWish(); }, "GiveAllWish", "null"},
+    {[] { getWishPoint(31); }, "GetWishPoint", R"({"index":31})"},
+    {[] { getAllWishPoint(); }, "GetAllWishPoint", "null"},
+    {[] { getPrivateMessage(); }, "GetPrivateMessage", "null"},
+    {[] { delMessage(31); }, "DelMessage", R"({"index":[31]})"},
+    {[] { updatePrivateMessageFlag(31); }, "UpdatePrivateMessageFlag", R"({"id":31})"},
+    {[] { getRewardMsg(31); }, "GetRewardMsg", R"({"index":31})"},
+    {[] { getTextMessage(); }, "GetTextMessage", "null"},
+    {[] { sendTextMsg(88, "hi; there & 1"); }, "SendTextMsg", R"({"gid":88,"msg":"hi; there & 1"})"},
+    {[] { delTextMessage(88); }, "DelTextMessage", R"({"from":88})"},
+    {[] { updateTextMessageFlag(88); }, "UpdateTextMessageFlag", R"({"from":88})"},
+    {[] { facebookShare(); }, "FacebookFeed", "null"},
+    {[] { facebookInvite("req-1"); }, "FacebookInvite", R"({"request":"req-1"})"},
+    {[] { setParentFid("S3-000123456"); }, "SetParentFid", R"({"fid":"S3-000123456"})"},
+    {[] { drawSubRebate(); }, "DrawSubRebate", "null"},
 };
 
 class Requests : public CommandTest {};
@@ -97,6 +256,44 @@ TEST_F(Requests, GivingUpSendsNothingAndIsPostedAtOnce) {
     dungeonGiveUp();
     EXPECT_EQ(requestCount(), 0);
     EXPECT_THAT(posted, ElementsAre("DungeonGiveUp"));
+}
+
+TEST_F(Requests, TheFirstLessonPutsOnItsPieceWithoutTheServer) {
+    EquipProxy& bag = EquipProxy::shared();
+    bag.addEquip({.id = 4, .templateId = 12030111});
+    bag.addEquip({.id = 5, .templateId = 11020101});
+    bag.addEquip({.id = 6, .templateId = 11020101});
+    UserProxy::shared().lessonPart = LessonId::kFirstTower;
+    loadEquipage(4);
+    EXPECT_EQ(requestCount(), 0);
+    EXPECT_TRUE(bag.getEquip(5)->equipped);
+    EXPECT_FALSE(bag.getEquip(4)->equipped);
+    EXPECT_FALSE(bag.getEquip(6)->equipped);
+    EXPECT_THAT(posted, ElementsAre("LoadEquipage"));
+
+    bag.equips.clear(); // without the piece nothing is worn, and the lesson still goes on
+    loadEquipage(4);
+    EXPECT_EQ(requestCount(), 0);
+    EXPECT_THAT(posted, ElementsAre("LoadEquipage", "LoadEquipage"));
+
+    UserProxy::shared().lessonPart = LessonId::kEnhance;
+    loadEquipage(4);
+    EXPECT_EQ(request()["cmd"].asString(), "LoadEquipage");
+}
+
+TEST_F(Requests, AShareWaitsForItsTimeAndAGuardedListForItsAnswer) {
+    UserProxy::shared().fbFeedRetainTime = 0.5f;
+    facebookShare();
+    EXPECT_EQ(requestCount(), 0);
+
+    EXPECT_TRUE(pvpGetShop());
+    EXPECT_FALSE(pvpGetShop());
+    EXPECT_TRUE(getCreditDayRank());
+    EXPECT_FALSE(getCreditDayRank());
+    EXPECT_EQ(requestCount(), 2);
+    NetController::shared().releaseGuard(ListGuard::CreditDayRank); // as any answer does
+    EXPECT_TRUE(getCreditDayRank());
+    EXPECT_FALSE(pvpGetShop());
 }
 
 TEST_F(Requests, TheTutorialPlaysFiveOfThemWithoutTheServer) {

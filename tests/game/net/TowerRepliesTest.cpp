@@ -107,8 +107,8 @@ TEST_F(TowerReplies, ABoxAddsItsFindsToTheRunAndTheBags) {
 TEST_F(TowerReplies, AWonMonsterFightAddsItsAwardAndKeepsOnlyTheDropInTheStepAward) {
     tower.exp = 10;
     tower.coin = 20;
-    tower.atkPos = {{1, 1}};
-    tower.lifePos = {{2, 2}};
+    tower.atkPositions = {{1, 1}};
+    tower.lifePositions = {{2, 2}};
     award.coin = 99;
     for (const std::string cmd : {"DungeonFightMonsterByPos", "SpecialFightMonsterByPos"}) {
         reply(cmd, R"({"win":1,"lifeCur":130,"award":{"exp":5,"coin":7,"drop":{"equipageInfoList":[)" +
@@ -134,8 +134,8 @@ TEST_F(TowerReplies, AWonMonsterFightAddsItsAwardAndKeepsOnlyTheDropInTheStepAwa
     EXPECT_THAT(ids(tower.drops), ElementsAre(8, 9, 8, 9));
     EXPECT_THAT(tower.dropProps, ElementsAre(7000, 7000));
     EXPECT_EQ(EquipProxy::shared().getEquip(8), nullptr); // a monster's drop waits for the end of the run
-    EXPECT_THAT(tower.atkPos, IsEmpty());
-    EXPECT_THAT(tower.lifePos, IsEmpty());
+    EXPECT_THAT(tower.atkPositions, IsEmpty());
+    EXPECT_THAT(tower.lifePositions, IsEmpty());
 }
 
 TEST_F(TowerReplies, ALostMonsterFightSettlesTheRunAndEndsTheHero) {
@@ -262,7 +262,7 @@ TEST_F(TowerReplies, AFinishSettlesTheRunAndReadsThePlayer) {
 }
 
 TEST_F(TowerReplies, BuyingLifeReadsWhatEachFormCarries) {
-    tower.atkPos = {{1, 1}};
+    tower.atkPositions = {{1, 1}};
     struct Case {
         std::string cmd;
         int life, atk, def, buyLifeTimes, money;
@@ -279,7 +279,7 @@ TEST_F(TowerReplies, BuyingLifeReadsWhatEachFormCarries) {
         EXPECT_EQ(tower.def, c.def) << c.cmd;
         EXPECT_EQ(tower.buyLifeTimes, c.buyLifeTimes) << c.cmd;
         EXPECT_EQ(player.money, c.money) << c.cmd;
-        EXPECT_EQ(tower.atkPos.empty(), c.positionsCleared) << c.cmd;
+        EXPECT_EQ(tower.atkPositions.empty(), c.positionsCleared) << c.cmd;
     }
 }
 
@@ -460,7 +460,7 @@ TEST_F(TowerReplies, TheTutorialsTowerIsPlayedFromFixedReplies) {
         EXPECT_EQ(award.equip->templateId, 12070111);
     }
 
-    tower.atkPos = {{1, 1}};
+    tower.atkPositions = {{1, 1}};
     dungeonFightBossByPos(1, 1, {}, {}, {});
     EXPECT_EQ(FightProxy::shared().bossId, 1001);
     EXPECT_EQ(battle.kind, FightKind::TowerBoss);
@@ -470,7 +470,7 @@ TEST_F(TowerReplies, TheTutorialsTowerIsPlayedFromFixedReplies) {
     EXPECT_EQ(award.lifeLost, 0);
     EXPECT_EQ(battle.result.exp + battle.result.coin, 0);
     EXPECT_THAT(ids(battle.result.drops), ElementsAre(6));
-    EXPECT_THAT(tower.atkPos, IsEmpty());
+    EXPECT_THAT(tower.atkPositions, IsEmpty());
 
     player.level = 1;
     dungeonFinish();

@@ -34,16 +34,16 @@ struct TowerInfo {
 
     // Picked up since the last fight request, which tells the server of them.
     int atkGained = 0, defGained = 0, lifeGained = 0;
-    TilePositions atkPos, defPos, lifePos;
+    TilePositions atkPositions, defPositions, lifePositions;
 
     // Starts a new run at full life. The mode, the stage, the helper and the raid boss stay.
     void clear();
     EquipInfo& addEquip(const EquipInfo& piece) { return drops.emplace_back(piece); }
     // After the server has been told of them.
     void clearPositions() {
-        atkPos.clear();
-        defPos.clear();
-        lifePos.clear();
+        atkPositions.clear();
+        defPositions.clear();
+        lifePositions.clear();
     }
 };
 

@@ -1,0 +1,28 @@
+// The mailbox and the chats. The names are crossed: "GetPrivateMessage" brings the system's mail (notices, friend
+// requests, wishes, rewards) and "GetTextMessage" the chats; both under "privateMsgList".
+#pragma once
+
+#include <string>
+
+#include "engine/base/Json.h"
+
+namespace velmora {
+
+void getPrivateMessage();
+void delMessage(int index);
+void updatePrivateMessageFlag(int id);
+void getRewardMsg(int index);
+void getTextMessage();
+void sendTextMsg(int gid, const std::string& msg);
+// Both go in the background; their replies change nothing.
+void delTextMessage(int from);
+void updateTextMessageFlag(int from);
+
+namespace net {
+
+// Replaces the system's mail: an entry is kept when its "msg" is an object and it comes from the system or is of a
+// kind other than a notice.
+void _readPrivateMessage(const engine::Json& list);
+
+} // namespace net
+} // namespace velmora
