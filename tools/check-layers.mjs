@@ -45,7 +45,10 @@ const within = (path, folders) => folders.some((folder) => path.startsWith(folde
 export function mayInclude(file, bracket, header) {
   if (bracket === "<") return confined.every(([library, users]) => !library.test(header) || within(file, users));
   const [, folders = []] = allowed.find(([folder]) => file.startsWith(folder)) ?? [];
-  return !header.includes("..") && within(header, folders);
+  if (header.includes("..")) return false;
+  // Headers that the build makes from assets/config, such as the list of error codes, serve game/ and server/ alike.
+  if (header.startsWith("generated/")) return within(file, ["game/", "server/"]);
+  return within(header, folders);
 }
 
 function* sources(root, folder) {

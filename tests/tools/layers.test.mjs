@@ -18,6 +18,9 @@ test("includes point one way", () => {
     ["engine/render/Image.cpp", "<", "SDL_mixer.h", false],
     ["game/app/Entries.cpp", "<", "SDL.h", false],
     ["game/app/Entries.cpp", "<", "cxxopts.hpp", false],
+    ["server/base/Error.h", '"', "generated/ErrorList.h", true],
+    ["game/net/NetErrors.h", '"', "generated/ErrorList.h", true],
+    ["engine/base/Log.h", '"', "generated/ErrorList.h", false],
   ])
     assert.equal(mayInclude(file, bracket, header), allowed, `${file} → ${header}`);
 });
