@@ -4,11 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "game/data/tables/records/StageRoad.h"
-
-namespace engine {
-class Node;
-}
 
 namespace velmora {
 
