@@ -82,8 +82,9 @@ void LoginScene::onLoaded() {
     NetController::shared().init();
     // On this screen, not on the framework's scene: a login for a screen that has gone is dropped.
     runAction(act::after(kLoginDelay, {this, [this](Node&) { _delayInit(); }}));
+    _connect(); // the first step at once
     mConnect->runAction(
-        act::repeatForever(act::sequence(act::call({this, [this](Node&) { _connect(); }}), act::delay(kConnectStep))));
+        act::repeatForever(act::sequence(act::delay(kConnectStep), act::call({this, [this](Node&) { _connect(); }}))));
 
     for (Node* node : {static_cast<Node*>(mBtnEnter), mServerLayer, mCurServerNode, static_cast<Node*>(mCurServer),
                        static_cast<Node*>(mBtnList)})

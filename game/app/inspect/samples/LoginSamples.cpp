@@ -14,6 +14,8 @@ const Samples kLogin{
               Framework::shared().changeState("LoginScene");
               post("GameInitByUID");
           }}},
+    // The welcome chain opens it as a dialog.
+    {"GenderScene", {.open = [] { Framework::shared().popup("GenderScene"); }}},
 };
 
 } // namespace
