@@ -49,7 +49,7 @@ std::array<int, GenderScene::kAvatarCount> GenderScene::shuffledAvatars() {
 
 std::string GenderScene::nameKey(int avatar, int r) {
     const bool female = isFemale(avatar);
-    return fmt::format("pn{}{:03}", female ? 1 : 0, r % (female ? kFemaleNames : kMaleNames) + 1);
+    return formatText("pn%d%03d", female ? 1 : 0, r % (female ? kFemaleNames : kMaleNames) + 1);
 }
 
 std::string_view GenderScene::checkName(const std::string& name) {

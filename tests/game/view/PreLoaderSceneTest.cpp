@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/http/HttpClient.h"
+#include "engine/text/Label.h"
 #include "game/core/NotificationCenter.h"
 #include "game/net/Download.h"
 #include "tests/game/view/LoginViewTest.h"
@@ -76,6 +78,21 @@ TEST_F(PreLoaderSceneTest, ALoaderThatClosedBeforeItsDelayNeverEntersTheGame) {
     EXPECT_TRUE(loader.isClosed());
     run(1);
     EXPECT_EQ(entered, 0);
+}
+
+TEST_F(PreLoaderSceneTest, ThreeStaleFilesShowAThirdEachAndAHundredAtTheEnd) {
+    PreLoaderScene& loader = open();
+    const auto& progress = dynamic_cast<Label&>(*find(loader, "mProgress"));
+    net.xmlVersions = {{"Boss.xml", 4}, {"Shop.xml", 4}, {"Vip.xml", 4}};
+    std::vector<std::string> shown{progress.getString()};
+    post("GameLoad");
+    for (int file = 0; file < 3; ++file) {
+        HttpClient::shared().waitForAnswers();
+        HttpClient::shared().deliverAnswers();
+        shown.push_back(progress.getString());
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("0%", "33%", "66%", "100%"));
+    EXPECT_EQ(loader.getDone(), 3);
 }
 
 TEST_F(PreLoaderSceneTest, AMailLoginWhileItIsUpLoadsAgain) {
