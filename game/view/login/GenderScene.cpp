@@ -13,12 +13,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextInput.h"
 #include "game/core/NotificationCenter.h"
-#include "game/core/Prompts.h"
 #include "game/core/Sound.h"
 #include "game/core/text/Filter.h"
 #include "game/core/text/LocalString.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/net/NetController.h"
+#include "game/widgets/FloatText.h"
 
 namespace velmora {
 
@@ -141,7 +141,8 @@ void GenderScene::onBtnRand() {
 
 void GenderScene::onBtnEnter() {
     playClick();
-    if (const std::string_view refusal = checkName(mName); !refusal.empty()) return showToast(tr(refusal));
+    if (const std::string_view refusal = checkName(mName); !refusal.empty())
+        return FloatText::shared().playAnim(tr(refusal));
     UserProxy& user = UserProxy::shared();
     user.pendingSex = isFemale(mChosenAvatar) ? Sex::Female : Sex::Male;
     user.pendingAvatar = mChosenAvatar;
