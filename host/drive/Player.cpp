@@ -14,6 +14,8 @@ const std::map<std::string, const char*> kWayIn{
     {"ActivityDialog", "onBtnClose"}, {"CaptionDialog", "onBtnSkip"}, {"GenderScene", "onBtnEnter"},
 };
 constexpr const char* kWorldMap = "BigMapScene";
+// `until -`: whatever the state, once no dialog is open.
+constexpr std::string_view kNoDialog = "-";
 constexpr double kEnterStepSeconds = 0.5;
 constexpr int kMostEnterSteps = 80;
 
@@ -94,7 +96,8 @@ void drag(Game& game, const Json& fromPixel, const Json& toPixel) {
 void waitForScreen(Game& game, const std::string& name, double seconds) {
     for (const double end = game.now() + seconds;; game.runFrame()) {
         const Json status = game.ask("status");
-        if (topScreen(status) == name && !game.isWaiting(status)) return;
+        const bool reached = name == kNoDialog ? status["dialogs"].elements().empty() : topScreen(status) == name;
+        if (reached && !game.isWaiting(status)) return;
         if (game.now() >= end) throw CommandError("no {} after {} s; {}", name, seconds, describeView(game));
     }
 }

@@ -46,7 +46,8 @@ TEST_F(PreLoaderSceneTest, WithNothingToFetchItEntersAFifthOfASecondAfterTheLoad
     EXPECT_EQ(entered, 0);
     run(0.1f);
     EXPECT_EQ(entered, 1);
-    EXPECT_TRUE(Framework::shared().getDialogs().empty());
+    // Entering may open the welcome dialogs; the loader itself has gone.
+    for (const auto& dialog : Framework::shared().getDialogs()) EXPECT_NE(dialog->getName(), "PreLoaderScene");
     EXPECT_FALSE(PreLoaderScene::msPopup);
 }
 
