@@ -143,6 +143,7 @@ void TowerScene::onLoaded() {
                        static_cast<Node*>(mNodeLife)})
         node->setPosition(node->getPosition() + corner(Corner::LeftTop));
     mBtnShow->setPosition(mBtnShow->getPosition() + corner(Corner::RightBottom));
+    mNodeSpeed->setPosition(mNodeSpeed->getPosition() + corner(Corner::LeftBottom));
     for (Node* node : {static_cast<Node*>(mTitle), static_cast<Node*>(mTitleBg)})
         node->setPosition(node->getPosition() + corner(Corner::Bottom));
 
@@ -156,6 +157,7 @@ void TowerScene::onLoaded() {
         mBtnShow->setEnabled(false);
         mNodeSpeed->setVisible(false);
         mNodeQuit->setScale(1);
+        mNodeQuit->setVisible(true);
         mNodeQuit->setPosition(mBtnShow->getPosition());
     }
 
@@ -285,6 +287,7 @@ void TowerScene::onBtnShow() {
     mPanelMoving = true;
     const bool closing = mPanelOpen;
     const auto slide = [&](Node* node, const PanelPlace& places, Corner at) {
+        node->setVisible(true);
         const Vec2 to = (closing ? places.closed : places.open) + corner(at);
         node->runAction(act::spawn(act::moveTo(kPanelSeconds, to), act::scaleTo(kPanelSeconds, closing ? 0 : 1)));
     };

@@ -1,4 +1,4 @@
-// What the driver's `open` and `tile` need of the tower: a run on stage 104 of the first map, set up as its start
+// What the driver's `open` and `tile` need of the tower: a run on stage 106 of the first map, set up as its start
 // reply would leave it, and the middle of a tile of the open map.
 #include "game/app/inspect/Samples.h"
 #include "game/core/screen/Framework.h"
@@ -10,7 +10,7 @@
 namespace velmora::inspect {
 namespace {
 
-constexpr int kSampleNode = 1, kSampleStage = 104, kSampleRoad = 4;
+constexpr int kSampleNode = 1, kSampleStage = 106, kSampleRoad = 6;
 
 const Samples kTower{
     {"TowerScene",
@@ -33,7 +33,8 @@ const Samples kTower{
               run.stageId = kSampleStage;
               run.road = kSampleRoad;
               run.stageEvent = StageEvent::None;
-              run.life = UserProxy::shared().user.life;
+              // Hurt, so that a potion shows on the life bar.
+              run.life = UserProxy::shared().user.life * 5 / 8;
           }}},
 };
 
