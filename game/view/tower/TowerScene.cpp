@@ -256,8 +256,15 @@ void TowerScene::placePanel(bool open) {
     place(mNodeAddLife, kAddLifePlace, Corner::RightBottom);
     place(mNodeEquip, kEquipPlace, Corner::RightBottom);
     if (!dungeons().tower.isSpecial) place(mNodeQuit, kQuitPlace, Corner::RightBottom);
-    for (Node* node : {mNodeAddLife, mNodeEquip}) node->setScale(open ? 1 : 0);
-    if (!dungeons().tower.isSpecial) mNodeQuit->setScale(open ? 1 : 0);
+    // Shrunk away, they take no touch either.
+    for (Node* node : {mNodeAddLife, mNodeEquip}) {
+        node->setScale(open ? 1 : 0);
+        node->setVisible(open);
+    }
+    if (!dungeons().tower.isSpecial) {
+        mNodeQuit->setScale(open ? 1 : 0);
+        mNodeQuit->setVisible(open);
+    }
     place(mNodeDetail, kDetailPlace, Corner::LeftTop);
     mNodeDetail->setVisible(open);
     mNodeDetail->setOpacity(255);
