@@ -1,11 +1,11 @@
 // The tower map's pictures: the floor, the walls inside and around the map, and what stands on each tile.
-#include <fmt/format.h>
 
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/World.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "game/core/screen/VisibleRect.h"
+#include "game/core/text/Format.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/data/tables/StaticDungeon.h"
 #include "game/data/tables/records/Roles.h"
@@ -24,9 +24,16 @@ constexpr Vec2 kMapCentre{308, 476};
 constexpr Vec2 kFootOffset{0, -13};
 constexpr int kExitFrames = 16, kBoxFrames = 12, kSmallFrames = 3;
 
-std::vector<std::string> frameNames(const std::string& pattern, int first, int last) {
+// The frames first..last of an animation, whose pattern may take a fixed number before the frame's.
+std::vector<std::string> frameNames(std::string_view pattern, int first, int last) {
     std::vector<std::string> names;
-    for (int i = first; i <= last; ++i) names.push_back(fmt::format(fmt::runtime(pattern), i));
+    for (int i = first; i <= last; ++i) names.push_back(formatText(pattern, i));
+    return names;
+}
+
+std::vector<std::string> frameNames(std::string_view pattern, int lead, int first, int last) {
+    std::vector<std::string> names;
+    for (int i = first; i <= last; ++i) names.push_back(formatText(pattern, lead, i));
     return names;
 }
 
@@ -51,7 +58,7 @@ bool TowerScene::_readMap() {
     mArtSet = artSet(run.node);
     SpriteFrameCache& frames = SpriteFrameCache::shared();
     for (const char* sheet : {"tower_item.plist", "bossani.plist", "monsterani.plist"}) frames.addSheet(sheet);
-    frames.addSheet(fmt::format("tower_node{:02}.plist", mArtSet));
+    frames.addSheet(formatText("tower_node%02d.plist", mArtSet));
 
     xmlStageRoad* road = StaticDungeon::shared().getStageRoad(run.road);
     mStage = DungeonsProxy::shared().getCurStageInfo();
@@ -61,7 +68,7 @@ bool TowerScene::_readMap() {
     }
     mRole->setDirection(road->dir2);
 
-    Sprite* floor = mNodeBase->addChild(Sprite::create(fmt::format("tower_bg{:02}.jpg", mArtSet)), -1);
+    Sprite* floor = mNodeBase->addChild(Sprite::create(formatText("tower_bg%02d.jpg", mArtSet)), -1);
     floor->setPosition(kMapCentre);
     VisibleRect::scale(floor);
 
@@ -86,14 +93,13 @@ bool TowerScene::_readMap() {
 }
 
 void TowerScene::placeWall(Vec2 centre, int kind, int zOrder) {
-    auto wall = Sprite::createWithFrame(fmt::format("tom_{:02}_{:02}.png", mArtSet, kind));
+    auto wall = Sprite::createWithFrame(formatText("tom_%02d_%02d.png", mArtSet, kind));
     wall->setSmooth(false);
     wall->setPosition(centre);
     mWalls->addChild(wall, zOrder);
 }
 
-Node* TowerScene::animated(Node* layer, const std::string& pattern, int first, int last, Vec2 at, int zOrder) {
-    std::vector<std::string> names = frameNames(pattern, first, last);
+Node* TowerScene::animated(Node* layer, std::vector<std::string> names, Vec2 at, int zOrder) {
     auto sprite = Sprite::createWithFrame(names.front());
     sprite->setPosition(at);
     sprite->runAction(loop(std::move(names)));
@@ -122,7 +128,9 @@ void TowerScene::drawTile(TowerTileInfo& tile) {
     const StageEvent chance = DungeonsProxy::shared().tower.stageEvent;
     Node* node = nullptr;
     switch (tile.type) {
-    case TowerObjectType::Exit: node = animated(mItems, "tower_exit_{}.png", 0, kExitFrames - 1, centre, kItemZ); break;
+    case TowerObjectType::Exit:
+        node = animated(mItems, frameNames("tower_exit_%d.png", 0, kExitFrames - 1), centre, kItemZ);
+        break;
     case TowerObjectType::Wall: placeWall(centre, tile.param, tile.param == 1 ? kPlainWallZ : kWallPictureZ); break;
     case TowerObjectType::Boss:
         node = glowingPair(bossFrames(bossPictureId(tile.param)), 1, 0.5f, 1);
@@ -134,23 +142,23 @@ void TowerScene::drawTile(TowerTileInfo& tile) {
         foot->runAction(
             act::repeatForever(act::sequence(act::tintTo(0.5f, {150, 150, 150}), act::tintTo(0.5f, {255, 255, 255}))));
         mMonsters->addChild(foot, 0, footTag(tile));
-        node = animated(mMonsters, fmt::format("m{:04}-{{}}.png", tile.param), 1, kSmallFrames, centre, kObjectZ);
+        node = animated(mMonsters, frameNames("m%04d-%d.png", tile.param, 1, kSmallFrames), centre, kObjectZ);
         break;
     }
     case TowerObjectType::Box:
-        node = animated(mItems, fmt::format("tower_box_{}-{{}}.png", tile.param), 0, kBoxFrames - 1, centre, kObjectZ);
+        node = animated(mItems, frameNames("tower_box_%d-%d.png", tile.param, 0, kBoxFrames - 1), centre, kObjectZ);
         break;
     case TowerObjectType::Potion:
-        node = animated(mItems, fmt::format("tower_hp_{}-{{}}.png", tile.param), 0, kSmallFrames - 1, centre, kObjectZ);
+        node = animated(mItems, frameNames("tower_hp_%d-%d.png", tile.param, 0, kSmallFrames - 1), centre, kObjectZ);
         break;
     case TowerObjectType::Gem:
-        node = animated(mItems, fmt::format("tower_gem_{}-{{}}.png", tile.param == 0 ? 0 : 1), 0, kSmallFrames - 1,
-                        centre, kObjectZ);
+        node = animated(mItems, frameNames("tower_gem_%d-%d.png", tile.param == 0 ? 0 : 1, 0, kSmallFrames - 1), centre,
+                        kObjectZ);
         break;
     case TowerObjectType::Key:
     case TowerObjectType::Door: {
-        const char* kind = tile.type == TowerObjectType::Key ? "key" : "door";
-        auto sprite = Sprite::createWithFrame(fmt::format("tower_{}_{}.png", kind, tile.param));
+        const char* pattern = tile.type == TowerObjectType::Key ? "tower_key_%d.png" : "tower_door_%d.png";
+        auto sprite = Sprite::createWithFrame(formatText(pattern, tile.param));
         sprite->setPosition(centre);
         node = mItems->addChild(sprite, kObjectZ);
         break;
@@ -158,10 +166,10 @@ void TowerScene::drawTile(TowerTileInfo& tile) {
     case TowerObjectType::Chance:
         if (chance == StageEvent::Raid) {
             SpriteFrameCache::shared().addSheet("raid.plist");
-            node = glowingPair(frameNames("raid_0_{}.png", 1, kSmallFrames), 0.5f, 0, 0.5f);
+            node = glowingPair(frameNames("raid_%d_%d.png", 0, 1, kSmallFrames), 0.5f, 0, 0.5f);
         } else {
             SpriteFrameCache::shared().addSheet("caishen.plist");
-            node = glowingPair(frameNames("caishen_{:02}.png", 1, kSmallFrames), 0.5f, 0, 0.5f);
+            node = glowingPair(frameNames("caishen_%02d.png", 1, kSmallFrames), 0.5f, 0, 0.5f);
         }
         break;
     default: break;
@@ -200,7 +208,7 @@ void TowerScene::buildTapEffect() {
     effect->setVisible(false);
     mTapEffect = addChild(effect, kTapEffectZ);
     mTapAction =
-        act::sequence(act::show(), act::animate(0.05f, frameNames("dianji{:04}.png", 1, kTapFrames)), act::hide());
+        act::sequence(act::show(), act::animate(0.05f, frameNames("dianji%04d.png", 1, kTapFrames)), act::hide());
 }
 
 // Under the finger: the point is kept in the map's space, and the effect is the screen's child.

@@ -1,11 +1,10 @@
 #include "game/view/tower/TowerRole.h"
 
-#include <fmt/format.h>
-
 #include "engine/action/Actions.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "game/core/NotificationCenter.h"
 #include "game/core/screen/Framework.h"
+#include "game/core/text/Format.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/net/dungeon/DungeonCommands.h"
 #include "game/net/dungeon/SpecialCommands.h"
@@ -21,23 +20,23 @@ constexpr int kWalkFrames = 4, kEnterFrames = 13;
 constexpr std::string_view kStepSound = "sound/snd_pve_move.mp3";
 
 struct Step {
-    TowerRoleDirection direction;
+    void (TowerRole::*turn)();
     Vec2 offset;
 };
 
 // From one tile to its neighbour.
 Step stepBetween(TilePos from, TilePos to) {
-    if (to.x > from.x) return {TowerRoleDirection::Right, {kTileSize, 0}};
-    if (to.x < from.x) return {TowerRoleDirection::Left, {-kTileSize, 0}};
-    if (to.y > from.y) return {TowerRoleDirection::Up, {0, kTileSize}};
-    return {TowerRoleDirection::Down, {0, -kTileSize}};
+    if (to.x > from.x) return {&TowerRole::_turnRight, {kTileSize, 0}};
+    if (to.x < from.x) return {&TowerRole::_turnLeft, {-kTileSize, 0}};
+    if (to.y > from.y) return {&TowerRole::_turnUp, {0, kTileSize}};
+    return {&TowerRole::_turnDown, {0, -kTileSize}};
 }
 
 } // namespace
 
-TowerRole::TowerRole(Sex sex) : mArt(sex > Sex::Male ? "fe" : "role") {
+TowerRole::TowerRole(Sex sex) : mFemale(sex > Sex::Male) {
     SpriteFrameCache& frames = SpriteFrameCache::shared();
-    frames.addSheet(mArt == "fe" ? "roleani_fe.plist" : "roleani.plist");
+    frames.addSheet(mFemale ? "roleani_fe.plist" : "roleani.plist");
     frames.addSheet("role_enter.plist");
 
     Sprite* shadow = addChild(Sprite::create("role_mask.png"));
@@ -45,10 +44,11 @@ TowerRole::TowerRole(Sex sex) : mArt(sex > Sex::Male ? "fe" : "role") {
     shadow->runAction(
         act::repeatForever(act::sequence(act::scaleTo(0.5f, 0.9f), act::scaleTo(0.5f, 0.7f), act::delay(0.2f))));
 
-    mBody = addChild(Sprite::createWithFrame(fmt::format("{}_1_1.png", mArt)));
+    mBody = addChild(Sprite::createWithFrame(mFemale ? "fe_1_1.png" : "role_1_1.png"));
     for (int facing = 0; facing < 4; ++facing) {
         std::vector<std::string> names;
-        for (int i = 1; i <= kWalkFrames; ++i) names.push_back(fmt::format("{}_{}_{}.png", mArt, facing + 1, i));
+        for (int i = 1; i <= kWalkFrames; ++i)
+            names.push_back(formatText(mFemale ? "fe_%d_%d.png" : "role_%d_%d.png", facing + 1, i));
         mWalks[facing] = act::repeatForever(act::animate(kWalkFrameSeconds, std::move(names)));
     }
     mBody->runAction(mWalks[0]);
@@ -56,7 +56,7 @@ TowerRole::TowerRole(Sex sex) : mArt(sex > Sex::Male ? "fe" : "role") {
     mEnter = addChild(Sprite::createWithFrame("role_enter01.png"));
     mEnter->setVisible(false);
     std::vector<std::string> names;
-    for (int i = 1; i <= kEnterFrames; ++i) names.push_back(fmt::format("role_enter{:02}.png", i));
+    for (int i = 1; i <= kEnterFrames; ++i) names.push_back(formatText("role_enter%02d.png", i));
     mEnterAction = act::sequence(act::show(), act::animate(kEnterFrameSeconds, std::move(names)), act::hide());
 
     // Nothing shows the marker: the arrow switch only hides it.
@@ -91,7 +91,7 @@ void TowerRole::moveTo(const TilePath& path, TowerTileInfo* target, int choice) 
     TilePos from = getTile();
     for (const TilePos& tile : path) {
         const Step step = stepBetween(from, tile);
-        steps.push_back(act::call({this, [this, direction = step.direction] { turn(direction); }}));
+        steps.push_back(act::call({this, [this, turn = step.turn] { (this->*turn)(); }}));
         steps.push_back(act::moveBy(kStepSeconds * gActionSpeed, step.offset));
         from = tile;
     }

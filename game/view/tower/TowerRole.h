@@ -43,6 +43,11 @@ public:
     }
     int getChoice() const { return mChoice; }
 
+    // Each faces that way and plays the step's sound.
+    void _turnUp() { turn(TowerRoleDirection::Up); }
+    void _turnDown() { turn(TowerRoleDirection::Down); }
+    void _turnLeft() { turn(TowerRoleDirection::Left); }
+    void _turnRight() { turn(TowerRoleDirection::Right); }
     void _moveToFinish();
 
 protected:
@@ -52,7 +57,7 @@ private:
     void turn(TowerRoleDirection direction);
     void _act(TowerTileInfo& target);
 
-    std::string mArt; // "role" or "fe"
+    bool mFemale; // the "fe" pictures
     bool mMoving = false;
     int mTileX = 0, mTileY = 0;
     Sprite* mBody = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/layout/Layout.h"
+#include "engine/scene/ProgressBar.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "game/core/Sound.h"
@@ -30,7 +31,7 @@ constexpr int kRoleZ = 40, kLifeFrameZ = 5, kLifeTextZ = 10;
 constexpr float kPanelSeconds = 0.1f;
 constexpr float kLabelGap = 5;
 
-constexpr std::array kNodeArtSets{1, 2, 3, 4, 5, 6, 7, 8, 5, 1, 2, 4, 7, 5, 2, 1, 8, 3, 4, 1, 7, 6, 23, 24};
+constexpr std::array sNodeMapId{1, 2, 3, 4, 5, 6, 7, 8, 5, 1, 2, 4, 7, 5, 2, 1, 8, 3, 4, 1, 7, 6, 23, 24};
 
 // A side panel node's two places, before the shift to its corner.
 struct PanelPlace {
@@ -66,7 +67,7 @@ UserProxy& users() {
 } // namespace
 
 int TowerScene::artSet(int node) {
-    return node >= 1 && node <= static_cast<int>(kNodeArtSets.size()) ? kNodeArtSets[node - 1] : kNodeArtSets[0];
+    return node >= 1 && node <= static_cast<int>(sNodeMapId.size()) ? sNodeMapId[node - 1] : sNodeMapId[0];
 }
 
 bool TowerScene::showsConversation() {
@@ -187,6 +188,8 @@ void TowerScene::loadMap() {
     // The frame lies over the bar and under its numbers.
     mLife->addChild(Sprite::create("blood_xiaoditu_l.png"), kLifeFrameZ);
     mLife->label->setZOrder(kLifeTextZ);
+    mLife->label->setAnchorPoint({0.5f, 0.5f});
+    mLife->label->setPosition(mLife->timer->getPosition());
 
     const UserVO& player = users().user;
     mAtk->setString(gTQMKPrint(player.atk));

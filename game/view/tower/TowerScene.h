@@ -74,7 +74,7 @@ private:
     void _randBlock(bool side);
     void placeWall(Vec2 centre, int kind, int zOrder);
     void drawTile(TowerTileInfo& tile);
-    Node* animated(Node* layer, const std::string& pattern, int first, int last, Vec2 at, int zOrder);
+    Node* animated(Node* layer, std::vector<std::string> frames, Vec2 at, int zOrder);
     Node* glowingPair(const std::vector<std::string>& frames, float fadeIn, float hold, float fadeOut);
     void buildTapEffect();
     void playTapEffect();
