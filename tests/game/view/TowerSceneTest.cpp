@@ -66,6 +66,21 @@ TEST_F(TowerSceneTest, APotionHealsUpToTheMaximumAndIsToldWithTheNextFight) {
     }
 }
 
+TEST_F(TowerSceneTest, AWalkGoesOnToItsOwnTargetWhateverIsAskedMeanwhile) {
+    TowerScene& scene = open(200);
+    tapTile(scene, 10, 4);
+    frames(2);
+    TowerRole& hero = *scene.role();
+    ASSERT_TRUE(hero.isMoving());
+    hero.moveTo({{5, 4}}, &scene.grid()[4][5], 2);
+    tapTile(scene, 5, 4); // refused while he walks
+    frames(180);
+    EXPECT_EQ(hero.getTile(), (TilePos{10, 4}));
+    EXPECT_EQ(hero.getPosition(), tileCentre(10, 4));
+    EXPECT_EQ(hero.getChoice(), 0);
+    EXPECT_TRUE(scene.grid()[4][10].done);
+}
+
 TEST_F(TowerSceneTest, AKeyOpensTheDoorOfItsColourOnly) {
     TowerScene& scene = open(kMaxLife);
     tapTile(scene, 10, 2);
