@@ -339,7 +339,13 @@ void TowerScene::_onNotification(const NotificationObserver& note) {
         _closeUI();
     } else if (name == "DungeonBuyLifeByGuide" || name == "BuyMoney") {
         _refresh();
-    } else if (name == "BuySpeedUp" || name == "VRefreshFreeAnim") {
+    } else if (name == "BuySpeedUp") {
+        _refresh();
+        _refreshAnimFreeCount();
+        showSpeed(true);
+        if (!dungeons().canSkipAnimation()) setPicture(mBtnSpeed, "dixia_speed01.png");
+        _closeUI();
+    } else if (name == "VRefreshFreeAnim") {
         _refreshAnimFreeCount();
     } else if (name == "NetError") {
         const NetErrorInfo* error = note.getObject().get<NetErrorInfo>();
@@ -404,7 +410,21 @@ void TowerScene::onBtnView() {
 
 void TowerScene::onBtnSpeed() {
     playClick();
-    Framework::shared().popup("AnimSpeedDialog");
+    if (users().inLesson()) {
+        // The lesson shows quick battle for this run.
+        dungeons().animStage = 1;
+        showSpeed(true);
+    } else if (dungeons().canSkipAnimation()) {
+        showSpeed(!DungeonsProxy::getAnimEnabled());
+    } else {
+        Framework::shared().popup("AnimSpeedDialog");
+    }
+}
+
+void TowerScene::showSpeed(bool on) {
+    DungeonsProxy::saveAnimEnabled(on);
+    setPicture(mBtnSpeed, on ? "dixia_speed_on01.png" : "dixia_speed01.png");
+    gActionSpeed = 0.5f;
 }
 
 } // namespace velmora

@@ -45,16 +45,20 @@ constexpr PanelPlace kSpeedPlace{{-140, 60}, {20, 60}};
 constexpr PanelPlace kItemInfoPlace{{186, 0}, {0, 0}};
 constexpr Vec2 kSpeedAway{-200, 60};
 
-void setPicture(Button* button, const std::string& image) {
-    button->setBackground(image, Button::State::Normal);
-    button->setBackground(image, Button::State::Highlighted);
-}
-
 // A label followed by another, 5 units to its right.
 void follow(Label* after, const Label* value) {
     after->setPositionX(value->getPosition().x + value->getContentSize().width * (1 - value->getAnchorPoint().x) +
                         kLabelGap);
 }
+
+} // namespace
+
+void setPicture(Button* button, const std::string& image) {
+    button->setBackground(image, Button::State::Normal);
+    button->setBackground(image, Button::State::Highlighted);
+}
+
+namespace {
 
 DungeonsProxy& dungeons() {
     return DungeonsProxy::shared();

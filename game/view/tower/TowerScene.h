@@ -25,6 +25,9 @@ class ProgressText;
 class TowerRole;
 struct xmlStageInfo;
 
+// Gives a button one picture for its normal and pressed looks.
+void setPicture(Button* button, const std::string& image);
+
 class TowerScene : public Layer {
 public:
     // The art set of each map, by node − 1: the floor, the walls' sheet and their pictures.
@@ -94,6 +97,8 @@ private:
     void _buyLifeTip();
     void _buyLife();
     void _quit();
+    // Stores the quick-battle switch and shows it on its button.
+    void showSpeed(bool on);
     void onStepBack(TowerTileInfo& tile);
 
     // The side panel (TowerScene.cpp).

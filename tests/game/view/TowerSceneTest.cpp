@@ -118,6 +118,26 @@ TEST_F(TowerSceneTest, ARefusedFightOrFinishStepsTheHeroBackAndLeavesTheTileToTr
     EXPECT_EQ(hero.getTile(), (TilePos{1, 13}));
 }
 
+TEST_F(TowerSceneTest, TheSpeedButtonSwitchesQuickBattleOnlyWhereItIsAllowed) {
+    TowerScene& scene = open(kMaxLife);
+    DungeonsProxy& dungeons = DungeonsProxy::shared();
+    DungeonsProxy::saveAnimEnabled(false);
+    scene.onBtnSpeed(); // locked: the offer opens instead
+    EXPECT_FALSE(DungeonsProxy::getAnimEnabled());
+    dungeons.anim = 1;
+    scene.onBtnSpeed();
+    EXPECT_TRUE(DungeonsProxy::getAnimEnabled());
+    scene.onBtnSpeed();
+    EXPECT_FALSE(DungeonsProxy::getAnimEnabled());
+
+    dungeons.anim = 0;
+    UserProxy::shared().lessonPart = LessonId::kFirstTower;
+    UserProxy::shared().lessonStep = 5;
+    scene.onBtnSpeed();
+    EXPECT_EQ(dungeons.animStage, 1) << "for this run";
+    EXPECT_TRUE(DungeonsProxy::getAnimEnabled());
+}
+
 // The stage list, which later work brings, as a plain state.
 struct WithStageList : SceneManager {
     Ref<Node> getState(const std::string& name) override {
