@@ -118,6 +118,30 @@ TEST_F(TowerSceneTest, ARefusedFightOrFinishStepsTheHeroBackAndLeavesTheTileToTr
     EXPECT_EQ(hero.getTile(), (TilePos{1, 13}));
 }
 
+TEST_F(TowerSceneTest, ASpecialRunHasNoBoxesChancesOrSpeedAndLeavesFromTheCorner) {
+    UserProxy::shared().user.life = kMaxLife;
+    run() = {
+        .isSpecial = true, .node = 8, .stageId = 1001, .road = 6, .stageEvent = StageEvent::Shrine, .life = kMaxLife};
+    Framework::shared().changeState("TowerScene");
+    frames(30);
+    auto& scene = dynamic_cast<TowerScene&>(*Framework::shared().getCurState());
+    EXPECT_EQ(scene.grid()[4][0].type, TowerObjectType::Floor) << "the box";
+    EXPECT_EQ(scene.grid()[6][10].type, TowerObjectType::Floor) << "the shrine";
+    const auto named = [&](const std::string& name) {
+        std::function<Node*(Node&)> find = [&](Node& node) -> Node* {
+            if (node.getName() == name) return &node;
+            for (const auto& child : node.getChildren())
+                if (Node* found = find(*child)) return found;
+            return nullptr;
+        };
+        return find(scene);
+    };
+    EXPECT_FALSE(named("mBtnSpeed")->isVisible());
+    EXPECT_FALSE(named("mBtnShow")->isVisible());
+    EXPECT_TRUE(named("mNodeQuit")->isShown());
+    EXPECT_EQ(named("mNodeQuit")->getPosition(), named("mBtnShow")->getPosition());
+}
+
 TEST_F(TowerSceneTest, TheSpeedButtonSwitchesQuickBattleOnlyWhereItIsAllowed) {
     TowerScene& scene = open(kMaxLife);
     DungeonsProxy& dungeons = DungeonsProxy::shared();
