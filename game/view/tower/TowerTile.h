@@ -36,6 +36,13 @@ struct TowerTileInfo {
     }
 };
 
+// The parameter of a tile's dialog (a foe's card, an item's card, a box, a shrine): a copy of the touched tile, and
+// whether the hero can walk there, which enables the card's use or fight button.
+struct TowerTileParam {
+    TowerTileInfo tile;
+    bool reachable = false;
+};
+
 // grid[y][x]
 using TowerGrid = std::array<std::array<TowerTileInfo, kTowerColumns>, kTowerRows>;
 
