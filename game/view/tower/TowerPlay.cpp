@@ -201,16 +201,16 @@ void TowerScene::_fight() {
         if (guided(kGuidedFightSteps))
             dungeonFightMonsterByGuide(tile.x, tile.y, tower.atkGained, tower.defGained, tower.lifeGained);
         else if (tower.isSpecial)
-            specialFightMonsterByPos(tile.x, tile.y, tower.atkPos, tower.defPos, tower.lifePos);
+            specialFightMonsterByPos(tile.x, tile.y, tower.atkPositions, tower.defPositions, tower.lifePositions);
         else
-            dungeonFightMonsterByPos(tile.x, tile.y, tower.atkPos, tower.defPos, tower.lifePos);
+            dungeonFightMonsterByPos(tile.x, tile.y, tower.atkPositions, tower.defPositions, tower.lifePositions);
         return;
     }
     FightProxy::shared().bossId = tile.param;
     if (tower.isSpecial)
-        specialFightBossByPos(tile.x, tile.y, tower.atkPos, tower.defPos, tower.lifePos);
+        specialFightBossByPos(tile.x, tile.y, tower.atkPositions, tower.defPositions, tower.lifePositions);
     else
-        dungeonFightBossByPos(tile.x, tile.y, tower.atkPos, tower.defPos, tower.lifePos);
+        dungeonFightBossByPos(tile.x, tile.y, tower.atkPositions, tower.defPositions, tower.lifePositions);
 }
 
 // The picture hops off its tile and flies, shrinking, towards the header.
@@ -231,7 +231,7 @@ void TowerScene::_getHP() {
     TowerInfo& tower = run();
     tower.lifeGained += value;
     tower.life = std::min(tower.life + value, users().user.life);
-    tower.lifePos.push_back({tile.x, tile.y});
+    tower.lifePositions.push_back({tile.x, tile.y});
     showToast(formatText("%s: +%d", tr("Life"), value));
     _refresh();
 }
@@ -248,11 +248,11 @@ void TowerScene::_getGem() {
     if (attack) {
         tower.atkGained += value;
         tower.atk += value;
-        tower.atkPos.push_back({tile.x, tile.y});
+        tower.atkPositions.push_back({tile.x, tile.y});
     } else {
         tower.defGained += value;
         tower.def += value;
-        tower.defPos.push_back({tile.x, tile.y});
+        tower.defPositions.push_back({tile.x, tile.y});
     }
     showToast(formatText("%s: +%d", tr(attack ? "Attack" : "Defense"), value));
     _refresh();
@@ -381,7 +381,7 @@ void TowerScene::_buyLife() {
     if (guided(kGuidedLifeSteps))
         dungeonBuyLifeByGuide();
     else
-        dungeonBuyLifeByPos(run().atkPos, run().defPos, run().lifePos);
+        dungeonBuyLifeByPos(run().atkPositions, run().defPositions, run().lifePositions);
 }
 
 void TowerScene::onBtnQuit() {

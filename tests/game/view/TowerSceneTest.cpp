@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <mutex>
+
+#include "engine/http/HttpClient.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "game/app/Application.h"
@@ -13,6 +16,7 @@
 #include "game/view/tower/TowerMap.h"
 #include "game/view/tower/TowerPath.h"
 #include "game/view/tower/TowerRole.h"
+#include "tests/game/net/Wire.h"
 
 namespace velmora {
 namespace {
@@ -60,7 +64,7 @@ TEST_F(TowerSceneTest, APotionHealsUpToTheMaximumAndIsToldWithTheNextFight) {
         EXPECT_EQ(scene.role()->getTile(), (TilePos{10, 4}));
         EXPECT_EQ(run().life, std::min(life + kPotion, kMaxLife)) << life;
         EXPECT_EQ(run().lifeGained, kPotion) << "the whole potion counts, also when life is full";
-        EXPECT_EQ(run().lifePos, (TilePositions{{10, 4}}));
+        EXPECT_EQ(run().lifePositions, (TilePositions{{10, 4}}));
         EXPECT_TRUE(potion.done);
         EXPECT_FALSE(potion.node->isVisible()) << "it has flown to the header";
     }
@@ -95,12 +99,29 @@ TEST_F(TowerSceneTest, AKeyOpensTheDoorOfItsColourOnly) {
 }
 
 TEST_F(TowerSceneTest, ARefusedFightOrFinishStepsTheHeroBackAndLeavesTheTileToTryAgain) {
+    // The server refuses every request, with a code that the global observer answers by a toast alone.
+    std::vector<std::string> sent;
+    std::mutex mutex;
+    HttpClient::shared().setTransport([&](const HttpRequest& request, auto, auto) {
+        const std::string cmd = envelopeOfBody(request.body)["data"][0]["cmd"].asString();
+        const std::lock_guard lock(mutex);
+        sent.push_back(cmd);
+        const Json refusal{{"time", 1},
+                           {"result", Json::array({Json{{"cmd", cmd}, {"status", 1}, {"__code", 0x20000008}}})}};
+        return HttpResponse{.status = 200, .body = refusal.toString()};
+    });
+    const auto settle = [](int count) {
+        while (count-- > 0) {
+            frames(1);
+            HttpClient::shared().waitForAnswers();
+        }
+    };
+
     TowerScene& scene = open(kMaxLife);
     tapTile(scene, 5, 5); // the monster's card, which asks to walk there
     post("kVCTowerMoveTo", 0);
-    frames(120);
-    ASSERT_EQ(scene.role()->getTile(), (TilePos{5, 5}));
-    post(kNetError, NetErrorInfo{.cmd = "DungeonFightMonsterByPos", .code = 0x20000006});
+    settle(120);
+    EXPECT_THAT(sent, testing::Contains("DungeonFightMonsterByPos"));
     EXPECT_EQ(scene.role()->getTile(), (TilePos{5, 4}));
     EXPECT_EQ(scene.role()->getPosition(), tileCentre(5, 4));
     EXPECT_FALSE(scene.grid()[5][5].done);
@@ -110,11 +131,9 @@ TEST_F(TowerSceneTest, ARefusedFightOrFinishStepsTheHeroBackAndLeavesTheTileToTr
     hero.setTile(1, 13);
     hero.setPosition(tileCentre(1, 13));
     tapTile(scene, 1, 14);
-    frames(60);
-    TowerTileInfo& exit = scene.grid()[14][1];
-    ASSERT_TRUE(exit.done) << "reached once";
-    post(kNetError, NetErrorInfo{.cmd = "DungeonFinish", .code = 0x20000006});
-    EXPECT_FALSE(exit.done) << "so that the stage can still end";
+    settle(60);
+    EXPECT_THAT(sent, testing::Contains("DungeonFinish"));
+    EXPECT_FALSE(scene.grid()[14][1].done) << "so that the stage can still end";
     EXPECT_EQ(hero.getTile(), (TilePos{1, 13}));
 }
 
