@@ -78,6 +78,12 @@ CheckBox* SettingDialog::_push(SettingSwitch which, Label& title) {
     const auto box = CheckBox::create("checkbox_select.png", "checkbox_normal.png");
     box->setPosition(title.getPosition() - Vec2{kBoxGap, 0});
     box->setTouchPriority(Dialog::msDialogLayer - kBoxLead);
+    // Named after the title, "mMusicTitle" giving "mMusicBox", "mMusicOn" and "mMusicOff", so that a test can find
+    // them.
+    const std::string name = title.getName().substr(0, title.getName().rfind("Title"));
+    box->setName(name + "Box");
+    box->getCheckedButton()->setName(name + "On");
+    box->getUncheckedButton()->setName(name + "Off");
     return mBoxes[static_cast<int>(which)] = addChild(box);
 }
 

@@ -5,6 +5,7 @@
 #include "game/data/player/global/GlobalProxy.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/net/NetController.h"
+#include "game/view/home/MainMenu.h"
 
 namespace velmora::inspect {
 namespace {
@@ -34,9 +35,15 @@ const Sample kSignedIn{.prepare = [] {
     signIn.start();
 }};
 
+// As a press on that tab leaves it.
+Value tab(MainTab tab) {
+    MainMenu::msCurBtn = static_cast<int>(tab);
+    return {};
+}
+
 const Samples kHome{
-    {"HomeScene", kSignedIn},
-    {"MenuScene", kSignedIn},
+    {"HomeScene", {.prepare = kSignedIn.prepare, .argument = [] { return tab(MainTab::Home); }}},
+    {"MenuScene", {.prepare = kSignedIn.prepare, .argument = [] { return tab(MainTab::More); }}},
     {"ExitDialog", kSignedIn},
 };
 
