@@ -116,7 +116,7 @@ void HomeSceneContent::_refresh() {
     if (titled) {
         mCreditIcon->setInfo(title);
         mCreditName->setString(trId("honour_%d", title));
-        mCreditLevel->setString(tr("LV. %d", title));
+        mCreditLevel->setString(formatText("LV. %d", title));
     }
 
     for (EquipIcon* icon : mIcons) {

@@ -104,6 +104,11 @@ constexpr std::string_view kHelpPage = "config/localize/%s/help_tq.html";
 constexpr std::string_view kAssetRoot = "file:///android_asset/";
 constexpr int kForgeTab = 1; // the bag's tab in the tab bar
 
+// The menu's buttons sound like the tabs.
+void click() {
+    playSound("sound/snd_btn_01.mp3");
+}
+
 void showNumber(Count& badge, int n) {
     badge.setVisible(n > 0);
     if (n > 0) badge.setCount(n);
@@ -252,93 +257,93 @@ void MenuSceneContent::_refreshDailyNew() {
 }
 
 void MenuSceneContent::onBtnTrain() {
-    playSound("sound/snd_btn_01.mp3");
+    click();
     post("OpenTrain");
 }
 
 void MenuSceneContent::onBtnProficiency() {
-    playSound("sound/snd_btn_01.mp3");
+    click();
     post("OpenProficiency");
 }
 
 void MenuSceneContent::onBtnHelp() {
-    playSound("sound/snd_btn_01.mp3");
+    click();
     DlgNotice::msUrl = std::string(kAssetRoot) + formatText(kHelpPage, gGetDeviceLanguage());
     Framework::shared().popup("DlgNotice");
 }
 
 void MenuSceneContent::onBtnTech() {
-    playSound("sound/snd_btn_01.mp3");
+    click();
     post("OpenTech");
 }
 
 void MenuSceneContent::onBtnSetting() {
-    playSound("sound/snd_btn_01.mp3");
+    click();
     Framework::shared().popup("SettingDialog");
 }
 
 void MenuSceneContent::onBtnCaption() {
-    playSound("sound/snd_btn_01.mp3");
+    click();
     Framework::shared().popup("CaptionListDialog");
 }
 
 void MenuSceneContent::onBtnMessage() {
-    playSound("sound/snd_btn_01.mp3");
+    click();
     changeToSubState("MessageScene");
 }
 
 void MenuSceneContent::onBtnFriend() {
-    playSound("sound/snd_btn_01.mp3");
+    click();
     changeToSubState("FriendScene");
 }
 
 void MenuSceneContent::onBtnReward() {
-    playSound("sound/snd_btn_01.mp3");
+    click();
     changeToSubState("RewardCenterScene");
 }
 
 void MenuSceneContent::onBtnRaid() {
-    playSound("sound/snd_btn_01.mp3");
+    click();
     changeToSubState("RaidScene");
 }
 
 void MenuSceneContent::onBtnHero() {
-    playSound("sound/snd_btn_01.mp3");
+    click();
     Framework::shared().popup("DailyTaskDialog");
 }
 
 void MenuSceneContent::onBtnActivity() {
-    playSound("sound/snd_btn_01.mp3");
+    click();
     mNumEvent->setVisible(false);
     Framework::shared().popup("ActivityDialog");
 }
 
 void MenuSceneContent::onBtnInvite() {
-    playSound("sound/snd_btn_01.mp3");
+    click();
     changeToSubState("InviteCodeScene");
 }
 
 void MenuSceneContent::onBtnShare() {
-    playSound("sound/snd_btn_01.mp3");
+    click();
     Framework::shared().popup("ShareDialog");
 }
 
 void MenuSceneContent::onBtnForum() {
-    playSound("sound/snd_btn_01.mp3");
+    click();
 }
 
 void MenuSceneContent::onBtnSupport() {
-    playSound("sound/snd_btn_01.mp3");
+    click();
     gSendMail(tr("CSCenter"));
 }
 
 void MenuSceneContent::onBtnCDKey() {
-    playSound("sound/snd_btn_01.mp3");
+    click();
     Framework::shared().popup("CDKeyDialog");
 }
 
 void MenuSceneContent::onBtnIdentify() {
-    playSound("sound/snd_btn_01.mp3");
+    click();
     Framework::shared().popup("IdentifyGemDialog");
 }
 
@@ -355,7 +360,7 @@ void MenuSceneContent::onBtnMerge() {
 }
 
 void MenuSceneContent::_openForge(int section) {
-    playSound("sound/snd_btn_01.mp3");
+    click();
     PPieceContent::msExpandType = static_cast<ForgeSection>(section);
     PacketScene::msCurTab = PacketTab::Forge;
     MainMenu::msCurBtn = kForgeTab;
