@@ -1,17 +1,20 @@
 // The prizes of the login calendar, as the quit question shows the next one: coins, gems and two chests.
-import { glow, icon, picture } from '../kit/index.mjs';
+import { GEM } from '../common/currency.mjs';
+import { at, glow, icon, picture, scaled } from '../kit/index.mjs';
 
 const SIZE = 110;
-const prize = (name, silhouette, material, light, { size = 96 } = {}) =>
-  picture(name, SIZE, SIZE, [
-    glow(SIZE / 2, SIZE / 2, SIZE / 2, light, 0.5),
-    icon(silhouette, material, { size, x: SIZE / 2, y: SIZE / 2 }),
-  ]);
+const MIDDLE = SIZE / 2;
+const lit = (light, ...drawings) => [glow(MIDDLE, MIDDLE, MIDDLE, light, 0.5), drawings];
+const prize = (name, silhouette, material, light) =>
+  picture(name, SIZE, SIZE, lit(light, icon(silhouette, material, { size: 96, x: MIDDLE, y: MIDDLE })));
+// The currency's own gem, as the header shows it: one stone, or a heap of three.
+const gem = (x, y, size) => at(x - size / 2, y - size / 2, scaled(size / 40, GEM));
 
 export default [
   prize('choujiang_tongbi03.png', 'coins-pile', 'gold', '#ffe08a'),
-  prize('choujiang_baoshi01.png', 'gems', 'sapphire', '#9fd4ff', { size: 84 }),
-  prize('choujiang_baoshi03.png', 'cut-diamond', 'sapphire', '#c8ecff'),
+  picture('choujiang_baoshi01.png', SIZE, SIZE, lit('#9fd4ff', gem(MIDDLE, MIDDLE, 72))),
+  picture('choujiang_baoshi03.png', SIZE, SIZE,
+    lit('#c8ecff', gem(34, 62, 56), gem(76, 62, 56), gem(MIDDLE, 40, 64))),
   prize('baoxiang_tong.png', 'locked-chest', 'bronze', '#ffc27a'),
   prize('baoxiang_yin.png', 'open-treasure-chest', 'silver', '#e8f0ff'),
 ];
