@@ -149,6 +149,7 @@ void UserInfo::bind(layout::Binder& b) {
 void UserInfo::onLoaded() {
     setTouchEnabled(true);
     _setPriorities(kBarPriority, kButtonPriority);
+    mAvatar->mBtnBg->setVisible(false); // the bar's own button lies over the avatar and opens the same page
 
     const auto bar = ProgressText::create("progress_energy.png", kDefaultFont, kEnergyFontSize);
     bar->label->setColor(kEnergyTextColor);
