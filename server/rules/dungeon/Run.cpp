@@ -41,6 +41,16 @@ Int parseMoment(const std::string& text) {
     return static_cast<Int>(timegm(&parts)) - kTimeOffset;
 }
 
+/// An index drawn with the chances of the weights.
+std::size_t weightedPick(Random& random, const std::vector<int>& weights) {
+    int total = 0;
+    for (const int weight : weights) total += std::max(weight, 0);
+    int pick = random.between(1, std::max(total, 1));
+    for (std::size_t i = 0; i < weights.size(); ++i)
+        if ((pick -= std::max(weights[i], 0)) <= 0) return i;
+    return 0;
+}
+
 } // namespace
 
 DungeonRun& openRun(Context& c) {
@@ -108,41 +118,21 @@ Fighter runFighter(const Context& c, const DungeonRun& run) {
 void drawLoot(Context& c, const DungeonRun& run, std::string_view source, HeldLoot& into, HeldLoot& drawn,
               bool always) {
     const Json& odds = c.tables.find("Drops", "source", source, "name");
-    const Json& stage = stageRow(c, run.stage);
     const Json& items = c.tables.find("Drops", "stage", run.stage)["items"];
     const int roll = c.random.between(1, 100);
     const int pieceChance = odds["piece"].asInt();
-    const bool item = roll > pieceChance && roll <= pieceChance + odds["item"].asInt() && items.size() > 0;
-    if (item) {
-        int total = 0;
-        for (const Json& entry : items.elements()) total += entry[1].asInt();
-        int pick = c.random.between(1, std::max(total, 1));
-        for (const Json& entry : items.elements()) {
-            pick -= entry[1].asInt();
-            if (pick > 0) continue;
-            const int count = campaignFactor(c, Campaign::Items, run.stage);
-            into.items[entry[0].asInt()] += count;
-            drawn.items[entry[0].asInt()] += count;
-            break;
-        }
-        return;
-    }
-    if (roll <= pieceChance || always) {
-        const std::vector<int> weights = odds["quality"].asInts();
-        int total = 0;
-        for (const int weight : weights) total += weight;
-        int pick = c.random.between(1, std::max(total, 1));
-        int quality = 1;
-        for (std::size_t i = 0; i < weights.size(); ++i) {
-            pick -= weights[i];
-            if (pick <= 0) {
-                quality = static_cast<int>(i) + 1;
-                break;
-            }
-        }
-        const int level = stage["detail"][0][1].asInt();
-        const int templateId = pickTemplate(c.tables, c.random, quality, c.random.between(0, kSlotCount - 1), level);
-        Piece piece = rollPiece(c.tables, c.random, templateId);
+    if (roll > pieceChance && roll <= pieceChance + odds["item"].asInt() && items.size() > 0) {
+        std::vector<int> weights;
+        for (const Json& entry : items.elements()) weights.push_back(entry[1].asInt());
+        const int id = items[weightedPick(c.random, weights)][0].asInt();
+        const int count = campaignFactor(c, Campaign::Items, run.stage);
+        into.items[id] += count;
+        drawn.items[id] += count;
+    } else if (roll <= pieceChance || always) {
+        const int quality = 1 + weightedPick(c.random, odds["quality"].asInts());
+        const int level = stageRow(c, run.stage)["detail"][0][1].asInt();
+        const int slot = c.random.between(0, kSlotCount - 1);
+        Piece piece = rollPiece(c.tables, c.random, pickTemplate(c.tables, c.random, quality, slot, level));
         into.pieces.push_back(piece);
         drawn.pieces.push_back(std::move(piece));
     }
