@@ -222,6 +222,29 @@ TEST_F(DungeonTest, BoughtLifeIsAFifthOfFullLifeAtTheListPriceWithinTheAllowance
     EXPECT_EQ(bought["atk"], std::as_const(mHelper)[7]);
 }
 
+TEST_F(DungeonTest, LifeIsBoughtWithinTheAllowanceThatVipRaises) {
+    constexpr int kStage = 103;
+    const Json& offer = tables().row("Supplement", "buydungeonlife");
+    const int times = offer["times"].asInt();
+    const int firstVip = tables().row("Vip", "vip")["pay"][0].asInt();
+    const int road = tables().find("Drops", "stage", kStage)["road"].asInt();
+    struct Case {
+        int bought, pay;
+        bool allowed;
+    };
+    for (const Case& each : {Case{times - 1, 0, true}, Case{times, 0, false}, Case{times, firstVip, true}}) {
+        const Json run{{"stage", kStage}, {"road", road}, {"life", 1}, {"buyLifeTimes", each.bought}};
+        control({{"set", {{"money", 1000}, {"pay", each.pay}, {"lasting", {{"records", {{"dungeonRun", run}}}}}}}});
+        if (!each.allowed) {
+            EXPECT_EQ(refusal("DungeonBuyLifeByPos"), Error::LimitReached);
+            continue;
+        }
+        const Json bought = call("DungeonBuyLifeByPos");
+        EXPECT_EQ(bought["money"], 1000 - offer["money"][static_cast<std::size_t>(each.bought)].asInt());
+        EXPECT_EQ(bought["buyLifeTimes"], each.bought + 1);
+    }
+}
+
 TEST_F(DungeonTest, TheShrineGivesOnceAndItsGoldOfferingCostsGems) {
     constexpr int kStage = 103;
     control({{"set", {{"dungeonMax", kStage}, {"money", 100}}}});

@@ -5,8 +5,8 @@
 #include "server/rules/Campaign.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
-#include <set>
 
 namespace server {
 namespace {
