@@ -203,6 +203,10 @@ TEST_F(DungeonTest, RefusalsChangeNothing) {
     // Nothing was used: the same fight with its pick-ups now succeeds.
     EXPECT_EQ(call("DungeonFightMonsterByPos", fightParams(monster, {atkGem}, {}, {potion}))["win"], 1);
     EXPECT_EQ(refusal("DungeonFightMonsterByPos", fightParams(monster)), Error::AlreadyDone);
+
+    // Giving up sends nothing: a new start replaces the run.
+    start(kStage);
+    EXPECT_EQ(call("DungeonFightMonsterByPos", fightParams(monster, {atkGem}, {}, {potion}))["win"], 1);
 }
 
 TEST_F(DungeonTest, BoughtLifeIsAFifthOfFullLifeAtTheListPriceWithinTheAllowance) {
