@@ -200,9 +200,10 @@ void TableView::onTouchMoved(const Touch& touch) {
 
 void TableView::onTouchEnded(const Touch&) {
     if (selectedItem) {
+        // The last button with the tag is the choice, and null when the tag clears it.
+        selectItem(selectedItem->getTag());
         const Ref<MenuItem> chosen = selectedItem;
-        selectItem(chosen->getTag());
-        target(chosen->getTag() == kNoChoice ? nullptr : chosen.get());
+        target(chosen.get());
     }
     state = 0;
 }

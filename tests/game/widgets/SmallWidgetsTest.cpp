@@ -167,6 +167,16 @@ TEST_F(TableViewTest, ATapChoosesOnceAndTheChoiceLetsItsTapsThrough) {
     EXPECT_EQ(view->getSelectedItem(), nullptr);
 }
 
+TEST_F(TableViewTest, ATagThatTwoButtonsShareChoosesBothAndTellsTheLast) {
+    item(1)->setTag(1);
+    MenuItem* told = nullptr;
+    view->setTarget([&](MenuItem* sender) { told = sender; });
+    tap(middleOf(*item(0)));
+    EXPECT_EQ(told, item(1));
+    EXPECT_TRUE(item(0)->isSelected());
+    EXPECT_TRUE(item(1)->isSelected());
+}
+
 TEST_F(TableViewTest, SlidingOffEveryButtonChoosesNothing) {
     tap(middleOf(*item(0)));
     finger().began(middleOf(*item(1)));
