@@ -90,6 +90,13 @@ TEST_F(SmallWidgetsTest, TheMoneyIconKeepsItsPictureForAnUnknownTypeAndCentresTh
     const float left = money->mIcon->getPosition().x - icon / 2, right = money->mCount->getPosition().x + label;
     EXPECT_NEAR(left + right, 0, 0.01f);
     EXPECT_NEAR(money->mCount->getPosition().x - (money->mIcon->getPosition().x + icon / 2), MoneyIcon::kGap, 0.01f);
+
+    const auto bare = make<MoneyIcon>(); // no members bound: it shows nothing and keeps the amount
+    bare->setType(MoneyType::Coin);
+    bare->setCount(12);
+    bare->setMoneyPosX(30);
+    EXPECT_EQ(bare->getCount(), 12);
+    EXPECT_EQ(bare->getPosition().x, 30);
 }
 
 TEST_F(SmallWidgetsTest, AGreySpriteNeedsAPictureThatExists) {
