@@ -150,6 +150,15 @@ TEST_F(CommonDialogsTest, ATapOnTheRewardedItemOpensItsDetail) {
     EXPECT_THAT(asked, testing::ElementsAre("ItemDetailDialog"));
 }
 
+TEST_F(CommonDialogsTest, ANewerDialogKeepsTheRewardedItemFromTaps) {
+    DungeonsProxy::shared().curAward = {.propId = 8001, .propCount = 2};
+    auto& reward = open<RewardDialog>("RewardDialog");
+    open("AlertTitleDialog");
+    auto& asked = recordScreens();
+    tap(middleOf(*reward.mPropIcon->mBtn));
+    EXPECT_TRUE(asked.empty());
+}
+
 TEST_F(CommonDialogsTest, HelpStacksItsParagraphsFromTheTopAndAnUnknownTopicIsEmpty) {
     HelpDialog::msHelpID = HelpID::Gem;
     auto& dialog = open<HelpDialog>("HelpDialog");

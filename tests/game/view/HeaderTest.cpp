@@ -187,6 +187,8 @@ TEST_F(TickerTest, ASecondShowStartsNothingAndHideThenShowStartsAfresh) {
     ticker().show();
     EXPECT_EQ(ticker().getText()->getPosition().x, BroadcastView::kViewSize.width);
     EXPECT_EQ(ticker().getParent(), Framework::shared().getLayerTicker());
+    seconds(2.3f);
+    EXPECT_EQ(ticker().getText()->getPosition().x, 0); // and it slides in again
 }
 
 TEST_F(TickerTest, AStoreOfEmptyTextsIsAskedABoundedNumberOfTimesThenAgainLater) {
