@@ -8,6 +8,7 @@
 namespace engine {
 class Button;
 class Label;
+class NineSlice;
 namespace layout {
 class Binder;
 }
@@ -52,6 +53,7 @@ private:
     void _setPriorities(int bar, int buttons);
 
     ProgressText* mEnergyBar = nullptr;
+    NineSlice* mGround = nullptr; // spans a wider screen's whole width
 };
 
 } // namespace velmora
