@@ -1,6 +1,7 @@
 #include "game/view/common/UserInfo.h"
 
 #include "engine/layout/Layout.h"
+#include "engine/scene/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "game/core/NotificationCenter.h"
@@ -159,6 +160,9 @@ void UserInfo::onLoaded() {
     bar->setPosition(kEnergyBarAt);
     mEnergyBar = addChild(bar);
 
+    for (const auto& child : getChildren())
+        if ((mGround = dynamic_cast<NineSlice*>(child.get()))) break;
+
     NotificationCenter::shared().addObserver(this, kRefreshNames, &UserInfo::_onNotification);
     refresh();
     BroadcastView::shared().show();
@@ -191,7 +195,8 @@ void UserInfo::refresh() {
 }
 
 bool UserInfo::onTouchBegan(const Touch& touch) {
-    return isTouchInside(touch, this); // taps on the bar never reach the screen behind it
+    // Taps on the bar never reach the screen behind it, also where its ground reaches past the layout.
+    return isTouchInside(touch, this) || (mGround && mGround->containsWorldPoint(touch.location));
 }
 
 void UserInfo::onBtnBg() {
