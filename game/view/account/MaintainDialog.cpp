@@ -10,6 +10,7 @@
 #include "game/core/platform/Device.h"
 #include "game/core/platform/RJLayerWebView.h"
 #include "game/core/screen/VisibleRect.h"
+#include "game/core/text/Format.h"
 #include "game/core/text/LocalString.h"
 #include "game/data/player/global/GlobalProxy.h"
 #include "game/data/player/support/Support.h"
@@ -32,7 +33,7 @@ std::string MaintainDialog::pageUrl(Mode mode, int nonce) {
     const GlobalProxy& global = GlobalProxy::shared();
     const std::string& base = isUpdate(mode) ? global.updateUrl : global.maintainUrl;
     const char* page = isUpdate(mode) ? "update.html" : "maintain.html";
-    return base + gGetDeviceLanguage() + "/" + page + "?time=" + std::to_string(nonce);
+    return base + gGetDeviceLanguage() + "/" + page + formatText("?time=%d", nonce);
 }
 
 void MaintainDialog::bind(layout::Binder& b) {
