@@ -149,6 +149,8 @@ void UserInfo::bind(layout::Binder& b) {
 void UserInfo::onLoaded() {
     setTouchEnabled(true);
     _setPriorities(kBarPriority, kButtonPriority);
+    // The bar's own button lies over the avatar and opens the same page, so the avatar's would never be reached.
+    mAvatar->mBtnBg->setEnabled(false);
 
     const auto bar = ProgressText::create("progress_energy.png", kDefaultFont, kEnergyFontSize);
     bar->label->setColor(kEnergyTextColor);

@@ -36,6 +36,7 @@ void CaptionDialog::bind(layout::Binder& b) {
 
 // The whole screen holds the roll: a touch anywhere speeds it up. The text is read, not dragged.
 void CaptionDialog::onLoaded() {
+    setTouchPriority(getLayer() - kHoldLead);
     setTouchEnabled(true);
     mScrollView->setDraggable(false);
     scheduleUpdate();

@@ -21,6 +21,7 @@ public:
     static constexpr float kRollSpeed = 35, kHeldFactor = 3;
     static constexpr float kFadeInSeconds = 0.8f, kFadeOutSeconds = 1;
     static constexpr float kLineFontSize = 22, kLineGap = 5;
+    static constexpr int kHoldLead = 3; // over the mask, and behind the skip button
 
     void bind(layout::Binder& b);
     void onLoaded();
