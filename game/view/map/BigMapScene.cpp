@@ -140,7 +140,9 @@ void BigMapScene::refresh() {
 void BigMapScene::update(float) {
     const int level = playerLevel();
     const HookProxy& hook = HookProxy::shared();
-    if (level >= StaticGlobal::shared().plugin.level) mBagFull->setVisible(hook.getAllCount() >= hook.bagMax);
+    // A bag whose size is not known yet is not full.
+    if (level >= StaticGlobal::shared().plugin.level)
+        mBagFull->setVisible(hook.bagMax > 0 && hook.getAllCount() >= hook.bagMax);
 
     const DailyTaskState daily =
         level <= 1 ? DailyTaskState::NoneOpen : GlobalProxy::shared().getUnClaimedDailyTaskCount();
