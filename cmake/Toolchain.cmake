@@ -19,6 +19,9 @@ set(CMAKE_CXX_COMPILE_OPTIONS_PIE -fPIC)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 add_compile_definitions(VELMORA_VERSION="${PROJECT_VERSION}")
 include_directories(${PROJECT_SOURCE_DIR})
+# Headers that the build makes from the sources, as "generated/…".
+set(VELMORA_GENERATED ${PROJECT_BINARY_DIR}/include)
+include_directories(${VELMORA_GENERATED})
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
   # GCC 12 reports overlapping copies inside std::string's own operators when it optimises.

@@ -30,6 +30,12 @@ const confined = [
   [/^GLES2\//, ["engine/render/", "host/"]],
   [/^(ft2build|freetype\/|linebreak)/, ["engine/text/", "host/desktop/"]],
   [/^curl\//, ["engine/http/", "host/"]],
+  [/^SDL_mixer/, ["engine/audio/"]],
+  [/^SDL_image/, ["engine/render/", "host/"]],
+  [/^SDL/, ["engine/audio/", "engine/render/", "host/"]],
+  [/^EGL\//, ["host/"]],
+  [/^cxxopts/, ["host/", "server/"]],
+  [/^httplib/, ["server/"]],
   [/^sodium/, ["game/core/", "server/"]],
   [/^sqlite3/, ["server/"]],
 ];
@@ -39,7 +45,10 @@ const within = (path, folders) => folders.some((folder) => path.startsWith(folde
 export function mayInclude(file, bracket, header) {
   if (bracket === "<") return confined.every(([library, users]) => !library.test(header) || within(file, users));
   const [, folders = []] = allowed.find(([folder]) => file.startsWith(folder)) ?? [];
-  return !header.includes("..") && within(header, folders);
+  if (header.includes("..")) return false;
+  // Headers that the build makes from assets/config, such as the list of error codes, serve game/ and server/ alike.
+  if (header.startsWith("generated/")) return within(file, ["game/", "server/"]);
+  return within(header, folders);
 }
 
 function* sources(root, folder) {

@@ -12,15 +12,73 @@ Size extraRoom() {
     return Director::shared().getVisibleRect().size() - Director::shared().getLayoutSize();
 }
 
-void applySize(Node& node, Attributes& given) {
-    if (const auto size = given.size("size")) node.setContentSize(*size);
-    const Size extra = extraRoom();
-    if (const auto growth =
-            given.choice<Size>("grow", {{"width", {extra.width, 0}}, {"height", {0, extra.height}}, {"both", extra}}))
-        node.setContentSize(node.getContentSize() + *growth);
+// How a node follows that room: it grows by it, keeps its distance to an edge, or covers the screen.
+struct Fit {
+    Size growth; // the share of the room, 0 or 1 on each side
+    std::optional<Vec2> edge;
+    bool covers = false;
+
+    bool isNeeded() const { return growth != Size{} || edge || covers; }
+};
+
+Size share(Size growth, Size room) {
+    return {growth.width * room.width, growth.height * room.height};
 }
 
-void applyPlace(Node& node, Attributes& given) {
+Vec2 pinShift(Vec2 edge, Size room) {
+    return Vec2{edge.x * room.width, edge.y * room.height} - room.center();
+}
+
+void cover(Node& node) {
+    const Size size = node.getContentSize(), screen = Director::shared().getVisibleRect().size();
+    if (size.width > 0 && size.height > 0)
+        node.setScale(std::max(screen.width / size.width, screen.height / size.height));
+}
+
+// The nodes that follow the room, so that they follow it again when a window changes its size.
+class Fits : public Singleton<Fits>, public Lifetime {
+public:
+    Fits() { Director::shared().addResizeHook({this, &Fits::refit}); }
+
+    void add(Node& node, const Fit& fit) {
+        if (!mRefitting) std::erase_if(mEntries, [](const Entry& entry) { return !entry.node; });
+        mEntries.push_back({&node, fit, extraRoom()});
+    }
+
+private:
+    struct Entry {
+        Weak<Node> node;
+        Fit fit;
+        Size room; // that it was last fitted to
+    };
+
+    // By index: a node that changes its size may load others.
+    void refit() {
+        const Size room = extraRoom();
+        mRefitting = true;
+        for (std::size_t i = 0; i < mEntries.size(); ++i) {
+            Node* node = mEntries[i].node.get();
+            if (!node) continue;
+            const Fit fit = mEntries[i].fit;
+            const Size change = room - std::exchange(mEntries[i].room, room);
+            if (fit.growth != Size{}) node->setContentSize(node->getContentSize() + share(fit.growth, change));
+            if (fit.edge) node->setPosition(node->getPosition() + pinShift(*fit.edge, change));
+            if (fit.covers) cover(*node);
+        }
+        mRefitting = false;
+    }
+
+    std::vector<Entry> mEntries;
+    bool mRefitting = false;
+};
+
+void applySize(Node& node, Attributes& given, Fit& fit) {
+    if (const auto size = given.size("size")) node.setContentSize(*size);
+    fit.growth = given.choice<Size>("grow", {{"width", {1, 0}}, {"height", {0, 1}}, {"both", {1, 1}}}).value_or(Size{});
+    if (fit.growth != Size{}) node.setContentSize(node.getContentSize() + share(fit.growth, extraRoom()));
+}
+
+void applyPlace(Node& node, Attributes& given, Fit& fit) {
     if (const auto at = given.point("at")) node.setPosition(*at);
     if (const auto anchor = given.anchor("anchor")) {
         node.setAnchorPoint(*anchor);
@@ -31,13 +89,10 @@ void applyPlace(Node& node, Attributes& given) {
         node.setScaleY(node.getScaleY() * scale->back());
     }
     if (const auto degrees = given.number("rotation")) node.setRotation(*degrees);
-    if (const auto edge = given.anchor("pin")) {
-        const Size extra = extraRoom();
-        node.setPosition(node.getPosition() + Vec2{edge->x * extra.width, edge->y * extra.height} - extra.center());
-    }
-    const Size size = node.getContentSize(), screen = Director::shared().getVisibleRect().size();
-    if (given.flag("cover").value_or(false) && size.width > 0 && size.height > 0)
-        node.setScale(std::max(screen.width / size.width, screen.height / size.height));
+    fit.edge = given.anchor("pin");
+    if (fit.edge) node.setPosition(node.getPosition() + pinShift(*fit.edge, extraRoom()));
+    fit.covers = given.flag("cover").value_or(false);
+    if (fit.covers) cover(node);
 }
 
 void applyLooks(Node& node, Attributes& given) {
@@ -65,7 +120,8 @@ public:
         const ElementClass& type = recipe.type;
         Attributes given = attributesOf(recipe);
         if (!node) node = type.create(given);
-        applySize(*node, given);
+        Fit fit;
+        applySize(*node, given, fit);
         applyLooks(*node, given);
         if (type.readAttributes) type.readAttributes(*node, given);
 
@@ -77,8 +133,9 @@ public:
         }
         if (recipe.element) addChildren(*node, type, *recipe.element, type.bind && !recipe.file ? own : *outer);
         if (type.arrange) type.arrange(*node, given);
-        applyPlace(*node, given);
+        applyPlace(*node, given, fit);
         given.requireAllTaken();
+        if (fit.isNeeded()) Fits::shared().add(*node, fit);
 
         if (type.bind) type.bind(*node, own);
         own.reportUnhandledActions();

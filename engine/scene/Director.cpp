@@ -32,6 +32,8 @@ void Director::fitDesignToFrame() {
     mPixelsPerUnit = std::max(mFrameSize.width / mDesignSize.width, mFrameSize.height / mDesignSize.height);
     const Size visible = mFrameSize * (1 / mPixelsPerUnit);
     mVisibleRect = Rect::of((mDesignSize - visible).center(), visible);
+    std::erase_if(mResizeHooks, [](const Callback<>& hook) { return !hook; });
+    for (std::size_t i = 0; i < mResizeHooks.size(); ++i) mResizeHooks[i]();
 }
 
 Vec2 Director::pixelToWorld(Vec2 pixel) const {

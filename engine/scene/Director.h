@@ -43,6 +43,8 @@ public:
 
     // Called at the start of every frame for as long as its owner lives.
     void addFrameHook(Callback<> hook) { mFrameHooks.push_back(std::move(hook)); }
+    // Called whenever the frame or the design resolution is set, for as long as its owner lives.
+    void addResizeHook(Callback<> hook) { mResizeHooks.push_back(std::move(hook)); }
     // Called once, after this frame's removed nodes have been destroyed.
     void atFrameEnd(Callback<> callback) { mFrameEndCalls.push_back(std::move(callback)); }
     void keepUntilFrameEnd(Ref<Object> object) { mKept.push_back(std::move(object)); }
@@ -62,7 +64,7 @@ private:
     Ref<Node> mScene;
     std::vector<Ref<Node>> mActiveNodes;
     std::vector<Ref<Object>> mKept;
-    std::vector<Callback<>> mFrameHooks, mFrameEndCalls;
+    std::vector<Callback<>> mFrameHooks, mFrameEndCalls, mResizeHooks;
     std::uint64_t mFrameNumber = 0;
     std::optional<double> mLastFrameTime;
     bool mAnimating = true;

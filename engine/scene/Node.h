@@ -136,7 +136,7 @@ public:
     int getTouchPriority() const;
     virtual void setTouchPriority(int priority) { mTouchPriority = priority; }
     void setChildTouchPriority(int priority) { mChildTouchPriority = priority; }
-    bool swallowsTouches() const { return mSwallowsTouches; }
+    virtual bool swallowsTouches() const { return mSwallowsTouches; }
     void setSwallowsTouches(bool swallows) { mSwallowsTouches = swallows; }
     // Whether a touch there is offered to the node: by default, when it is shown and no ancestor clips the point away.
     virtual bool isOfferedTouchAt(Vec2 world) const;

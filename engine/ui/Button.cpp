@@ -85,8 +85,13 @@ void Button::setIcon(const std::string& image) {
 }
 
 void Button::setScrollView(ScrollView* view) {
-    // The view then hears the touch too, and cancels it here once it becomes a drag.
-    setSwallowsTouches(!view || isWithin(*view));
+    mScrollView = view;
+}
+
+// Outside its view, the button lets the view hear the touch too, and cancel it here once it becomes a drag.
+bool Button::swallowsTouches() const {
+    const ScrollView* view = mScrollView.get();
+    return Node::swallowsTouches() && (!view || isWithin(*view));
 }
 
 void Button::showState() {

@@ -49,8 +49,10 @@ public:
     void setIcon(const std::string& image);
     void setZoomOnTouchDown(bool zooms) { mZooms = zooms; }
 
-    // For a button that lies over a scroll view without being inside it: the view can then be dragged by it.
+    // For a button that lies over a scroll view without being inside it: the view can then be dragged by it. Whether
+    // it is inside is asked at each touch, so the link may be made before the button joins the view.
     void setScrollView(ScrollView* view);
+    bool swallowsTouches() const override;
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override { setPressed(containsWorldPoint(touch.location)); }
@@ -78,6 +80,7 @@ private:
     Label* mTitle;
     Sprite* mIcon = nullptr;
     Callback<Button&> mHandler;
+    Weak<ScrollView> mScrollView;
     std::string mActionName;
     bool mEnabled = true, mPressed = false, mSelected = false, mZooms = true;
 };

@@ -7,7 +7,9 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "game/app/Inward.h"
+#include "game/app/Prompter.h"
 #include "game/app/SceneManager.h"
+#include "game/app/observer/CommonNotify.h"
 #include "game/core/HostLink.h"
 #include "game/core/NotificationCenter.h"
 #include "game/core/Sound.h"
@@ -77,6 +79,8 @@ void Application::launch() {
 
     UserProxy::shared().loadLoginInfo();
     NetController::shared().setUpAddresses();
+    Prompter::install();
+    CommonNotify::registerNotify();
     LocalString::shared().parse(true);
     parseStaticTables(true);
     mKeypad = std::make_unique<MyKeypadDelegate>();

@@ -43,7 +43,7 @@ constexpr std::string_view kNeverRetried[]{"Async",
                                            "MakeupMoneyByPaypal",
                                            "MakeupMoneyByIOS",
                                            "MakeupMoneyByAmazon2"};
-constexpr std::string_view kSecretMembers[]{"password", "key", "auth", "receipt"};
+constexpr std::string_view kSecretMembers[]{"password", "key", "auth", "token", "receipt", "receiptId"};
 
 bool isIn(Names names, std::string_view cmd) {
     return std::ranges::find(names, cmd) != names.end();

@@ -207,8 +207,7 @@ void NetController::_continueAfter(const std::string& cmd) {
 void NetController::_parseError(const std::string& cmd, int code) {
     log::info("{} refused with code {:#x}", cmd, code);
     // A bad session or a ban says nothing of the purchase: it stays in the file, and is sent after the next login.
-    const bool judgesPurchase = code != NetCode::kAuth && code != NetCode::kBanned;
-    if (cmd == mCurCmd && _isBuyMoneyCmd(cmd) && judgesPurchase) {
+    if (cmd == mCurCmd && _isBuyMoneyCmd(cmd) && judgesPurchase(code)) {
         gDelCachePurchaseInfo(mCurPackage.envelope["data"][0]["params"]["guid"].asString());
         if (_isBuyMoneyAsyncCmd(cmd)) gRequestAsyncPurchase();
     }

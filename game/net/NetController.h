@@ -13,21 +13,15 @@
 #include "engine/base/Singleton.h"
 #include "engine/http/HttpMessage.h"
 #include "game/core/Engine.h"
+#include "game/net/NetErrors.h" // "NetError" and its record
 
 namespace velmora {
 
 using engine::Json;
 
 // What the client posts.
-inline constexpr std::string_view kNetError = "NetError";             // NetErrorInfo
 inline constexpr std::string_view kNetSignalError = "NetSignalError"; // std::string: the command
 inline constexpr std::string_view kNetClose = "NetClose";             // std::string: the command
-
-// The object of "NetError": a refused command, or a shortage found before sending.
-struct NetErrorInfo {
-    std::string cmd;
-    int code = 0;
-};
 
 // The codes that the client itself acts on.
 namespace NetCode {

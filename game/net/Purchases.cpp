@@ -80,7 +80,8 @@ struct Cache {
 
 Cache readCache() {
     const auto text = Files::shared().readWritable(kPurchaseFile);
-    if (!text) return {};
+    // A file that is there but cannot be read may still hold purchases: it is set aside, never overwritten.
+    if (!text) return {.damaged = Files::shared().existsWritable(kPurchaseFile)};
     auto parsed = Json::parse(*text);
     if (!parsed || !parsed->isObject()) return {.damaged = true};
     return {.entries = std::move(*parsed)};
@@ -110,10 +111,18 @@ bool isOrderPending(const Json& entries, std::string_view orderId) {
     return false;
 }
 
+// The guid is the entry's key: one that some entry has already would replace that purchase.
+std::string freshGuid(const Json& entries) {
+    const std::string id = gGetUUID();
+    std::string guid = id;
+    for (int repeat = 2; entries.has(guid); ++repeat) guid = id + "-" + std::to_string(repeat);
+    return guid;
+}
+
 std::string addEntry(Cache cache, PurchaseType type, std::string_view identifier,
                      const std::vector<std::string>& storeFields) {
     const UserProxy& user = UserProxy::shared();
-    const std::string guid = gGetUUID();
+    const std::string guid = freshGuid(cache.entries);
     Json entry{{"identifier", identifier}, {"serverID", user.serverId},      {"uid", user.user.accountId},
                {"gid", user.user.gid},     {"type", static_cast<int>(type)}, {"guid", guid}};
     if (const StoreForm* store = findStore(static_cast<int>(type)))

@@ -1,5 +1,7 @@
 #include "host/drive/Player.h"
 
+#include <algorithm>
+
 namespace host {
 
 namespace {
@@ -9,9 +11,11 @@ constexpr int kDragFrames = 20, kRestFrames = 12;
 // The way in: what to tap on each screen that may come up before the world map.
 const std::map<std::string, const char*> kWayIn{
     {"LoginScene", "onBtnEnter"},     {"DlgNotice", "onBtnClose"},    {"LoginRewardDialog", "onBtnClose"},
-    {"ActivityDialog", "onBtnClose"}, {"CaptionDialog", "onBtnSkip"}, {"GenderScene", "onBtnOk"},
+    {"ActivityDialog", "onBtnClose"}, {"CaptionDialog", "onBtnSkip"}, {"GenderScene", "onBtnEnter"},
 };
 constexpr const char* kWorldMap = "BigMapScene";
+// `until -`: whatever the state, once no dialog is open.
+constexpr std::string_view kNoDialog = "-";
 constexpr double kEnterStepSeconds = 0.5;
 constexpr int kMostEnterSteps = 80;
 
@@ -92,18 +96,24 @@ void drag(Game& game, const Json& fromPixel, const Json& toPixel) {
 void waitForScreen(Game& game, const std::string& name, double seconds) {
     for (const double end = game.now() + seconds;; game.runFrame()) {
         const Json status = game.ask("status");
-        if (topScreen(status) == name && !game.isWaiting(status)) return;
+        const bool reached = name == kNoDialog ? status["dialogs"].elements().empty() : topScreen(status) == name;
+        if (reached && !game.isWaiting(status)) return;
         if (game.now() >= end) throw CommandError("no {} after {} s; {}", name, seconds, describeView(game));
     }
 }
 
 void enterGame(Game& game) {
+    // Until the world map is built, the way in ends where the loader hands over to it.
+    const Json built = game.ask("screens")["built"];
+    const bool hasWorldMap =
+        std::ranges::any_of(built.elements(), [](const Json& name) { return name.asString() == kWorldMap; });
     std::string lastMiss;
     for (int step = 0; step < kMostEnterSteps; ++step) {
         game.run(kEnterStepSeconds);
         const Json status = game.ask("status");
         if (game.isWaiting(status)) continue;
         if (topScreen(status) == kWorldMap) return;
+        if (!hasWorldMap && status["entered"].asBool() && status["dialogs"].elements().empty()) return;
         const auto way = kWayIn.find(topScreen(status));
         try {
             if (way != kWayIn.end()) tapTarget(game, {{"name", way->second}});

@@ -1,7 +1,13 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <cstdio>
+#include <string_view>
+
 int main(int argc, char** argv) {
+    // Like the other programs; every other flag is Google Benchmark's.
+    if (argc == 2 && std::string_view(argv[1]) == "--version") return std::puts("velmora-bench " VELMORA_VERSION) < 0;
+
     // The software rasteriser frees megabytes after each frame. Whether they go back to the system, to be faulted in
     // again, is an accident of the heap's layout that would add half to some benchmarks and not to others.
     mallopt(M_TRIM_THRESHOLD, 512 << 20);

@@ -3,6 +3,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import test from 'node:test';
+import { errorContent, errorHeader, readErrors } from '../../tools/content/errors.mjs';
 import { localize, readTexts } from '../../tools/content/texts.mjs';
 
 function merge(context, topics) {
@@ -37,4 +38,32 @@ test('a bad line is refused by file and line', (context) => {
     [{ 'HelpString/a.tsv': 'help1.1\tA\t甲' }, /a.tsv:1: a help topic/],
   ];
   for (const [topics, error] of cases) assert.throws(() => merge(context, topics), error);
+});
+
+function errorList(context, lines) {
+  const sourceDir = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-errors-'));
+  context.after(() => fs.rmSync(sourceDir, { recursive: true }));
+  fs.writeFileSync(path.join(sourceDir, 'errors.tsv'), ['code\tname\tEnglish\tChinese', ...lines].join('\n'));
+  return sourceDir;
+}
+
+test('the error list gives the server and the client their codes, and the toasts their texts', (context) => {
+  const sourceDir = errorList(context, ['0x00000005\tAuth\t-\t-', '0x2000001A\tBadMail\tNo such mail.\t邮箱无效。']);
+  assert.equal(
+    errorHeader(sourceDir),
+    '// Made by the build from assets/config/errors.tsv.\n' +
+      'VELMORA_ERROR(Auth, 0x00000005, false)\nVELMORA_ERROR(BadMail, 0x2000001A, true)\n',
+  );
+  const [toast] = errorContent({}, sourceDir).texts;
+  assert.deepEqual([toast.file, toast.key, toast.zh], ['LocalString', 'NCError2000001a', '邮箱无效。']);
+});
+
+test('a bad error code is refused by line', (context) => {
+  const cases = [
+    [['0x5\tAuth\t-\t-'], /errors.tsv:2: a code is written/],
+    [['0x00000005\tAuth\t-\t-', '0x00000005\tAgain\t-\t-'], /errors.tsv:3: 0x00000005 Again repeats errors.tsv:2/],
+    [['0x00000005\tAuth\t-\t-', '0x00000006\tAuth\t-\t-'], /errors.tsv:3: .* repeats/],
+    [['0x00000005\tAuth\tOnly English\t-'], /needs both languages/],
+  ];
+  for (const [lines, error] of cases) assert.throws(() => readErrors(errorList(context, lines)), error);
 });

@@ -14,6 +14,13 @@ test("includes point one way", () => {
     ["host/desktop/main.cpp", '"', "game/app/Application.h", false],
     ["game/data/Bag.cpp", "<", "json/json.h", false],
     ["game/data/Bag.cpp", "<", "vector", true],
+    ["engine/audio/Audio.cpp", "<", "SDL_mixer.h", true],
+    ["engine/render/Image.cpp", "<", "SDL_mixer.h", false],
+    ["game/app/Entries.cpp", "<", "SDL.h", false],
+    ["game/app/Entries.cpp", "<", "cxxopts.hpp", false],
+    ["server/base/Error.h", '"', "generated/ErrorList.h", true],
+    ["game/net/NetErrors.h", '"', "generated/ErrorList.h", true],
+    ["engine/base/Log.h", '"', "generated/ErrorList.h", false],
   ])
     assert.equal(mayInclude(file, bracket, header), allowed, `${file} → ${header}`);
 });

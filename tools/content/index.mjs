@@ -5,13 +5,14 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { catalogue } from './catalogue.mjs';
 import { equipmentContent } from './equipment.mjs';
+import { errorContent } from './errors.mjs';
 import { floorContent } from './floors.mjs';
 import { foeContent } from './foes.mjs';
 import { growthContent } from './growth.mjs';
 import { itemContent } from './items.mjs';
 import { nameContent } from './names.mjs';
 import { recipeContent } from './recipes.mjs';
-import { listFolder, readText } from './sources.mjs';
+import { listFolder, readText, runAsProgram } from './sources.mjs';
 import { stageContent } from './stages.mjs';
 import { storyContent } from './story.mjs';
 import { localize, readTexts } from './texts.mjs';
@@ -22,7 +23,7 @@ export { catalogue };
 /** Each takes the catalogue and the source folder, and returns `tables` (groups by output path) and `texts`. */
 const GENERATORS = [
   stageContent, floorContent, storyContent, foeContent, equipmentContent, recipeContent, itemContent, growthContent,
-  nameContent,
+  nameContent, errorContent,
 ];
 /** Where the files of each hand-written folder go. */
 const COPIED = { tables: 'config', remote: 'remote', server: 'server' };
@@ -52,11 +53,4 @@ function main([outDir, ...surplus]) {
   }
 }
 
-if (process.argv[1] === fileURLToPath(import.meta.url)) {
-  try {
-    main(process.argv.slice(2));
-  } catch (error) {
-    console.error(error.message);
-    process.exitCode = 1;
-  }
-}
+runAsProgram(import.meta.url, main);

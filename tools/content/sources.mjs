@@ -1,6 +1,7 @@
 // Reads the hand-written sources. Every row remembers its file and line, so that errors can name them.
 import fs from 'node:fs';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 
 export const readText = (sourceDir, file) => fs.readFileSync(path.join(sourceDir, file), 'utf8');
 
@@ -29,4 +30,15 @@ export function readSheet(sourceDir, file) {
     const values = cells.map((cell) => (/^-?\d+$/.test(cell) ? Number(cell) : cell));
     return { ...Object.fromEntries(header.cells.map((column, i) => [column, values[i]])), origin };
   });
+}
+
+/** Runs `main` with the command line when the module at `moduleUrl` is the program; an error is one line and exit 1. */
+export function runAsProgram(moduleUrl, main) {
+  if (process.argv[1] !== fileURLToPath(moduleUrl)) return;
+  try {
+    main(process.argv.slice(2));
+  } catch (error) {
+    console.error(error.message);
+    process.exitCode = 1;
+  }
 }

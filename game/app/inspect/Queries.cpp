@@ -13,6 +13,7 @@
 #include "game/app/inspect/Samples.h"
 #include "game/app/inspect/ScreenCheck.h"
 #include "game/app/inspect/Targets.h"
+#include "game/core/NotificationCenter.h"
 #include "game/core/screen/Framework.h"
 
 namespace velmora::inspect {
@@ -21,6 +22,14 @@ namespace {
 // The node of the last "aim".
 struct Aim : Singleton<Aim> {
     Weak<Node> node;
+};
+
+// Whether the loader has handed over to the game, for an `enter` that has no world map to wait for yet.
+struct EntryWatch : Singleton<EntryWatch>, Lifetime {
+    bool entered = false;
+    EntryWatch() {
+        observe(this, {"EnterGame"}, [this] { entered = true; });
+    }
 };
 
 Json failure(std::string reason) {
@@ -33,7 +42,8 @@ Json status(const Json&) {
     return {{"state", Framework::shared().getCurStateName()},
             {"dialogs", dialogs},
             {"waiting", !HttpClient::shared().isIdle()},
-            {"typing", Keyboard::shared().getReceiver() != nullptr}};
+            {"typing", Keyboard::shared().getReceiver() != nullptr},
+            {"entered", EntryWatch::shared().entered}};
 }
 
 Json toJson(const Seen& seen) {

@@ -4,15 +4,8 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "game/core/screen/Dialog.h"
-
-namespace engine {
-class Button;
-class Label;
-namespace layout {
-class Binder;
-}
-} // namespace engine
 
 namespace velmora {
 

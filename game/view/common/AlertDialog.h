@@ -4,17 +4,10 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/base/Color.h"
 #include "game/core/Prompts.h"
 #include "game/core/screen/Dialog.h"
-
-namespace engine {
-class Button;
-class Label;
-namespace layout {
-class Binder;
-}
-} // namespace engine
 
 namespace velmora {
 

@@ -4,16 +4,9 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "game/core/screen/Dialog.h"
 #include "game/widgets/Badges.h"
-
-namespace engine {
-class Button;
-class Label;
-namespace layout {
-class Binder;
-}
-} // namespace engine
 
 namespace velmora {
 

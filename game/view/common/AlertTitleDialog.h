@@ -2,15 +2,8 @@
 // closes it.
 #pragma once
 
+#include "engine/Forward.h"
 #include "game/core/screen/Dialog.h"
-
-namespace engine {
-class Button;
-class Label;
-namespace layout {
-class Binder;
-}
-} // namespace engine
 
 namespace velmora {
 

@@ -3,14 +3,8 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "game/core/screen/Dialog.h"
-
-namespace engine {
-class Button;
-namespace layout {
-class Binder;
-}
-} // namespace engine
 
 namespace velmora {
 

@@ -1,17 +1,9 @@
 // One topic of the help table, chosen by `msHelpID` before the dialog opens.
 #pragma once
 
+#include "engine/Forward.h"
 #include "game/core/screen/Dialog.h"
 #include "game/data/tables/records/Lessons.h"
-
-namespace engine {
-class Button;
-class Label;
-class ScrollView;
-namespace layout {
-class Binder;
-}
-} // namespace engine
 
 namespace velmora {
 

@@ -2,18 +2,9 @@
 // and the picture of an arena honour title.
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/scene/Node.h"
 #include "game/core/Engine.h"
-
-namespace engine {
-class Button;
-class ColorLayer;
-class Label;
-class Sprite;
-namespace layout {
-class Binder;
-}
-} // namespace engine
 
 namespace velmora {
 

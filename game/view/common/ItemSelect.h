@@ -4,16 +4,10 @@
 
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/scene/Node.h"
 #include "game/core/Engine.h"
 #include "game/data/tables/records/ObjectCount.h"
-
-namespace engine {
-class Button;
-class Label;
-class ScrollView;
-class Sprite;
-} // namespace engine
 
 namespace velmora {
 

@@ -1,16 +1,9 @@
 // Celebrates a new player level: level, attack, defence and life before and after, with fireworks and a fanfare.
 #pragma once
 
+#include "engine/Forward.h"
 #include "game/core/screen/Dialog.h"
 #include "game/data/player/user/UserVO.h"
-
-namespace engine {
-class Button;
-class Label;
-namespace layout {
-class Binder;
-}
-} // namespace engine
 
 namespace velmora {
 

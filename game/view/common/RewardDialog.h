@@ -2,17 +2,8 @@
 // gems, read from the award record that the opener has filled.
 #pragma once
 
+#include "engine/Forward.h"
 #include "game/core/screen/Dialog.h"
-
-namespace engine {
-class Button;
-class Label;
-class NineSlice;
-class Sprite;
-namespace layout {
-class Binder;
-}
-} // namespace engine
 
 namespace velmora {
 

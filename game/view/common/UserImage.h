@@ -1,18 +1,10 @@
 // A player's avatar with the VIP badge. A tap opens the player's own page, or asks the server about another player.
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/base/Lifetime.h"
 #include "engine/scene/Node.h"
 #include "game/core/Engine.h"
-
-namespace engine {
-class Button;
-class ScrollView;
-class Sprite;
-namespace layout {
-class Binder;
-}
-} // namespace engine
 
 namespace velmora {
 

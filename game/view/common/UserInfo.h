@@ -2,16 +2,9 @@
 // itself on the replies that change those, so no screen refreshes it by hand.
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/scene/Layer.h"
 #include "game/core/Engine.h"
-
-namespace engine {
-class Button;
-class Label;
-namespace layout {
-class Binder;
-}
-} // namespace engine
 
 namespace velmora {
 

@@ -2,12 +2,9 @@
 // client shows it while a foreground request is on its way; one `hide` ends any number of `show` calls.
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/scene/Node.h"
 #include "game/core/Engine.h"
-
-namespace engine {
-class Sprite;
-}
 
 namespace velmora {
 

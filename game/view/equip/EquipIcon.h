@@ -5,19 +5,11 @@
 #include <array>
 #include <optional>
 
+#include "engine/Forward.h"
 #include "engine/scene/Node.h"
 #include "game/core/Engine.h"
 #include "game/data/player/equip/EquipInfo.h"
 #include "game/data/player/hook/HookProxy.h"
-
-namespace engine {
-class Button;
-class Label;
-class Sprite;
-namespace layout {
-class Binder;
-}
-} // namespace engine
 
 namespace velmora {
 

@@ -2,15 +2,9 @@
 // evolve effect of a given level. It takes no taps.
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/scene/Node.h"
 #include "game/core/Engine.h"
-
-namespace engine {
-class Sprite;
-namespace layout {
-class Binder;
-}
-} // namespace engine
 
 namespace velmora {
 

@@ -32,6 +32,11 @@ TowerMapReading readTowerMap(xmlStageRoad& road, const xmlStageInfo& stage, bool
 TowerTileInfo* _findObj(TowerGrid& grid, TowerObjectType type);
 TowerTileInfo* _findDoor(TowerGrid& grid, int colour);
 
+// The tag of a monster's foot marker in the monsters' layer.
+inline int footTag(const TowerTileInfo& tile) {
+    return tile.y * 1000 + tile.x + 10000;
+}
+
 // Boss 23 wears the pictures of boss 3.
 int bossPictureId(int bossId);
 

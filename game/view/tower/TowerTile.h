@@ -4,11 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "game/data/tables/records/StageRoad.h"
-
-namespace engine {
-class Node;
-}
 
 namespace velmora {
 
@@ -37,6 +34,13 @@ struct TowerTileInfo {
         return type == TowerObjectType::Floor || type == TowerObjectType::Start ||
                (type != TowerObjectType::Wall && done);
     }
+};
+
+// The parameter of a tile's dialog (a foe's card, an item's card, a box, a shrine): a copy of the touched tile, and
+// whether the hero can walk there, which enables the card's use or fight button.
+struct TowerTileParam {
+    TowerTileInfo tile;
+    bool reachable = false;
 };
 
 // grid[y][x]

@@ -100,6 +100,26 @@ TEST_F(LayoutTest, PinGrowAndCoverFollowATallerScreen) {
     EXPECT_EQ(nodes[2]->getScaleX(), 2);
 }
 
+// A window may change its size while a screen shows: what it laid out follows, as if it had been loaded anew.
+TEST_F(LayoutTest, PinGrowAndCoverFollowAScreenThatChanges) {
+    const auto screen = [](float height) {
+        Director::shared().setFrameSize({640, height});
+        Director::shared().setDesignResolution({640, height});
+    };
+    write("Page.layout", R"(<Layer><Node at="0,900" pin="top"/><Node size="640,500" grow="height" pin="bottom"/>
+        <Node size="640,580" cover="true"/><Node at="100,100"/></Layer>)");
+    screen(1160);
+    const Ref<Node> shown = layout::load("Page");
+    for (const float height : {1360.0f, 960.0f}) {
+        screen(height);
+        const Ref<Node> fresh = layout::load("Page");
+        for (std::size_t i = 0; i < fresh->getChildren().size(); ++i) {
+            EXPECT_EQ(shown->getChildren()[i]->boundingBox(), fresh->getChildren()[i]->boundingBox()) << height;
+            EXPECT_EQ(shown->getChildren()[i]->getScaleY(), fresh->getChildren()[i]->getScaleY()) << height;
+        }
+    }
+}
+
 TEST_F(LayoutTest, AFaultyFileGivesItsNameAndLineAndNoNode) {
     const std::pair<std::string, std::string> cases[] = {
         {"<Node>", "Page.layout: line 2"},

@@ -10,6 +10,7 @@ namespace {
 struct ControlsTest : SceneTest {
     std::string heard;
     int rowCount = 1000, rowsMade = 0;
+    bool linksRowButtons = false;
 
     // It covers (0, 0) to (100, 100) of its parent.
     template <class T = Button>
@@ -29,10 +30,11 @@ struct ControlsTest : SceneTest {
                                  return Size{400, 100};
                              },
                          .makeRow =
-                             [this] {
+                             [this, list] {
                                  ++rowsMade;
                                  const auto row = Node::create();
-                                 addButton(*row, "b");
+                                 Button* button = addButton(*row, "b");
+                                 if (linksRowButtons) button->setScrollView(list);
                                  return row;
                              },
                          .fillRow = [](Node& row, int index) { row.setTag(index); },
@@ -190,6 +192,16 @@ TEST_F(ControlsTest, ALinkedButtonLetsItsScrollViewBeDragged) {
     drag({50, 20}, {50, 80});
     EXPECT_TRUE(list->isTouchMoved());
     EXPECT_EQ(heard, "");
+}
+
+// Rows are made before they join the list, so the link is made while the button is still outside it.
+TEST_F(ControlsTest, AButtonLinkedBeforeItJoinsItsListTakesItsTapAlone) {
+    linksRowButtons = true;
+    addList();
+    tap({50, 250});
+    drag({50, 110}, {50, 160});
+    tap({200, 280});
+    EXPECT_EQ(heard, "b0");
 }
 
 TEST_F(ControlsTest, AHorizontalListRunsLeftToRightHighlightsAndScrollsOnlySideways) {

@@ -152,6 +152,17 @@ TEST_F(Download, ThreeFailuresStopTheWalkAndKeepTheOldCopyStale) {
     EXPECT_EQ(completed, 0);
 }
 
+TEST_F(Download, AFileThatCannotBeStoredIsAFailedAttempt) {
+    served = {{std::string(kBase) + "config2/Boss.xml", "<b/>"}};
+    std::filesystem::create_directory(folder.path() / "Boss.xml"); // stands where the copy would go
+    walk({{"Boss.xml", 2}});
+    EXPECT_EQ(fetched.size(), 3u);
+    EXPECT_THAT(alerts, ElementsAre("Boss.xml download failed!"));
+    EXPECT_EQ(failedPosts, 1);
+    EXPECT_EQ(version("Boss.xml"), 0);
+    EXPECT_EQ(completed, 0);
+}
+
 TEST_F(Download, ANewWalkStartsAfreshAndHearsNothingOfTheOld) {
     served = {{std::string(kBase) + "config2/Boss.xml", "<b/>"}};
     failures = 2;

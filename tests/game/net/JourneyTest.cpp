@@ -1,6 +1,12 @@
 // The client against a real velmora-server, as a player would meet it. Steps that need screens come with the screens.
 #include "engine/storage/Settings.h"
+#include "game/app/observer/CommonNotify.h"
+#include "game/core/text/LocalString.h"
+#include "game/core/text/NumberText.h"
+#include "game/data/tables/StaticShop.h"
+#include "game/net/Checks.h"
 #include "game/net/Commands.h"
+#include "game/net/Purchases.h"
 #include "host/services/ServerProcess.h"
 #include "tests/game/net/NetTest.h"
 
@@ -145,9 +151,14 @@ TEST_F(Journey, ADeadAddressFailsOverAndReportedMaintenanceEndsPlay) {
     EXPECT_THAT(takeEvents(), Not(Contains("NetSignalError BuyCoin")));
 }
 
+// The next foreground command shows "AuthError", whose OK restarts. A purchase paid meanwhile stays pending, since the
+// refusal says nothing of it, and is credited once after the next login.
 TEST_F(Journey, ALoginOnASecondDeviceEndsTheFirstSession) {
+    CommonNotify::registerNotify();
     enter(false);
     takeEvents();
+    ASSERT_FALSE(
+        gAddCachePurchaseInfo(PurchaseType::GooglePlay, "velmora.gems.60", {"velmora.gems.60", "order-7"}).empty());
     const Json envelope{
         {"auth", ""},
         {"data", Json::array({Json{
@@ -162,11 +173,69 @@ TEST_F(Journey, ALoginOnASecondDeviceEndsTheFirstSession) {
                                          .body = "params=" + NCUtils::uriEncode(envelope.toString() + "\n")});
     ASSERT_TRUE(other.isOk());
     ASSERT_EQ(Json::parse(other.body).value_or(Json())["result"][0]["status"], Json(0)) << other.body;
+    const Json before = control({{"player", true}})["player"]["money"];
 
+    EXPECT_TRUE(gRequestAsyncPurchase()); // refused in silence
+    deliver();
+    EXPECT_FALSE(gGetCachePurchaseInfo().isNull());
+    alerts.clear();
     net._sendCommand("BuyCoin", {{"num", 1}});
     deliver();
     EXPECT_THAT(takeEvents(), Contains("NetError BuyCoin 0x5"));
     EXPECT_FALSE(net.isStopped());
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].text, tr("AuthError"));
+    alerts[0].onOk();
+    EXPECT_THAT(calls, Contains("restart"));
+    EXPECT_EQ(control({{"player", true}})["player"]["money"], before);
+
+    restart();
+    enter(true);
+    EXPECT_TRUE(gRequestAsyncPurchase());
+    deliver();
+    const Json credited = control({{"player", true}})["player"]["money"];
+    EXPECT_GT(credited.asInt(), before.asInt());
+    NetController::shared()._sendCommand(
+        "MakeupMoney", {{"identifier", "velmora.gems.60"}, {"receipt", "order-7_"}, {"guid", "again"}});
+    deliver();
+    EXPECT_EQ(control({{"player", true}})["player"]["money"], credited);
+}
+
+// With one power point, a shortage offers the rest; filling up costs two points' price and is confirmed. Without the
+// gems, the same tap opens the store.
+TEST_F(Journey, APowerShortageOffersToFillUp) {
+    Files::shared().setSearchPaths({"config"});
+    StaticShop::shared().parse(true);
+    const int price = StaticShop::shared().powerPrice;
+    ASSERT_GT(price, 0);
+    CommonNotify::registerNotify();
+    enter(false);
+    control({{"set", {{"power", 1}, {"money", 2 * price}}}});
+    net.getSelfInfo();
+    deliver();
+    alerts.clear();
+
+    EXPECT_FALSE(gCheckPower(2));
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].text, tr("BuyPower1", gTQCommaPrint(price), gTQCommaPrint(2 * price)));
+    EXPECT_EQ(alerts[0].okLabel, tr("BuyFull"));
+    takeEvents();
+    alerts[0].onOk();
+    deliver();
+    EXPECT_THAT(takeEvents(), Contains("ShowToast " + tr("164")));
+    const Json player = control({{"player", true}})["player"];
+    EXPECT_EQ(player["powerCur"], Json(3));
+    EXPECT_EQ(player["money"], Json(0));
+
+    control({{"set", {{"power", 1}, {"money", 2 * price - 1}}}});
+    net.getSelfInfo();
+    deliver();
+    alerts.clear();
+    EXPECT_FALSE(gCheckPower(2));
+    ASSERT_EQ(alerts.size(), 1u);
+    alerts[0].onOk();
+    EXPECT_THAT(dialogs(), Contains(std::pair<std::string, int>("BuyMoneyDialog", 0)));
+    EXPECT_EQ(control({{"player", true}})["player"]["powerCur"], Json(1));
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "game/net/Purchases.h"
 
+#include <fstream>
+
+#include "engine/base/Log.h"
 #include "engine/storage/Settings.h"
 #include "game/app/Inward.h"
 #include "game/core/NotificationCenter.h"
@@ -113,6 +116,19 @@ TEST_F(Purchases, AnEmptyHostIdIsReplacedByAnIdOfOurOwn) {
     }
 }
 
+TEST_F(Purchases, AnIdThatTheHostGivesTwiceReplacesNoPendingPurchase) {
+    uuids = {"g1", "g1"};
+    storeSuccess("pack.small", "order-1");
+    storeSuccess("pack.large", "order-2");
+    EXPECT_EQ(gSavePurchaseResults(), 2);
+    const Json saved = file();
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_EQ(saved["g1"]["gpReceipt"].asString(), "order-1");
+    EXPECT_EQ(saved["g1-2"]["gpReceipt"].asString(), "order-2");
+    EXPECT_EQ(saved["g1-2"]["guid"].asString(), "g1-2");
+    EXPECT_EQ(commands()[1]["params"]["guid"].asString(), "g1-2");
+}
+
 TEST_F(Purchases, ADamagedFileReadsAsEmptyAndIsSetAsideBeforeTheNextAddition) {
     ASSERT_TRUE(Files::shared().write(kPurchaseFile, "{\"g0\": {\"uid\""));
     EXPECT_TRUE(gGetCachePurchaseInfo().isNull());
@@ -124,6 +140,21 @@ TEST_F(Purchases, ADamagedFileReadsAsEmptyAndIsSetAsideBeforeTheNextAddition) {
     EXPECT_EQ(gAddCachePurchaseInfo(PurchaseType::GooglePlay, "p1", {"p1", "r1"}), "g1");
     EXPECT_EQ(file().size(), 1);
     EXPECT_EQ(Files::shared().readWritable(std::string(kPurchaseFile) + ".damaged-1"), "{\"g0\": {\"uid\"");
+}
+
+TEST_F(Purchases, AFileThatCannotBeReadIsSetAsideAndNotOverwritten) {
+    writeFile({{"g0", entry(3, 2, "g0")}});
+    const auto path = folder.path() / kPurchaseFile;
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    if (std::ifstream(path).good()) GTEST_SKIP() << "this user reads any file";
+    uuids = {"g1"};
+    EXPECT_EQ(gAddCachePurchaseInfo(PurchaseType::GooglePlay, "p1", {"p1", "r1"}), "g1");
+    std::error_code none;
+    std::filesystem::permissions(folder.path() / (std::string(kPurchaseFile) + ".damaged-1"),
+                                 std::filesystem::perms::owner_read, none);
+    EXPECT_THAT(Files::shared().readWritable(std::string(kPurchaseFile) + ".damaged-1").value_or(""),
+                testing::HasSubstr("g0"));
+    EXPECT_EQ(file().size(), 1);
 }
 
 TEST_F(Purchases, TheReSendTakesTheFirstEntryOfThisPlayerThatHasAMakeUpCommand) {
@@ -170,6 +201,17 @@ TEST_F(Purchases, EachStoreSendsItsOwnMembers) {
         EXPECT_EQ(commands().back()["params"], params) << cmd;
         gDelCachePurchaseInfo("g");
     }
+}
+
+TEST_F(Purchases, NoLogShowsAStoresToken) {
+    std::vector<std::string> lines;
+    log::setSink([&](log::Level, std::string_view line) { lines.emplace_back(line); });
+    uuids = {"g"};
+    gAddCachePurchaseInfo(PurchaseType::Amazon, "p1", {"user-1", "token-secret"});
+    EXPECT_TRUE(gRequestAsyncPurchase());
+    log::setSink({});
+    ASSERT_THAT(lines, testing::Contains(testing::HasSubstr("MakeupMoneyByAmazon2")));
+    for (const std::string& line : lines) EXPECT_THAT(line, testing::Not(testing::HasSubstr("token-secret")));
 }
 
 TEST_F(Purchases, AFailureTouchesNothingAndAChannelStoreHurriesTheSync) {

@@ -77,7 +77,9 @@ TEST_F(HeaderTest, EveryButtonIsReachableAndTheEnergyOnePostsTheShortage) {
         for (Dialog* top = Framework::shared().getTopDialog(); top; top = Framework::shared().getTopDialog())
             top->close();
     }
-    EXPECT_THAT(asked, testing::ElementsAre("PlayerDetailScene", "BuyMoneyDialog", "DlgBuyCoin", "ShopDialog"));
+    // The energy shortage reaches the global observer, which offers energy.
+    EXPECT_THAT(asked,
+                testing::ElementsAre("PlayerDetailScene", "BuyMoneyDialog", "DlgBuyCoin", "DlgBuyItem", "ShopDialog"));
     ASSERT_EQ(listener.errors.size(), 1u);
     EXPECT_EQ(listener.errors[0].cmd, "BuyEnergy");
     EXPECT_EQ(listener.errors[0].code, UserInfo::kEnergyShortage);
@@ -119,6 +121,11 @@ TEST_F(HeaderTest, AnAvatarTapIsIgnoredWithoutAPlayerOrDuringALessonOrAScroll) {
     tap(middleOf(*avatar->mBtnBg));
     EXPECT_EQ(sentGetInfo(), 1);
 
+    // The spinner stands while the request is on its way; it found no server, and its retry alert opens.
+    HttpClient::shared().waitForAnswers();
+    frames(1);
+    for (Dialog* top = Framework::shared().getTopDialog(); top; top = Framework::shared().getTopDialog()) top->close();
+    frames(1);
     auto& asked = recordScreens();
     avatar->setGid(UserProxy::shared().user.gid);
     tap(middleOf(*avatar->mBtnBg));

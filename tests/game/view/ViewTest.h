@@ -32,7 +32,11 @@ private:
 };
 
 struct ViewTest : SceneTest {
-    ViewTest() { Application::shared().launch(); }
+    ViewTest() {
+        Application::shared().launch();
+        // The screens under test stand alone, not over the login screen that the launch opens and its requests.
+        if (Node* login = Framework::shared().getCurState()) login->removeFromParent();
+    }
 
     // From here on, the names of the screens asked for.
     std::vector<std::string>& recordScreens() {

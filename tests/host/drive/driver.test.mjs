@@ -65,7 +65,9 @@ test('the back key, the host\'s calls and the registry reach the game', () => {
 });
 
 test('draws the same frame after a lost context', () => {
-  const answers = play([`shot ${folder}/a.png`, 'background', 'lose-context', 'foreground', `shot ${folder}/b.png`, 'stats']);
+  // The first return from the background asks for the player's data, and the dead server's retry alert opens.
+  const answers = play(['background', 'foreground', `shot ${folder}/a.png`, 'background', 'lose-context', 'foreground',
+                        `shot ${folder}/b.png`, 'stats']);
   assert.ok(readFileSync(`${folder}/a.png`).equals(readFileSync(`${folder}/b.png`)));
   for (const figure of ['frame_us', 'draw_calls', 'nodes', 'texture_bytes', 'rss_bytes']) assert.ok(answers.at(-1)[figure] > 0);
 });

@@ -3,7 +3,10 @@ import com.velmora.jni.Renderer;
 import java.util.ArrayList;
 import java.util.List;
 
-/** Launches the library from Java. Its test scene sends every incoming text out again, and then the answer to that. */
+/**
+ * Launches the library from Java. Its test scene sends every incoming text out again, then the answer to that, and
+ * then the lengths in UTF-8 bytes of the two as the library received them.
+ */
 public final class BridgeTest {
     private static final List<String> heard = new ArrayList<>();
 
@@ -13,9 +16,9 @@ public final class BridgeTest {
         Renderer.surfaceCreated(640, 960);
         Renderer.update();
 
-        echo("勇者 \uD83D\uDDE1", () -> "塔 \uD840\uDC00", List.of("勇者 \uD83D\uDDE1", "塔 \uD840\uDC00"));
-        echo("lone \uD83D", () -> null, List.of("lone \uFFFD", ""));
-        echo("thrown", () -> { throw new IllegalStateException(); }, List.of("thrown", ""));
+        echo("勇者 \uD83D\uDDE1", () -> "塔 \uD840\uDC00", List.of("勇者 \uD83D\uDDE1", "塔 \uD840\uDC00", "11 8"));
+        echo("lone \uD83D", () -> null, List.of("lone \uFFFD", "", "8 0"));
+        echo("thrown", () -> { throw new IllegalStateException(); }, List.of("thrown", "", "6 0"));
         Renderer.shutdown();
     }
 

@@ -1,0 +1,35 @@
+#include "game/net/NetErrors.h"
+
+#include <algorithm>
+
+#include "game/core/NotificationCenter.h"
+#include "game/core/text/Format.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kTexted[] = {
+#define VELMORA_ERROR(name, code, hasText) hasText ? code : 0,
+#include "generated/ErrorList.h"
+#undef VELMORA_ERROR
+};
+
+} // namespace
+
+std::string errorTextKey(int code) {
+    return formatText("NCError%08x", code);
+}
+
+bool hasErrorText(int code) {
+    return code != 0 && std::ranges::find(kTexted, code) != std::end(kTexted);
+}
+
+bool judgesPurchase(int code) {
+    return code != static_cast<int>(NetErrorCode::Auth) && code != static_cast<int>(NetErrorCode::Banned);
+}
+
+void postNetError(NetErrorInfo info) {
+    post(kNetError, std::move(info));
+}
+
+} // namespace velmora
