@@ -8,7 +8,8 @@ import {
 const EMBLEMS = {
   hero: ['crowned-skull', 'crimson'], special: ['star-swirl', 'amethyst'], hook: ['swap-bag', 'amber'],
   worldboss: ['dragon-head', 'ruby'], daily: ['checklist', 'emerald'], firstcharge: ['present', 'gold'],
-  opentest: ['laurel-crown', 'sapphire'], show: ['hourglass', 'bronze'],
+  opentest: ['laurel-crown', 'sapphire'], show: ['hourglass', 'bronze'], attack: ['crossed-swords', 'ruby'],
+  defence: ['checked-shield', 'sapphire'],
 };
 
 /** A ring of light that turns: nine frames, one spark a frame further round. */

@@ -66,7 +66,7 @@ void CaptionDialog::refresh() {
     mEnd = height + mScrollView->getViewSize().height;
     mScrollView->setContentOffset({0, mStartY});
 
-    mBg->runAction(act::sequence(act::fadeIn(kFadeInSeconds), act::call({this, [this] { _startScroll(); }})));
+    mBg->runAction(act::sequence(act::fadeIn(kFadeInSeconds), act::call({this, [this] { _fadeInFinish(); }})));
 }
 
 void CaptionDialog::_startScroll() {

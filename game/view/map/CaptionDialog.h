@@ -42,6 +42,7 @@ public:
     Button* mBtnSkip = nullptr;
 
 private:
+    void _fadeInFinish() { _startScroll(); }
     void _startScroll();
     void _fadeOutFinish() { close(); }
 

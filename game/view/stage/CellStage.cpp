@@ -17,7 +17,7 @@
 #include "game/data/player/global/GlobalProxy.h"
 #include "game/data/tables/StaticDungeon.h"
 #include "game/data/tables/StaticGlobal.h"
-#include "game/net/NetController.h"
+#include "game/net/NetErrors.h"
 #include "game/view/common/AlertDialog.h"
 #include "game/view/stage/StageRules.h"
 
@@ -27,7 +27,6 @@ LAYOUT_CLASS(CellStage);
 
 namespace {
 
-constexpr int kBagFullCode = 0x2000000b;
 constexpr float kPulseSeconds = 0.8f;
 constexpr Vec2 kBossMarkAt{58, 66}, kNewMarkAt{545, 74};
 constexpr float kBossMarkRotation = -40;
@@ -147,7 +146,7 @@ void CellStage::onBtnMopUp() {
         AlertDialog::initContent(tr("ClearoutOpenTip", StaticGlobal::shared().clearout.level), true);
         Framework::shared().popup("AlertDialog", static_cast<int>(AlertType::Plain));
     } else if (EquipProxy::shared().getCount() > EquipProxy::shared().maxCount) {
-        post(kNetError, NetErrorInfo{"", kBagFullCode});
+        postNetError("", NetErrorCode::BagFull);
     } else {
         Framework::shared().popup("MopupSetDialog", mStageId);
     }

@@ -13,9 +13,9 @@
 #include "game/core/text/LocalString.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/data/player/user/UserProxy.h"
+#include "game/net/Checks.h"
 #include "game/net/dungeon/DungeonCommands.h"
 #include "game/view/stage/HelperItem.h"
-#include "game/view/stage/TableStage.h"
 
 namespace velmora {
 
@@ -136,7 +136,7 @@ void HelperContent::_itemClick(HelperItem& chosen) {
     for (HelperItem* row : mRows) row->select(row != &chosen);
     TowerInfo& tower = DungeonsProxy::shared().tower;
     tower.helper = chosen.getHelper();
-    if (hasStageEnergy()) dungeonStart(tower.stageId, tower.helper.gid);
+    if (gCheckEnergy(DungeonsProxy::shared().getCurNodeInfo().energy)) dungeonStart(tower.stageId, tower.helper.gid);
 }
 
 void HelperContent::_enableAll() {

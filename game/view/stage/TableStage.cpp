@@ -9,9 +9,8 @@
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/data/player/equip/EquipProxy.h"
 #include "game/data/player/user/UserProxy.h"
-#include "game/net/NetController.h"
+#include "game/net/Checks.h"
 #include "game/view/common/AlertDialog.h"
-#include "game/view/common/UserInfo.h"
 #include "game/view/home/MainMenu.h"
 #include "game/view/stage/CellStage.h"
 #include "game/view/stage/StageRules.h"
@@ -30,12 +29,6 @@ void alert(const std::string& text, bool oneButton, Callback<> onOk) {
 }
 
 } // namespace
-
-bool hasStageEnergy() {
-    if (UserProxy::shared().user.energy >= DungeonsProxy::shared().getCurNodeInfo().energy) return true;
-    post(kNetError, NetErrorInfo{"BuyEnergy", UserInfo::kEnergyShortage});
-    return false;
-}
 
 TableStage::TableStage(TowerMode mode, int mapId)
     : mMode(mode), mMapId(mapId), mCount(stagelist::rowCount(DungeonsProxy::shared().dungeonMax, mapId)) {
@@ -73,7 +66,7 @@ void TableStage::tableCellTouched(Node& row, int) {
         return alert(tr("ChangeGuide"), true, {this, &TableStage::_jumpToPacket});
     }
     if (equips.getCount() > equips.maxCount) return alert(tr("BagFull"), false, {this, &TableStage::_jumpToPacket});
-    if (!hasStageEnergy()) return;
+    if (!gCheckEnergy(DungeonsProxy::shared().getCurNodeInfo().energy)) return;
 
     const auto& stage = dynamic_cast<const CellStage&>(*row.getChildByTag(CellStage::kRowTag));
     TowerInfo& tower = DungeonsProxy::shared().tower;

@@ -31,7 +31,4 @@ private:
     int mCount;
 };
 
-// The energy of a run of the current node; when it is short, the shortage is offered as the header's button offers it.
-bool hasStageEnergy();
-
 } // namespace velmora
