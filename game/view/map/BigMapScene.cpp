@@ -105,6 +105,7 @@ void BigMapScene::onLoaded() {
 
     mBarOpenY = mBtnNodes->getPosition().y;
     mBtnNodes->setPositionY(mBarOpenY + (msUIStateOpen ? 0 : kBarHiddenY));
+    mBtnNodes->setVisible(msUIStateOpen);
     _checkNewMap();
 
     std::vector<std::string> frames;
@@ -247,6 +248,7 @@ void BigMapScene::onBtnShow() {
 void BigMapScene::_openUI() {
     if (mSliding) return;
     mSliding = true;
+    mBtnNodes->setVisible(true);
     mBtnNodes->runAction(act::sequence(act::moveBy(kSlideSeconds, {0, msUIStateOpen ? kBarHiddenY : -kBarHiddenY}),
                                        act::call({this, [this] { _uiMoveFinish(); }})));
 }
@@ -255,6 +257,7 @@ void BigMapScene::_uiMoveFinish() {
     msUIStateOpen = !msUIStateOpen;
     mSliding = false;
     mBtnNodes->setPositionY(mBarOpenY + (msUIStateOpen ? 0 : kBarHiddenY));
+    mBtnNodes->setVisible(msUIStateOpen); // below the screen, out of every touch's way
 }
 
 void BigMapScene::_onTaskContentExpand(bool expanded) {
