@@ -44,14 +44,8 @@ TableCaption::TableCaption() {
     table->setPosition(kTableAt);
     table->setSource({
         .count = [this] { return numberOfCellsInTableView(); },
-        .rowSize = [](int) { return kRowSize; },
-        .makeRow =
-            [] {
-                const Ref<Node> cell = Node::create();
-                cell->setContentSize(kRowSize);
-                cell->addChild(CellCaption::create(), {}, CellCaption::kRowTag);
-                return cell;
-            },
+        .rowSize = [](int) { return cellSizeForTable(); },
+        .makeRow = &TableCaption::tableCellAtIndex,
         .fillRow = {this,
                     [](Node& cell, int row) {
                         dynamic_cast<CellCaption&>(*cell.getChildByTag(CellCaption::kRowTag)).setInfo(row + 1);
@@ -60,6 +54,13 @@ TableCaption::TableCaption() {
     });
     mTable = addChild(table);
     mTable->reloadData();
+}
+
+Ref<Node> TableCaption::tableCellAtIndex() {
+    const Ref<Node> cell = Node::create();
+    cell->setContentSize(kRowSize);
+    cell->addChild(CellCaption::create(), {}, CellCaption::kRowTag);
+    return cell;
 }
 
 int TableCaption::numberOfCellsInTableView() const {

@@ -37,6 +37,8 @@ public:
 
     TableCaption();
     int numberOfCellsInTableView() const;
+    static Size cellSizeForTable() { return kRowSize; }
+    static Ref<Node> tableCellAtIndex();
     void tableCellTouched(Node& row, int index);
 
     ListView* getTable() const { return mTable; }

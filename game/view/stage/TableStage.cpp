@@ -37,14 +37,8 @@ TableStage::TableStage(TowerMode mode, int mapId)
     table->setPosition(kTableAt);
     table->setSource({
         .count = [this] { return mCount; },
-        .rowSize = [](int) { return kRowSize; },
-        .makeRow =
-            [] {
-                const Ref<Node> cell = Node::create();
-                cell->setContentSize(kRowSize);
-                cell->addChild(CellStage::create(), {}, CellStage::kRowTag);
-                return cell;
-            },
+        .rowSize = [](int) { return cellSizeForTable(); },
+        .makeRow = &TableStage::tableCellAtIndex,
         .fillRow = {this,
                     [this](Node& cell, int row) {
                         auto& stage = dynamic_cast<CellStage&>(*cell.getChildByTag(CellStage::kRowTag));
@@ -54,6 +48,13 @@ TableStage::TableStage(TowerMode mode, int mapId)
     });
     mTable = addChild(table);
     mTable->reloadData();
+}
+
+Ref<Node> TableStage::tableCellAtIndex() {
+    const Ref<Node> cell = Node::create();
+    cell->setContentSize(kRowSize);
+    cell->addChild(CellStage::create(), {}, CellStage::kRowTag);
+    return cell;
 }
 
 void TableStage::tableCellTouched(Node& row, int) {

@@ -18,6 +18,9 @@ public:
     TableStage(TowerMode mode, int mapId);
 
     int numberOfCellsInTableView() const { return mCount; }
+    static Size cellSizeForTable() { return kRowSize; }
+    // A new cell, holding its row under `CellStage::kRowTag`.
+    static Ref<Node> tableCellAtIndex();
     void tableCellTouched(Node& row, int index);
     // The alerts' way to the bag.
     void _jumpToPacket();
