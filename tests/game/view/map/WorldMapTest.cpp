@@ -6,8 +6,10 @@
 #include "engine/ui/ScrollView.h"
 #include "game/core/NotificationCenter.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
+#include "game/data/player/hook/HookProxy.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticDungeon.h"
+#include "game/data/tables/StaticGlobal.h"
 #include "game/view/map/CaptionDialog.h"
 #include "game/view/map/CaptionListDialog.h"
 #include "game/view/map/MapRules.h"
@@ -153,6 +155,23 @@ TEST_F(WorldMapTest, TheWorldBossWaitsForLevelFortyAndTheDailyBadgeForLevelTwo) 
     UserProxy::shared().user.level = 1;
     frames(1);
     EXPECT_FALSE(map.mNumDaily->isVisible());
+}
+
+// A bag of unknown size once counted as full at once.
+TEST_F(WorldMapTest, TheFullBagWarningWaitsForABagOfKnownSize) {
+    BigMapScene& map = openMap(305);
+    HookProxy& hook = HookProxy::shared();
+    UserProxy::shared().user.level = StaticGlobal::shared().plugin.level;
+    hook.bagMax = 0;
+    frames(1);
+    EXPECT_FALSE(map.mBagFull->isVisible());
+    hook.bagMax = 2;
+    hook.normalProps = {{.id = 8001, .count = 2}};
+    frames(1);
+    EXPECT_TRUE(map.mBagFull->isVisible());
+    hook.normalProps.clear();
+    frames(1);
+    EXPECT_FALSE(map.mBagFull->isVisible());
 }
 
 TEST_F(WorldMapTest, ANewMapRollsItsCaptionOnceAndForgetsTheCachedPoint) {
