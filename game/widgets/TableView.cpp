@@ -117,11 +117,12 @@ void TableView::alignItemsInColumns(const std::vector<int>& counts) {
     const auto rows = groups(items(), counts);
     std::vector<int> tallest;
     int height = -kRowGap;
-    for (const auto& row : rows) {
+    for (std::size_t r = 0; r < rows.size(); ++r) {
         int most = 0;
-        for (const Cell& cell : row) most = std::max(most, cell.height);
+        for (const Cell& cell : rows[r]) most = std::max(most, cell.height);
         tallest.push_back(most);
-        height += most + kRowGap;
+        // Only a row that its buttons fill counts towards the height.
+        if (std::ssize(rows[r]) == counts[r]) height += most + kRowGap;
     }
     const float window = Director::shared().getWinSize().width;
     float y = static_cast<float>(height / 2);
@@ -199,9 +200,10 @@ void TableView::onTouchMoved(const Touch& touch) {
 
 void TableView::onTouchEnded(const Touch&) {
     if (selectedItem) {
+        // The last button with the tag is the choice, and null when the tag clears it.
+        selectItem(selectedItem->getTag());
         const Ref<MenuItem> chosen = selectedItem;
-        selectItem(chosen->getTag());
-        target(chosen->getTag() == kNoChoice ? nullptr : chosen.get());
+        target(chosen.get());
     }
     state = 0;
 }

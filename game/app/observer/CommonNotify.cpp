@@ -225,8 +225,8 @@ void CommonNotify::_contactUS() {
 }
 
 void CommonNotify::_jumpToPacket() {
-    MainMenu::msCurBtn = MainMenuTab::Equip;
-    PacketScene::msCurTab = PacketTab::Equipment;
+    MainMenu::msCurBtn = static_cast<int>(MainTab::Equip);
+    PacketScene::msCurTab = PacketTab::Equip;
     Framework::shared().changeState("PacketScene");
 }
 

@@ -42,7 +42,7 @@ void CommonNotify::_delayComplete(float) {
     playSound("sound/snd_btn_01.mp3");
     if (!UserProxy::shared().canLesson(LessonId::kFirstTower)) post("PopupLoginDialog");
     syncCountdown = syncPeriod;
-    MainMenu::msCurBtn = MainMenuTab::Pve;
+    MainMenu::msCurBtn = static_cast<int>(MainTab::Pve);
     Framework::shared().changeState("BigMapScene");
     gRequestAsyncPurchase();
 }

@@ -114,7 +114,9 @@ Ref<Node> ItemSelect::_makeCell(int index) {
     button->setTouchPriority(touchPriority);
     cell->addChild(button, {}, kTagButton);
     if (checkMode) {
-        const auto box = CheckBox::create("checkbox_select.png", "checkbox_normal.png");
+        // A tick tells the owner, as a choice does.
+        const auto box =
+            CheckBox::create("checkbox_select.png", "checkbox_normal.png", {this, [this] { target(*this); }});
         box->setTouchPriority(touchPriority);
         cell->addChild(box, {}, kTagCheck);
     }

@@ -8,7 +8,7 @@
 #include "game/core/screen/Framework.h"
 #include "game/core/text/Format.h"
 #include "game/data/player/user/UserProxy.h"
-#include "game/net/NetController.h"
+#include "game/net/social/FriendCommands.h"
 
 namespace velmora {
 
@@ -42,7 +42,7 @@ void UserImage::onBtnBg() {
     if (gid == UserProxy::shared().user.gid)
         Framework::shared().popup("PlayerDetailScene");
     else
-        NetController::shared()._sendCommand("GetInfo", Json{{"gid", gid}}); // the global observer opens the page
+        getInfo(gid); // the global observer opens the page
 }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "game/view/common/UserInfo.h"
 
 #include "engine/layout/Layout.h"
+#include "engine/scene/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "game/core/NotificationCenter.h"
@@ -149,8 +150,7 @@ void UserInfo::bind(layout::Binder& b) {
 void UserInfo::onLoaded() {
     setTouchEnabled(true);
     _setPriorities(kBarPriority, kButtonPriority);
-    // The bar's own button lies over the avatar and opens the same page, so the avatar's would never be reached.
-    mAvatar->mBtnBg->setEnabled(false);
+    mAvatar->mBtnBg->setVisible(false); // the bar's own button lies over the avatar and opens the same page
 
     const auto bar = ProgressText::create("progress_energy.png", kDefaultFont, kEnergyFontSize);
     bar->label->setColor(kEnergyTextColor);
@@ -159,6 +159,9 @@ void UserInfo::onLoaded() {
     bar->setRange(0, kFullEnergyAtStart);
     bar->setPosition(kEnergyBarAt);
     mEnergyBar = addChild(bar);
+
+    for (const auto& child : getChildren())
+        if ((mGround = dynamic_cast<NineSlice*>(child.get()))) break;
 
     NotificationCenter::shared().addObserver(this, kRefreshNames, &UserInfo::_onNotification);
     refresh();
@@ -192,7 +195,8 @@ void UserInfo::refresh() {
 }
 
 bool UserInfo::onTouchBegan(const Touch& touch) {
-    return isTouchInside(touch, this); // taps on the bar never reach the screen behind it
+    // Taps on the bar never reach the screen behind it, also where its ground reaches past the layout.
+    return isTouchInside(touch, this) || (mGround && mGround->containsWorldPoint(touch.location));
 }
 
 void UserInfo::onBtnBg() {

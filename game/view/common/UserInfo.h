@@ -45,6 +45,7 @@ private:
     void _setPriorities(int bar, int buttons);
 
     ProgressText* mEnergyBar = nullptr;
+    NineSlice* mGround = nullptr; // spans a wider screen's whole width
 };
 
 } // namespace velmora

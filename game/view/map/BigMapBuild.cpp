@@ -57,6 +57,20 @@ Ref<Action> raidFlicker() {
 
 } // namespace
 
+MapGround::MapGround(ScrollView& scroll, Callback<> onTap) : mScroll(&scroll), mOnTap(std::move(onTap)) {
+    setContentSize(worldmap::kWorldSize);
+    setSwallowsTouches(false); // the map still drags
+    setTouchEnabled(true);
+}
+
+bool MapGround::onTouchBegan(const Touch& touch) {
+    return containsWorldPoint(touch.location) && mScroll->isOfferedTouchAt(touch.location);
+}
+
+void MapGround::onTouchEnded(const Touch&) {
+    if (!mScroll->isTouchMoved()) mOnTap();
+}
+
 void BigMapScene::_buildBackground(Node& map) {
     mRing = map.addChild(Sprite::create("map_item_blink.png"));
     for (const Ground& ground : kGrounds) {
@@ -69,16 +83,10 @@ void BigMapScene::_buildBackground(Node& map) {
     mScroll->setContainerSize(worldmap::kWorldSize);
     SpriteFrameCache::shared().addSheet("maps.plist");
 
-    const Ref<Button> ground = Button::create("blank.png", {this, [this](Button&) { onBtnScaleMap(); }});
-    ground->setActionName("onBtnScaleMap");
-    ground->setInsets(Insets{});
-    ground->setPreferredSize(worldmap::kWorldSize);
-    ground->setPosition(worldmap::kWorldSize.center());
-    ground->setZoomOnTouchDown(false);
-    ground->setScrollView(mScroll);
-    mGroundButton = map.addChild(ground, kGroundZ + 1);
-    const bool free = !UserProxy::shared().inLesson();
-    mGroundButton->setEnabled(free);
+    const Ref<MapGround> ground = make<MapGround>(*mScroll, Callback<>{this, &BigMapScene::onBtnScaleMap});
+    mGround = map.addChild(ground, kGroundZ + 1);
+    const bool free = !UserProxy::shared().inLesson(); // a lesson holds the map still
+    mGround->setTouchEnabled(free);
     mScroll->setDraggable(free);
 }
 

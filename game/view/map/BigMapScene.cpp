@@ -79,6 +79,7 @@ void BigMapScene::bind(layout::Binder& b) {
     b.member("mLWorldBoss", mLWorldBoss).text("WorldBoss");
     b.member("mLDaily", mLDaily).text("DailyTask");
     b.member("mUserInfo", mUserInfo);
+    b.member("mMainMenu", mMainMenu);
     b.action("onBtnHero", &BigMapScene::onBtnHero);
     b.action("onBtnSpecial", &BigMapScene::onBtnSpecial);
     b.action("onBtnHook", &BigMapScene::onBtnHook);
@@ -167,7 +168,7 @@ void BigMapScene::onBtnHero() {
     playClick();
     const int level = StaticDungeon::shared().elite.level;
     if (!isOpen(level, tr("EliteOpenTip", level))) return;
-    MainMenu::msCurBtn = MainMenuTab::None;
+    MainMenu::msCurBtn = MainMenu::kNoTab;
     Framework::shared().changeState("EliteScene");
 }
 
@@ -264,7 +265,7 @@ void BigMapScene::_onTaskContentExpand(bool expanded) {
     mTaskExpanded = expanded;
     for (Button* button : mNodeButtons) button->setEnabled(!expanded);
     mScroll->setDraggable(!expanded);
-    mGroundButton->setEnabled(!expanded);
+    mGround->setTouchEnabled(!expanded);
     for (Button* button : {mBtnHero, mBtnFirstCharge, mBtnOpenTest, mBtnBindBox, mBtnSpecial, mBtnWorldBoss, mBtnHook,
                            mBtnDaily, mBtnShow})
         button->setEnabled(!expanded);

@@ -23,7 +23,20 @@ class Binder;
 namespace velmora {
 
 class Count;
+class MainMenu;
 class UserInfo;
+
+// The ground of the map, under its nodes: a tap that does not drag tells the owner, and the scroll view still drags.
+class MapGround : public Node {
+public:
+    MapGround(ScrollView& scroll, Callback<> onTap);
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+private:
+    ScrollView* mScroll;
+    Callback<> mOnTap;
+};
 
 class BigMapScene : public Layer {
 public:
@@ -70,6 +83,7 @@ public:
     Count* mNumDaily = nullptr;
     Label *mLHero = nullptr, *mLSpecial = nullptr, *mLHook = nullptr, *mLWorldBoss = nullptr, *mLDaily = nullptr;
     UserInfo* mUserInfo = nullptr;
+    MainMenu* mMainMenu = nullptr;
 
 protected:
     void onCleanup() override;
@@ -94,7 +108,7 @@ private:
 
     Node* mArrowHost = nullptr;
     Sprite* mRing = nullptr;
-    Button* mGroundButton = nullptr;
+    MapGround* mGround = nullptr;
     std::vector<Node*> mNodeHolders;
     std::vector<Button*> mNodeButtons; // of the open maps
     Ref<Node> mFirstChargeRing, mOpenTestRing, mBindBoxAnim;

@@ -26,6 +26,7 @@ void StateSelectScene::bind(layout::Binder& b) {
     b.member("mBtnBg", mBtnBg);
     b.member("mContainer", mContainer);
     b.member("mUserInfo", mUserInfo);
+    b.member("mMainMenu", mMainMenu);
     b.member("mTitleNode", mTitleNode);
     b.member("mRectBg", mRectBg);
     b.action("onBtnBack", &StateSelectScene::onBtnBack);
@@ -62,7 +63,7 @@ void StateSelectScene::onBtnBack() {
         _changeStep();
         return;
     }
-    MainMenu::msCurBtn = MainMenuTab::Pve;
+    MainMenu::msCurBtn = static_cast<int>(MainTab::Pve);
     Framework::shared().changeState("BigMapScene");
 }
 

@@ -18,6 +18,7 @@ namespace velmora {
 
 class HelperContent;
 class TableStage;
+class MainMenu;
 class UserInfo;
 
 class StateSelectScene : public Layer {
@@ -39,6 +40,7 @@ public:
     Button *mBtnBack = nullptr, *mBtnBg = nullptr;
     Node *mContainer = nullptr, *mTitleNode = nullptr;
     UserInfo* mUserInfo = nullptr;
+    MainMenu* mMainMenu = nullptr;
     NineSlice* mRectBg = nullptr;
 
 protected:

@@ -18,8 +18,8 @@
 namespace velmora {
 namespace {
 
-constexpr Size kTableSize{623, 686};
-constexpr Vec2 kTableAt{8.5f, 92};
+constexpr Size kTableSize{623, 658};
+constexpr Vec2 kTableAt{8.5f, 120}; // above the tab bar
 constexpr int kCrowdedBag = 24;
 constexpr EquipType kChangeGuideDone = EquipType::None; // the hint has been given
 
@@ -80,7 +80,7 @@ void TableStage::tableCellTouched(Node& row, int) {
 
 // The dialog closes before the state changes, so that the bag's controls do not inherit its touch layer.
 void TableStage::_jumpToPacket() {
-    MainMenu::msCurBtn = MainMenuTab::Equip;
+    MainMenu::msCurBtn = static_cast<int>(MainTab::Equip);
     Framework::shared().changeState("PacketScene");
 }
 

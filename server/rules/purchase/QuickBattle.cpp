@@ -1,5 +1,7 @@
 // Quick battles, which skip the replay of a tower's monster fights: a few free each cycle, then bought for the run in
 // progress, or bought for good by a VIP.
+#include "server/rules/purchase/QuickBattle.h"
+
 #include "server/player/Economy.h"
 #include "server/player/Rules.h"
 #include "server/player/Wire.h"
@@ -70,4 +72,9 @@ const Feature feature([](Rules& rules) {
 });
 
 } // namespace
+
+int runQuickBattles(Context& c) {
+    return c.player.state<QuickBattle>().run;
+}
+
 } // namespace server

@@ -150,6 +150,15 @@ TEST_F(CommonDialogsTest, ATapOnTheRewardedItemOpensItsDetail) {
     EXPECT_THAT(asked, testing::ElementsAre("ItemDetailDialog"));
 }
 
+TEST_F(CommonDialogsTest, ANewerDialogKeepsTheRewardedItemFromTaps) {
+    DungeonsProxy::shared().curAward = {.propId = 8001, .propCount = 2};
+    auto& reward = open<RewardDialog>("RewardDialog");
+    open("AlertTitleDialog");
+    auto& asked = recordScreens();
+    tap(middleOf(*reward.mPropIcon->mBtn));
+    EXPECT_TRUE(asked.empty());
+}
+
 TEST_F(CommonDialogsTest, HelpStacksItsParagraphsFromTheTopAndAnUnknownTopicIsEmpty) {
     HelpDialog::msHelpID = HelpID::Gem;
     auto& dialog = open<HelpDialog>("HelpDialog");
@@ -216,6 +225,44 @@ TEST_F(CommonDialogsTest, TheNoticeShowsItsPageOverTheContentAndHidesItOnClose) 
     frames(1);
     EXPECT_EQ(hostCalls.back()["function"].asString(), "hideWebView");
     EXPECT_FALSE(DlgNotice::msPopup);
+}
+
+// The host lays the page over the frame in proportion to the window it is told of; the page grows with the window
+// from the layout's corner, and must neither spill over the dialog's frame nor cover its close button.
+TEST_F(CommonDialogsTest, TheNoticePageStaysInsideItsFrameAndAboveTheButtonAtEverySize) {
+    recordHostCalls();
+    DlgNotice::msUrl = "file:///android_asset/config/localize/en_us/help_tq.html";
+    for (const Size frame : {Size{640, 960}, Size{720, 1280}, Size{1536, 2048}}) {
+        Director::shared().setFrameSize(frame);
+        Application::shared().fitToFrame();
+        auto& dialog = open<DlgNotice>("DlgNotice");
+        const Json& shown = hostCalls.back();
+        ASSERT_EQ(shown["function"].asString(), "showWebView");
+        const float winW = static_cast<float>(shown["winWidth"].asInt()),
+                    winH = static_cast<float>(shown["winHeight"].asInt());
+        const Rect page{static_cast<float>(shown["x"].asInt()) / winW, static_cast<float>(shown["y"].asInt()) / winH,
+                        static_cast<float>(shown["width"].asInt()) / winW,
+                        static_cast<float>(shown["height"].asInt()) / winH};
+        // Where the frame shows a rectangle of the world, as fractions of the frame.
+        const Rect visible = Director::shared().getVisibleRect();
+        const auto onFrame = [&](const Rect& world) {
+            return Rect{(world.x - visible.x) / visible.width, (world.y - visible.y) / visible.height,
+                        world.width / visible.width, world.height / visible.height};
+        };
+        const auto panel = std::ranges::find_if(dialog.getChildren(), [](const Ref<Node>& child) {
+            return dynamic_cast<const NineSlice*>(child.get()) != nullptr;
+        });
+        ASSERT_NE(panel, dialog.getChildren().end());
+        const Rect frameRect = onFrame((*panel)->worldBox()), button = onFrame(dialog.mBtnClose->worldBox());
+        EXPECT_GE(page.x, frameRect.x) << frame.width;
+        EXPECT_LE(page.right(), frameRect.right()) << frame.width;
+        EXPECT_LE(page.top(), frameRect.top()) << frame.width;
+        EXPECT_GE(page.y, button.top()) << frame.width;
+        dialog.close();
+        frames(1);
+    }
+    Director::shared().setFrameSize({640, 960});
+    Application::shared().fitToFrame();
 }
 
 } // namespace

@@ -85,6 +85,22 @@ TEST_F(HeaderTest, EveryButtonIsReachableAndTheEnergyOnePostsTheShortage) {
     EXPECT_EQ(listener.errors[0].code, UserInfo::kEnergyShortage);
 }
 
+// On a wider screen the ground reaches into the margins, and so does the bar's claim on a touch.
+TEST_F(HeaderTest, TheBarsGroundSwallowsTapsInTheMarginsOfAWideScreen) {
+    Director::shared().setFrameSize({1536, 2048});
+    Application::shared().fitToFrame();
+    Listener listener;
+    const auto behind = Button::create("blank.png", {&listener, &Listener::onTap});
+    behind->setPreferredSize({30, 100});
+    behind->setPosition({-20, 900});
+    Framework::shared().getLayerDialog()->addChild(behind);
+    header();
+    tap(middleOf(*behind));
+    EXPECT_EQ(listener.taps, 0);
+    Director::shared().setFrameSize({640, 960});
+    Application::shared().fitToFrame();
+}
+
 TEST_F(HeaderTest, ABarInsideADialogOnlyShows) {
     Dialog& dialog = open("AlertTitleDialog");
     const auto bar = layout::load("UserInfo").as<UserInfo>();
@@ -194,6 +210,8 @@ TEST_F(TickerTest, ASecondShowStartsNothingAndHideThenShowStartsAfresh) {
     ticker().show();
     EXPECT_EQ(ticker().getText()->getPosition().x, BroadcastView::kViewSize.width);
     EXPECT_EQ(ticker().getParent(), Framework::shared().getLayerTicker());
+    seconds(2.3f);
+    EXPECT_EQ(ticker().getText()->getPosition().x, 0); // and it slides in again
 }
 
 TEST_F(TickerTest, AStoreOfEmptyTextsIsAskedABoundedNumberOfTimesThenAgainLater) {

@@ -166,5 +166,18 @@ TEST_F(ItemSelectTest, InCheckModeTheListHoldsTheTickedCellsWhateverTheHighlight
     EXPECT_EQ(picked[1]->id, 8004);
 }
 
+TEST_F(ItemSelectTest, ATickTellsTheOwner) {
+    const auto select = picker(true);
+    Framework::shared().getLayerDialog()->addChild(select);
+    select->setInfo(gems(2));
+    told = 0;
+    auto& box = dynamic_cast<CheckBox&>(*select->getCells()[1]->getChildByTag(ItemSelect::kTagCheck));
+    tap(middleOf(*box.getUncheckedButton()));
+    EXPECT_TRUE(box.getIsSelect());
+    EXPECT_EQ(told, 1);
+    ASSERT_EQ(select->getSelectPropList().size(), 1u);
+    EXPECT_EQ(select->getSelectPropList()[0]->id, 8002);
+}
+
 } // namespace
 } // namespace velmora

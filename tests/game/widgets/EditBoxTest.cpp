@@ -53,6 +53,14 @@ TEST_F(EditBoxTest, ReturnLetsTheKeyboardGo) {
     EXPECT_EQ(Keyboard::shared().getReceiver(), nullptr);
 }
 
+TEST_F(EditBoxTest, ASetTextKeepsItsNewlineAndLetsTheKeyboardGo) {
+    box->attachWithIME();
+    box->setString("one\ntwo");
+    EXPECT_EQ(box->getContentText(), "one\ntwo");
+    EXPECT_EQ(box->getInputCount(), 7);
+    EXPECT_EQ(Keyboard::shared().getReceiver(), nullptr);
+}
+
 TEST_F(EditBoxTest, TypingStopsAtTheByteLimitWithoutSplittingACharacter) {
     box->setMaxChar(350);
     box->setString(std::string(349, 'x'));

@@ -90,6 +90,13 @@ TEST_F(SmallWidgetsTest, TheMoneyIconKeepsItsPictureForAnUnknownTypeAndCentresTh
     const float left = money->mIcon->getPosition().x - icon / 2, right = money->mCount->getPosition().x + label;
     EXPECT_NEAR(left + right, 0, 0.01f);
     EXPECT_NEAR(money->mCount->getPosition().x - (money->mIcon->getPosition().x + icon / 2), MoneyIcon::kGap, 0.01f);
+
+    const auto bare = make<MoneyIcon>(); // no members bound: it shows nothing and keeps the amount
+    bare->setType(MoneyType::Coin);
+    bare->setCount(12);
+    bare->setMoneyPosX(30);
+    EXPECT_EQ(bare->getCount(), 12);
+    EXPECT_EQ(bare->getPosition().x, 30);
 }
 
 TEST_F(SmallWidgetsTest, AGreySpriteNeedsAPictureThatExists) {
@@ -128,6 +135,20 @@ TEST_F(SmallWidgetsTest, AJoystickStaysWithinItsRadiusAndRestsWithoutDirection) 
     EXPECT_EQ(stick->getCurrent(), stick->getCenter());
 }
 
+TEST_F(SmallWidgetsTest, AFloatingJoystickShowsWhereTheFingerLandsAndHidesWhenItLifts) {
+    JRocker* stick = scene().addChild(
+        JRocker::JRockerWithCenter({200, 200}, 50, Sprite::create("greendot.png"), Sprite::create("blank.png"), true));
+    EXPECT_FALSE(stick->isVisible());
+    finger().began({400, 300}); // heard while hidden
+    EXPECT_EQ(stick->getCenter(), (Vec2{400, 300}));
+    EXPECT_EQ(stick->getKnob()->getPosition(), (Vec2{400, 300}));
+    finger().moved({410, 300});
+    EXPECT_TRUE(stick->isVisible());
+    finger().ended({410, 300});
+    EXPECT_FALSE(stick->isVisible());
+    EXPECT_EQ(stick->getCurrent(), stick->getCenter());
+}
+
 struct TableViewTest : SmallWidgetsTest {
     std::vector<int> heard;
     TableView* view =
@@ -153,6 +174,16 @@ TEST_F(TableViewTest, ATapChoosesOnceAndTheChoiceLetsItsTapsThrough) {
     EXPECT_EQ(view->getSelectedItem(), nullptr);
 }
 
+TEST_F(TableViewTest, ATagThatTwoButtonsShareChoosesBothAndTellsTheLast) {
+    item(1)->setTag(1);
+    MenuItem* told = nullptr;
+    view->setTarget([&](MenuItem* sender) { told = sender; });
+    tap(middleOf(*item(0)));
+    EXPECT_EQ(told, item(1));
+    EXPECT_TRUE(item(0)->isSelected());
+    EXPECT_TRUE(item(1)->isSelected());
+}
+
 TEST_F(TableViewTest, SlidingOffEveryButtonChoosesNothing) {
     tap(middleOf(*item(0)));
     finger().began(middleOf(*item(1)));
@@ -169,6 +200,10 @@ TEST_F(TableViewTest, ColumnsFollowTheirCounts) {
     view->alignItemsInColumns({2, 1});
     EXPECT_THAT(std::vector({item(0)->getPosition(), item(1)->getPosition(), item(2)->getPosition()}),
                 ElementsAre(Vec2{-320 + 640.0f / 3, 22}, Vec2{-320 + 2 * 640.0f / 3, 22}, Vec2{0, -23}));
+    // A row that the buttons do not fill adds nothing to the height: 40 / 2 = 20.
+    view->alignItemsInColumns({2, 2});
+    EXPECT_EQ(item(0)->getPosition().y, 0);
+    EXPECT_EQ(item(2)->getPosition(), (Vec2{-320 + 640.0f / 3, -45}));
     Vec2 point{7, 7};
     view->getItemPosition(99, point);
     EXPECT_EQ(point, (Vec2{7, 7}));
@@ -192,6 +227,22 @@ TEST_F(SmallWidgetsTest, AComboBoxCallsBackBeforeItsChoiceChanges) {
     combo->selectItem(99);
     EXPECT_EQ(combo->getCurTag(), -1);
     EXPECT_EQ(combo->getHead()->getLabel()->getString(), "");
+}
+
+TEST_F(SmallWidgetsTest, ATouchBesideAnOpenComboBoxClosesItAndGoesNoFurther) {
+    ComboBox* combo = scene().addChild(ComboBox::create("btn_plus.png", "btn_plus_down.png", "btn_plus.png", "", 10));
+    combo->setPosition({100, 600});
+    combo->addItem("Fire", 7);
+    int below = 0;
+    scene().addChild(Button::create("btn_plus.png", [&](Button&) { ++below; }))->setPosition({500, 100});
+    tap(middleOf(*combo->getHead()));
+    ASSERT_TRUE(combo->isListOpen());
+    tap({500, 100});
+    EXPECT_FALSE(combo->isListOpen());
+    EXPECT_FALSE(combo->getItems()[0]->isVisible());
+    EXPECT_EQ(below, 0);
+    tap({500, 100}); // closed, the box lets touches by
+    EXPECT_EQ(below, 1);
 }
 
 TEST_F(SmallWidgetsTest, ACursorFieldHoldsItsLengthAndADragOpensNothing) {

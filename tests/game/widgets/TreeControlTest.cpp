@@ -119,6 +119,22 @@ TEST_F(TreeControlTest, TheChoiceSurvivesARedrawThatNoBranchCaused) {
     EXPECT_FALSE(row("C")->getButton()->isEnabled());
 }
 
+TEST_F(TreeControlTest, ATallTreeKeepsTheRowAtTheTopOfItsViewInPlace) {
+    tree->setVisible(false);
+    TreeControl* small = scene().addChild(TreeControl::create(&records["A"], {640, 100}, nullptr, {}));
+    small->setContentOffset({0, small->getContentOffset().y + 55}); // B at the top of the view
+    const auto topOfB = [&] {
+        for (const Ref<TreeNode>& node : small->getNodes())
+            if (node->getInfo() == &records["B"]) return node->getButton()->convertToWorldSpace({}).y;
+        return 0.0f;
+    };
+    const float before = topOfB();
+    Button* button = small->getNodes()[1]->getButton();
+    tap(button->convertToWorldSpace(button->getContentSize().center()));
+    ASSERT_TRUE(records["B"].expanded);
+    EXPECT_FLOAT_EQ(topOfB(), before);
+}
+
 struct Blocker : Node {
     Blocker() {
         setTouchPriority(-10);
