@@ -162,7 +162,7 @@ void BigMapScene::_focus(int index, Vec2 at, std::optional<Size> cover) {
     int cachedX = -1, cachedY = -1;
     DungeonsProxy::shared().getCacheMapPoint(cachedX, cachedY);
     if (cachedX != -1 && cachedY != -1) offset = {static_cast<float>(cachedX), static_cast<float>(cachedY)};
-    mScroll->setContentOffset(offset);
+    mScroll->setContentOffset(mScroll->clampOffset(offset)); // a taller view than the bounds allow for stays filled
 }
 
 void BigMapScene::_refreshArrow() {
