@@ -68,19 +68,40 @@ void placeAfter(Label& value, const Label& title) {
 } // namespace
 
 void PlayerDetailContent::bind(layout::Binder& b) {
-    const std::pair<std::string_view, Label**> values[] = {
-        {"mName", &mName},       {"mLevel", &mLevel},         {"mExp", &mExp},
-        {"mCoin", &mCoin},       {"mMoney", &mMoney},         {"mEnergy", &mEnergy},
-        {"mPower", &mPower},     {"mEnergyRecover", &mEnergyRecover}, {"mPowerRecover", &mPowerRecover},
-        {"mLife", &mLife},       {"mAttack", &mAttack},       {"mDefense", &mDefense},
-        {"mHurt", &mHurt},       {"mDefHurt", &mDefHurt},     {"mBlock", &mBlock},
-        {"mCritical", &mCritical}, {"mCoinRate", &mCoinRate}, {"mEnergyRate", &mEnergyRate},
-        {"mHighestDrop", &mHighestDrop}, {"mStr", &mStr},     {"mDex", &mDex},
-        {"mVit", &mVit},         {"mAttTech", &mAttTech},     {"mDefTech", &mDefTech},
-        {"mLifeTech", &mLifeTech}, {"mPoint", &mPoint},       {"mFID", &mFID},
-        {"mServer", &mServer},   {"mServerTime", &mServerTime}, {"mPvpCount", &mPvpCount},
-        {"mPvpCDTime", &mPvpCDTime}, {"NameTitle", &NameTitle}, {"LevelTitle", &LevelTitle},
-        {"ExpTitle", &ExpTitle}};
+    const std::pair<std::string_view, Label**> values[] = {{"mName", &mName},
+                                                           {"mLevel", &mLevel},
+                                                           {"mExp", &mExp},
+                                                           {"mCoin", &mCoin},
+                                                           {"mMoney", &mMoney},
+                                                           {"mEnergy", &mEnergy},
+                                                           {"mPower", &mPower},
+                                                           {"mEnergyRecover", &mEnergyRecover},
+                                                           {"mPowerRecover", &mPowerRecover},
+                                                           {"mLife", &mLife},
+                                                           {"mAttack", &mAttack},
+                                                           {"mDefense", &mDefense},
+                                                           {"mHurt", &mHurt},
+                                                           {"mDefHurt", &mDefHurt},
+                                                           {"mBlock", &mBlock},
+                                                           {"mCritical", &mCritical},
+                                                           {"mCoinRate", &mCoinRate},
+                                                           {"mEnergyRate", &mEnergyRate},
+                                                           {"mHighestDrop", &mHighestDrop},
+                                                           {"mStr", &mStr},
+                                                           {"mDex", &mDex},
+                                                           {"mVit", &mVit},
+                                                           {"mAttTech", &mAttTech},
+                                                           {"mDefTech", &mDefTech},
+                                                           {"mLifeTech", &mLifeTech},
+                                                           {"mPoint", &mPoint},
+                                                           {"mFID", &mFID},
+                                                           {"mServer", &mServer},
+                                                           {"mServerTime", &mServerTime},
+                                                           {"mPvpCount", &mPvpCount},
+                                                           {"mPvpCDTime", &mPvpCDTime},
+                                                           {"NameTitle", &NameTitle},
+                                                           {"LevelTitle", &LevelTitle},
+                                                           {"ExpTitle", &ExpTitle}};
     for (const auto& [name, label] : values) b.member(name, *label);
 
     const std::tuple<std::string_view, Label**, std::string_view> titles[] = {
