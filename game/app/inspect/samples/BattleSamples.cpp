@@ -1,0 +1,44 @@
+// What the driver's `open` gives the fight replays and the dialogs that end a stage.
+#include "engine/base/Json.h"
+#include "game/app/inspect/Samples.h"
+#include "game/core/screen/Dialog.h"
+#include "game/data/player/dungeon/DungeonsProxy.h"
+#include "game/data/player/user/UserProxy.h"
+#include "game/net/fight/FightRecord.h"
+#include "game/view/tower/TowerTile.h"
+
+namespace velmora::inspect {
+namespace {
+
+constexpr int kSampleMonster = 3;
+constexpr int kSampleDrop = 13000111;
+
+// A hero of 240 life, worn down to 210 by earlier fights, against a monster of 150: an exchange of blows, a block
+// with its counter, a miss and a critical finish.
+constexpr const char* kMonsterFight = R"({"win":1,"lifeCur":173,"round":{"round":[
+    [[0,0,1,1,0,0,0,38],[1,1,0,1,0,0,0,22]],
+    [[0,0,1,1,0,1,0,71],[1,1,0,1,1,0,9,15]],
+    [[0,0,1,0,0,0,0,0],[1,1,0,1,0,0,0,19]],
+    [[0,0,1,1,0,1,0,64]]],
+  "playerBattleInfo":{"life":210},"bossBattleInfo":{"life":150}}})";
+
+TowerTileInfo sampleMonsterTile() {
+    return {.x = 5, .y = 7, .type = TowerObjectType::Monster, .param = kSampleMonster, .level = 3};
+}
+
+const Samples kBattle{
+    {"DlgFightMonster",
+     {.argument =
+          [] {
+              UserProxy::shared().user.life = 240;
+              net::readMonsterFight(*Json::parse(kMonsterFight));
+              TowerCurAward& award = DungeonsProxy::shared().curAward;
+              award.clear();
+              award.equip = EquipInfo{.id = 41, .templateId = kSampleDrop};
+              Dialog::msDialogOpacity = 0; // as the tower opens it: the fight covers the map
+              return Value(sampleMonsterTile());
+          }}},
+};
+
+} // namespace
+} // namespace velmora::inspect
