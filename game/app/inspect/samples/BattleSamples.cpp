@@ -22,6 +22,19 @@ constexpr const char* kMonsterFight = R"({"win":1,"lifeCur":173,"round":{"round"
     [[0,0,1,1,0,1,0,64]]],
   "playerBattleInfo":{"life":210},"bossBattleInfo":{"life":150}}})";
 
+// A run of stage 3-4 with a stranger's help, that has gathered two pieces and two items.
+void sampleRun() {
+    TowerInfo& run = DungeonsProxy::shared().tower;
+    run.node = 3;
+    run.stageId = 304;
+    run.isSpecial = false;
+    run.exp = 86;
+    run.coin = 12480;
+    run.helper.isStranger = true;
+    run.drops = {EquipInfo{.id = 51, .templateId = kSampleDrop}, EquipInfo{.id = 52, .templateId = 12030111}};
+    run.dropProps = {7000, 8201};
+}
+
 TowerTileInfo sampleMonsterTile() {
     return {.x = 5, .y = 7, .type = TowerObjectType::Monster, .param = kSampleMonster, .level = 3};
 }
@@ -37,6 +50,12 @@ const Samples kBattle{
               award.equip = EquipInfo{.id = 41, .templateId = kSampleDrop};
               Dialog::msDialogOpacity = 0; // as the tower opens it: the fight covers the map
               return Value(sampleMonsterTile());
+          }}},
+    {"DlgTowerFailed",
+     {.argument =
+          [] {
+              sampleRun();
+              return Value();
           }}},
 };
 
