@@ -1,4 +1,6 @@
 // What the driver's `open` gives the fight replays and the dialogs that end a stage.
+#include <algorithm>
+
 #include "engine/base/Json.h"
 #include "game/app/inspect/Samples.h"
 #include "game/core/screen/Dialog.h"
@@ -50,6 +52,15 @@ const Samples kBattle{
               award.equip = EquipInfo{.id = 41, .templateId = kSampleDrop};
               Dialog::msDialogOpacity = 0; // as the tower opens it: the fight covers the map
               return Value(sampleMonsterTile());
+          }}},
+    {"DlgTowerSuccess",
+     {.argument =
+          [] {
+              sampleRun();
+              UserProxy& player = UserProxy::shared();
+              player.savedUser = player.user;
+              player.savedUser.exp = 0;
+              return Value();
           }}},
     {"DlgTowerFailed",
      {.argument =
