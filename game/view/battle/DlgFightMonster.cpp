@@ -34,13 +34,12 @@ constexpr const char* kWonTitle = "pve_success_title.png";
 constexpr const char* kLostTitle = "pve_failed_title.png";
 constexpr float kTitleScale = 3.0f;
 
-struct HeroAction {
-    const char* key;
-    int first, frames;
-    float frameTime;
-};
-// The run, two strokes and the critical stroke.
-constexpr HeroAction kHeroActions[] = {{"r", 2, 4, 0.03f}, {"a", 1, 8, 0.05f}, {"b", 1, 8, 0.05f}, {"c", 1, 8, 0.05f}};
+// The hero's run, two strokes and critical stroke, by action.
+constexpr const char* gFightActionKeys[] = {"r", "a", "b", "c"};
+constexpr int gFightActionFrames[] = {4, 8, 8, 8};
+constexpr float gFightActionSpeeds[] = {0.03f, 0.05f, 0.05f, 0.05f};
+constexpr int kRunFirstFrame = 2; // frame 1 is the rest pose
+static_assert(gRunActionTime == kRunTime);
 
 float t(float units) {
     return units * gActionSpeed;
@@ -48,8 +47,12 @@ float t(float units) {
 
 } // namespace
 
-std::string DlgFightMonster::heroPrefix() {
-    return static_cast<int>(UserProxy::shared().user.sex) < 2 ? "man" : "women";
+bool DlgFightMonster::isHeroMan() {
+    return static_cast<int>(UserProxy::shared().user.sex) < 2;
+}
+
+std::string DlgFightMonster::restPose() {
+    return isHeroMan() ? "man_fight_monster_r01.png" : "women_fight_monster_r01.png";
 }
 
 DlgFightMonster::DlgFightMonster()
@@ -93,14 +96,15 @@ void DlgFightMonster::onLoaded() {
     mResultTitle = mNodeResult->addChild(title);
     mNodeResult->setVisible(false);
 
-    const std::string prefix = heroPrefix();
-    SpriteFrameCache::shared().addSheet(prefix + "_fight_monster_anim.plist");
-    for (std::size_t i = 0; i < std::size(kHeroActions); ++i) {
-        const HeroAction& action = kHeroActions[i];
+    const bool man = isHeroMan();
+    SpriteFrameCache::shared().addSheet(man ? "man_fight_monster_anim.plist" : "women_fight_monster_anim.plist");
+    for (std::size_t action = 0; action < msFightActions.size(); ++action) {
         std::vector<std::string> frames;
-        for (int n = action.first; n < action.first + action.frames; ++n)
-            frames.push_back(formatText("%s_fight_monster_%s%02d.png", prefix, action.key, n));
-        msFightActions[i] = act::animate(t(action.frameTime), std::move(frames));
+        const int first = action == 0 ? kRunFirstFrame : 1;
+        for (int n = first; n < first + gFightActionFrames[action]; ++n)
+            frames.push_back(formatText(man ? "man_fight_monster_%s%02d.png" : "women_fight_monster_%s%02d.png",
+                                        gFightActionKeys[action], n));
+        msFightActions[action] = act::animate(t(gFightActionSpeeds[action]), std::move(frames));
     }
     msZorder = 1;
 }

@@ -22,8 +22,9 @@ public:
     // Grows with every move, so that the fighter who moves stands in front.
     static int msZorder;
 
-    // "man" or "women", by the player's gender.
-    static std::string heroPrefix();
+    // By the player's gender: the hero's pictures are the man's or the woman's.
+    static bool isHeroMan();
+    static std::string restPose();
 
     DlgFightMonster();
     ~DlgFightMonster() override;

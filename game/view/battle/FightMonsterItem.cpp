@@ -217,7 +217,7 @@ void FightMonsterItemInfo::run() {
 }
 
 void FightMonsterItemInfo::resetAvatar() {
-    if (isHero()) mParts.picture->setFrame(DlgFightMonster::heroPrefix() + "_fight_monster_r01.png");
+    if (isHero()) mParts.picture->setFrame(DlgFightMonster::restPose());
 }
 
 Ref<Tween> FightMonsterItemInfo::getAction(int action) const {

@@ -9,7 +9,8 @@
 namespace velmora {
 
 namespace monster_fight {
-inline constexpr float kRunTime = 0.15f;     // one run across
+inline constexpr float gRunActionTime = 0.15f; // one run across
+inline constexpr float kRunTime = gRunActionTime;
 inline constexpr float kFrameTime = 0.05f;   // of a stroke
 inline constexpr float kCriticalLead = 0.9f; // the critical text shows before the attacker moves
 inline constexpr float kFirstBlow = 0.5f;    // after the dialog has opened
