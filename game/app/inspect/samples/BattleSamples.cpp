@@ -8,6 +8,7 @@
 #include "game/data/player/user/UserProxy.h"
 #include "game/net/fight/FightRecord.h"
 #include "game/view/tower/TowerTile.h"
+#include "game/view/tower/dialogs/TileDialogs.h"
 
 namespace velmora::inspect {
 namespace {
@@ -61,6 +62,19 @@ const Samples kBattle{
               player.savedUser = player.user;
               player.savedUser.exp = 0;
               return Value();
+          }}},
+    {"DlgDungeonItem",
+     {.argument =
+          [] {
+              sampleRun();
+              DlgDungeonItem::msShowUse = false;
+              return Value(TowerTileInfo{.x = 3, .y = 9, .type = TowerObjectType::Gem, .param = 0});
+          }}},
+    {"DlgDungeonHP",
+     {.argument =
+          [] {
+              sampleRun();
+              return Value(TowerTileInfo{.x = 6, .y = 4, .type = TowerObjectType::Potion, .param = 1});
           }}},
     {"DlgTowerFailed",
      {.argument =
