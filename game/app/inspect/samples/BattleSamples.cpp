@@ -76,6 +76,19 @@ const Samples kBattle{
               sampleRun();
               return Value(TowerTileInfo{.x = 6, .y = 4, .type = TowerObjectType::Potion, .param = 1});
           }}},
+    {"OpenDialog",
+     {.argument =
+          [] {
+              sampleRun();
+              return Value(TowerTileInfo{.x = 8, .y = 11, .type = TowerObjectType::Box, .param = 1});
+          }}},
+    {"GodDialog",
+     {.argument =
+          [] {
+              sampleRun();
+              GodDialog::msCanReach = true;
+              return Value(TowerTileInfo{.x = 1, .y = 13, .type = TowerObjectType::Chance});
+          }}},
     {"DlgTowerFailed",
      {.argument =
           [] {

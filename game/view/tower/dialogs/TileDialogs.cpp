@@ -13,18 +13,27 @@
 #include "game/core/text/LocalString.h"
 #include "game/core/text/NumberText.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
+#include "game/data/player/user/UserProxy.h"
+#include "game/data/tables/StaticDungeon.h"
+#include "game/data/tables/StaticGlobal.h"
+#include "game/net/Checks.h"
 #include "game/widgets/CheckBox.h"
 
 namespace velmora {
 
 LAYOUT_CLASS(DlgDungeonItem);
 LAYOUT_CLASS(DlgDungeonHP);
+LAYOUT_CLASS(OpenDialog);
+LAYOUT_CLASS(GodDialog);
 
 namespace {
 
 constexpr float kItemFrameTime = 0.2f;
 constexpr int kBoxFrames = 12, kPotionFrames = 3, kGemFrames = 3;
 constexpr int kAttackGem = 0;
+enum BoxWay : int { kCopper = 0, kSilver = 1, kGold = 2 };
+enum Offering : int { kFreeOffering = 1, kGoldOffering = 2 };
+constexpr float kLessonLift = 180; // clear of the tutorial's hand
 constexpr float kLockTextWider = 80, kLockTextUp = 50, kLockTextLead = 20;
 
 int stageValue(int xmlStageInfo::*value) {
@@ -173,6 +182,115 @@ void DlgDungeonHP::onBtnUse() {
     playSound("sound/snd_btn_02.mp3");
     moveTo(std::nullopt);
     save();
+    close();
+}
+
+int OpenDialog::silverPrice() {
+    return StaticDungeon::shared().getDungeonBoxCoin(DungeonsProxy::shared().tower.stageId);
+}
+
+int OpenDialog::goldPrice() {
+    return StaticDungeon::shared().getDungeonBoxMoney(DungeonsProxy::shared().tower.stageId);
+}
+
+void OpenDialog::bind(layout::Binder& b) {
+    b.member("mFree", mFree).text("Free");
+    b.member("mCoin", mCoin);
+    b.member("mMoney", mMoney);
+    b.member("mBtnClose", mBtnClose);
+    b.member("mBtnCopper", mBtnCopper).text("Open");
+    b.member("mBtnSilver", mBtnSilver).text("Open");
+    b.member("mBtnGold", mBtnGold).text("Open");
+    b.member("mSpriteCopper", mSpriteCopper);
+    b.member("mSpriteSliver", mSpriteSliver);
+    b.member("mSpriteGold", mSpriteGold);
+    b.action("onBtnClose", &OpenDialog::onBtnClose);
+    b.action("onBtnCopper", &OpenDialog::onBtnCopper);
+    b.action("onBtnSilver", &OpenDialog::onBtnSilver);
+    b.action("onBtnGold", &OpenDialog::onBtnGold);
+}
+
+void OpenDialog::onLoaded() {
+    if (UserProxy::shared().inLesson()) setPositionY(getPosition().y + kLessonLift);
+}
+
+void OpenDialog::refresh() {
+    tile();
+    mCoin->setString(gTQCommaPrint(silverPrice()));
+    mMoney->setString(UserProxy::shared().inLesson() ? "0" : gTQCommaPrint(goldPrice()));
+}
+
+bool OpenDialog::mayChoose() {
+    playSound("sound/snd_btn_02.mp3");
+    return !mChosen;
+}
+
+void OpenDialog::onBtnCopper() {
+    if (!mayChoose()) return;
+    moveTo(kCopper);
+    mChosen = true;
+    close();
+}
+
+void OpenDialog::onBtnSilver() {
+    if (!mayChoose()) return;
+    if (gCheckCoin(silverPrice())) {
+        moveTo(kSilver);
+        mChosen = true;
+    }
+    close();
+}
+
+// In the tutorial the gold box is free, and opens without a check.
+void OpenDialog::onBtnGold() {
+    if (!mayChoose()) return;
+    if (UserProxy::shared().inLesson() || gCheckMoney(goldPrice())) {
+        moveTo(kGold);
+        mChosen = true;
+    }
+    close();
+}
+
+int GodDialog::goldPrice() {
+    return StaticGlobal::shared().dungeon.chance;
+}
+
+void GodDialog::bind(layout::Binder& b) {
+    b.member("mMoney", mMoney);
+    b.member("mBtnClose", mBtnClose);
+    b.member("mFree", mFree).text("Free");
+    b.member("mTip", mTip).text("ShangXiangTip");
+    b.member("mBtnCopper", mBtnCopper).text("ShangXiang1");
+    b.member("mBtnGold", mBtnGold).text("ShangXiang2");
+    b.member("mSpriteCopper", mSpriteCopper);
+    b.member("mSpriteGold", mSpriteGold);
+    b.action("onBtnClose", &GodDialog::onBtnClose);
+    b.action("onBtnCopper", &GodDialog::onBtnCopper);
+    b.action("onBtnGold", &GodDialog::onBtnGold);
+}
+
+void GodDialog::refresh() {
+    tile();
+    mMoney->setString(formatText("%d", goldPrice()));
+    mBtnCopper->setEnabled(msCanReach);
+    mBtnGold->setEnabled(msCanReach);
+}
+
+void GodDialog::onBtnCopper() {
+    playSound("sound/snd_btn_02.mp3");
+    if (mChosen) return;
+    moveTo(kFreeOffering);
+    mChosen = true;
+    close();
+}
+
+void GodDialog::onBtnGold() {
+    playSound("sound/snd_btn_02.mp3");
+    if (mChosen) return;
+    if (gCheckMoney(goldPrice())) {
+        moveTo(kGoldOffering);
+        mChosen = true;
+    }
     close();
 }
 

@@ -65,6 +65,48 @@ private:
     CheckBox* mCheck = nullptr;
 };
 
+// The box's three ways: free, for coins, for premium currency.
+class OpenDialog : public TileDialog {
+public:
+    void bind(layout::Binder& b);
+    void onLoaded();
+    void refresh() override;
+    void onBtnCopper();
+    void onBtnSilver();
+    void onBtnGold();
+
+    static int silverPrice();
+    static int goldPrice();
+
+private:
+    // The click, and false once a choice is made: a second tap while closing does nothing.
+    bool mayChoose();
+
+    bool mChosen = false;
+    Label *mFree = nullptr, *mCoin = nullptr, *mMoney = nullptr;
+    Button *mBtnClose = nullptr, *mBtnCopper = nullptr, *mBtnSilver = nullptr, *mBtnGold = nullptr;
+    Sprite *mSpriteCopper = nullptr, *mSpriteSliver = nullptr, *mSpriteGold = nullptr;
+};
+
+// The shrine's two offerings: free, or for premium currency.
+class GodDialog : public TileDialog {
+public:
+    static inline bool msCanReach = false;
+
+    void bind(layout::Binder& b);
+    void refresh() override;
+    void onBtnCopper();
+    void onBtnGold();
+
+    static int goldPrice();
+
+private:
+    bool mChosen = false;
+    Label *mMoney = nullptr, *mFree = nullptr, *mTip = nullptr;
+    Button *mBtnClose = nullptr, *mBtnCopper = nullptr, *mBtnGold = nullptr;
+    Sprite *mSpriteCopper = nullptr, *mSpriteGold = nullptr;
+};
+
 // The text of a potion, with the stage's value.
 std::string potionDetail();
 

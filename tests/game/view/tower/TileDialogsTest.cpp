@@ -9,6 +9,7 @@
 #include "game/core/NotificationCenter.h"
 #include "game/core/text/LocalString.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
+#include "game/data/player/user/UserProxy.h"
 #include "game/widgets/CheckBox.h"
 #include "tests/game/view/ViewTest.h"
 
@@ -18,12 +19,16 @@ namespace {
 struct TileDialogsTest : ViewTest, Lifetime {
     int moves = 0;
     bool withChoice = false;
+    std::vector<int> choices;
 
     TileDialogsTest() {
         observe(this, {"kVCTowerMoveTo"}, [this](const NotificationObserver& n) {
             ++moves;
             withChoice = !n.getObject().isEmpty();
+            if (withChoice) choices.push_back(n.getObject().as<int>());
         });
+        UserProxy::shared().lessonPart = UserProxy::shared().lessonStep = LessonId::kNone;
+        DungeonsProxy::shared().tower.stageId = 304;
     }
     template <class T>
     static Ref<T> openOn(const char* name, TowerObjectType type, int param) {
@@ -85,6 +90,58 @@ TEST_F(TileDialogsTest, TickingNeverAgainStoresThePotionTipAsOffWhicheverButtonC
         EXPECT_EQ(DungeonsProxy::isEatHPTip(), c.tipAfter) << c.tick << c.use;
     }
     EXPECT_EQ(moves, 2);
+}
+
+TEST_F(TileDialogsTest, EachBoxWayPostsItsChoiceOnceAndAShortageOnlyCloses) {
+    UserVO& player = UserProxy::shared().user;
+    const struct {
+        void (OpenDialog::*button)();
+        int coin, money;
+        std::vector<int> posted;
+    } cases[] = {
+        {&OpenDialog::onBtnCopper, 0, 0, {0}}, {&OpenDialog::onBtnSilver, 1'000'000, 0, {1}},
+        {&OpenDialog::onBtnSilver, 0, 0, {}},  {&OpenDialog::onBtnGold, 0, 100'000, {2}},
+        {&OpenDialog::onBtnGold, 0, 0, {}},
+    };
+    ASSERT_GT(OpenDialog::silverPrice(), 0);
+    ASSERT_GT(OpenDialog::goldPrice(), 0);
+    for (const auto& c : cases) {
+        choices.clear();
+        player.coin = c.coin;
+        player.money = c.money;
+        const auto dialog = openOn<OpenDialog>("OpenDialog", TowerObjectType::Box, 1);
+        ((*dialog).*c.button)();
+        ((*dialog).*c.button)(); // a second tap while it closes
+        EXPECT_TRUE(dialog->isClosed());
+        EXPECT_EQ(choices, c.posted);
+        while (Framework::shared().getTopDialog()) Framework::shared().getTopDialog()->close(); // a shortage's offer
+        frames(1);
+    }
+}
+
+TEST_F(TileDialogsTest, InALessonTheGoldBoxIsFreeAndOpensWithoutACheck) {
+    UserProxy& user = UserProxy::shared();
+    user.lessonPart = LessonId::kFirstTower;
+    user.lessonStep = 3;
+    user.user.money = 0;
+    const auto dialog = openOn<OpenDialog>("OpenDialog", TowerObjectType::Box, 2);
+    EXPECT_EQ(member<Label>(*dialog, "mMoney").getString(), "0");
+    dialog->onBtnGold();
+    EXPECT_EQ(choices, std::vector<int>{2});
+    user.lessonPart = user.lessonStep = LessonId::kNone;
+}
+
+TEST_F(TileDialogsTest, AnUnreachableShrineHasBothOfferingsDisabled) {
+    for (const bool reach : {false, true}) {
+        GodDialog::msCanReach = reach;
+        const auto shrine = openOn<GodDialog>("GodDialog", TowerObjectType::Chance, 0);
+        EXPECT_EQ(member<Button>(*shrine, "mBtnCopper").isEnabled(), reach);
+        EXPECT_EQ(member<Button>(*shrine, "mBtnGold").isEnabled(), reach);
+        if (!reach) continue;
+        shrine->onBtnCopper();
+        shrine->onBtnCopper(); // while it closes
+    }
+    EXPECT_EQ(choices, std::vector<int>{1});
 }
 
 } // namespace
