@@ -16,6 +16,7 @@
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/records/PropTemplate.h"
 #include "game/view/battle/ActionSpeed.h"
+#include "game/view/battle/DropFlight.h"
 #include "game/view/common/ItemIcon.h"
 #include "game/view/equip/EquipIcon.h"
 
@@ -212,11 +213,8 @@ void DlgFightMonster::_showResult() {
 
 void DlgFightMonster::_flyDrop() {
     playSound("sound/fight_drop.mp3");
-    mNodeDrop->setScale(1.4f);
-    mNodeDrop->runAction(act::sequence(act::easeElasticOut(act::scaleTo(t(0.4f), 1), 0.8f), act::delay(t(0.4f)),
-                                       act::jumpBy(t(0.2f), {120, 70}, 70, 1),
-                                       act::spawn(act::scaleTo(t(0.3f), 0), act::moveTo(t(0.3f), {550, 30})),
-                                       act::call({this, &DlgFightMonster::_close})));
+    mNodeDrop->setScale(kDropStartScale);
+    mNodeDrop->runAction(dropFlight({this, &DlgFightMonster::_close}));
 }
 
 void DlgFightMonster::_close() {

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kSampleMonster = 3;
 constexpr int kSampleDrop = 13000111;
+constexpr int kSampleConversation = 1;
 
 // A hero of 240 life, worn down to 210 by earlier fights, against a monster of 150: an exchange of blows, a block
 // with its counter, a miss and a critical finish.
@@ -88,6 +89,29 @@ const Samples kBattle{
               sampleRun();
               GodDialog::msCanReach = true;
               return Value(TowerTileInfo{.x = 1, .y = 13, .type = TowerObjectType::Chance});
+          }}},
+    {"DlgDungeonBox",
+     {.argument =
+          [] {
+              sampleRun();
+              TowerCurAward& award = DungeonsProxy::shared().curAward;
+              award.clear();
+              award.equip = EquipInfo{.id = 61, .templateId = 12030111};
+              award.money = 5;
+              return Value();
+          }}},
+    {"ViewEquipDialog",
+     {.argument =
+          [] {
+              sampleRun();
+              return Value();
+          }}},
+    {"DlgConversation",
+     {.argument =
+          [] {
+              UserVO& player = UserProxy::shared().user;
+              player.avatar = std::max(player.avatar, 1);
+              return Value(kSampleConversation);
           }}},
     {"DlgTowerFailed",
      {.argument =

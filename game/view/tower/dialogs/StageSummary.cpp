@@ -71,15 +71,19 @@ void StageSummary::fill(const TowerInfo& run, int priority, bool tapsInLesson) c
     mTech->setString(formatText("+%d", stageTechPoints()));
 
     const bool taps = tapsInLesson || UserProxy::shared().lessonPart != LessonId::kFirstTower;
+    fillLootGrid(*mScrollAward, run, {.left = kLeft, .width = kGridWidth, .priority = priority, .taps = taps});
+}
+
+void fillLootGrid(ScrollView& view, const TowerInfo& run, const LootGrid& look) {
     const int count = static_cast<int>(run.drops.size() + run.dropProps.size());
     const int rows = (count + kColumns - 1) / kColumns;
     const float height = rows * kPitch;
-    Node& grid = *mScrollAward->getContainer();
+    Node& grid = *view.getContainer();
     grid.removeAllChildren();
-    mScrollAward->setContainerSize({kGridWidth, height});
-    mScrollAward->scrollToTop();
+    view.setContainerSize({look.width, height});
+    view.scrollToTop();
     for (int i = 0; i < count; ++i) {
-        const Vec2 at{(i % kColumns) * kPitch + kLeft, height - static_cast<float>(i / kColumns) * kPitch - kTop};
+        const Vec2 at{(i % kColumns) * kPitch + look.left, height - static_cast<float>(i / kColumns) * kPitch - kTop};
         if (i < std::ssize(run.drops)) {
             const auto frame = NineSlice::create("bg_45.png");
             frame->setContentSize(kFrameSize);
@@ -89,15 +93,15 @@ void StageSummary::fill(const TowerInfo& run, int priority, bool tapsInLesson) c
             const auto icon = EquipIcon::create();
             icon->setInfo(&run.drops[i], false, EquipDetailType::Info, EquipIconGemShowType::Filled);
             icon->setScale(kPieceScale);
-            icon->setBtnPriority(priority);
-            icon->setTouch(taps);
+            icon->setBtnPriority(look.priority);
+            icon->setTouch(look.taps);
             icon->setPosition(at);
             grid.addChild(icon);
         } else {
             const auto icon = ItemIcon::create(run.dropProps[i - run.drops.size()], false);
             icon->setScale(kItemScale);
-            icon->setTouchPriority(priority);
-            icon->setTouch(taps);
+            icon->setTouchPriority(look.priority);
+            icon->setTouch(look.taps);
             icon->setPosition(at);
             grid.addChild(icon);
         }

@@ -11,6 +11,15 @@ namespace velmora {
 
 struct TowerInfo;
 
+// The run's pieces (each on its frame) and then its items, four to a row of 125, from the top of the view.
+struct LootGrid {
+    float left = 0;  // of the first column
+    float width = 0; // of the content
+    int priority = 0;
+    bool taps = true;
+};
+void fillLootGrid(ScrollView& view, const TowerInfo& run, const LootGrid& look);
+
 class StageSummary {
 public:
     // Label keys: cleared or so far.
