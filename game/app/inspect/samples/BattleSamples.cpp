@@ -7,6 +7,7 @@
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/net/fight/FightRecord.h"
+#include "game/view/battle/DlgMonsterInfo.h"
 #include "game/view/tower/TowerTile.h"
 #include "game/view/tower/dialogs/TileDialogs.h"
 
@@ -112,6 +113,14 @@ const Samples kBattle{
               UserVO& player = UserProxy::shared().user;
               player.avatar = std::max(player.avatar, 1);
               return Value(kSampleConversation);
+          }}},
+    {"DlgMonsterInfo",
+     {.argument =
+          [] {
+              sampleRun();
+              DlgMonsterInfo::msBossType = DlgMonsterInfo::kTowerCard;
+              DlgMonsterInfo::msCanFight = true;
+              return Value(sampleMonsterTile());
           }}},
     {"DlgTowerFailed",
      {.argument =
