@@ -56,6 +56,7 @@ export default [
   panel('ui_banner_blue.png', 400, 80, (w, h) => ribbon(w, h, ['#5a7fdc', '#2f469e', '#171f58'])),
   panel('ui_heading.png', 400, 44, heading),
   panel('ui_inset.png', 64, 64, well),
+  panel('bg_45.png', 64, 64, well), // the frame of a piece in a list of spoils
   panel('ui_inset_parchment.png', 64, 64, (w, h) => well(w, h, 10, '#a0703a30', '#fffaf0', '#7a4a2660')),
   panel('ui_card.png', 128, 128, (w, h) => [plate(w, h, 'indigo', 'bronze', 8), studs(w, h)]),
   panel('ui_row.png', 128, 112, plate),

@@ -66,5 +66,8 @@ export default [
     ])),
   picture('progress_04.png', 160, 18, barFill(160, 18, 'ruby')),
   picture('progress_bg_04.png', 168, 26, barTrough(168, 26)),
+  // The life bars of a monster fight: the fill, and the sheen laid over it.
+  picture('blood_xiaoditu_b_s.png', 160, 18, barFill(160, 18, 'ruby')),
+  picture('blood_xiaoditu_light.png', 168, 26, glow(84, 13, 84, '#ffe0a0', 0.35)),
   BATTLEFIELDS.map((drawing, i) => picture(`battlebg_${i + 1}.jpg`, 640, 960, drawing, { density: 1 })),
 ];

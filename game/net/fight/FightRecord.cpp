@@ -24,9 +24,10 @@ BattleInfo& readMonsterFight(const Json& fight) {
     battle.clear();
     battle.win = readJsonInt(fight["win"]) == 1;
     battle.rounds = round["round"];
+    // The hero's bar reaches to the player's full life and starts at the life the hero brought to the fight.
     FightTarget& mine = battle.getTarget(true);
-    mine.life = UserProxy::shared().user.life;
-    mine.maxLife = readJsonInt(round["playerBattleInfo"]["life"]);
+    mine.maxLife = UserProxy::shared().user.life;
+    mine.life = readJsonInt(round["playerBattleInfo"]["life"]);
     FightTarget& other = battle.getTarget(false);
     other.life = other.maxLife = readJsonInt(round["bossBattleInfo"]["life"]);
     return battle;

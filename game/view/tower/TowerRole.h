@@ -9,6 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/core/Engine.h"
 #include "game/data/player/user/UserVO.h"
+#include "game/view/battle/ActionSpeed.h"
 #include "game/view/tower/TowerTile.h"
 
 namespace velmora {
@@ -17,8 +18,6 @@ class TowerScene;
 
 // One step of a walk lasts this, times the run's animation factor.
 inline constexpr float kStepSeconds = 0.2f;
-// The run's factor for all timed animations; nothing stores another value.
-inline float gActionSpeed = 0.5f;
 
 class TowerRole : public Node {
 public:

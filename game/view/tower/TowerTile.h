@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Forward.h"
+#include "engine/base/Value.h"
 #include "game/data/tables/records/StageRoad.h"
 
 namespace velmora {
@@ -42,6 +43,11 @@ struct TowerTileParam {
     TowerTileInfo tile;
     bool reachable = false;
 };
+
+// The parameter of a tile's dialog, or null when it was opened with another.
+inline const TowerTileParam* towerTileParam(const engine::Value& data) {
+    return data.holds<TowerTileParam>() ? data.get<TowerTileParam>() : nullptr;
+}
 
 // grid[y][x]
 using TowerGrid = std::array<std::array<TowerTileInfo, kTowerColumns>, kTowerRows>;

@@ -118,8 +118,8 @@ TEST_F(TowerReplies, AWonMonsterFightAddsItsAwardAndKeepsOnlyTheDropInTheStepAwa
         EXPECT_EQ(posted.back(), cmd);
     }
     EXPECT_TRUE(battle.win);
-    EXPECT_EQ(battle.getTarget(true).life, 200);
-    EXPECT_EQ(battle.getTarget(true).maxLife, 180);
+    EXPECT_EQ(battle.getTarget(true).maxLife, 200);
+    EXPECT_EQ(battle.getTarget(true).life, 180);
     EXPECT_EQ(battle.getTarget(false).life, 60);
     EXPECT_EQ(battle.getTarget(false).maxLife, 60);
     EXPECT_EQ(battle.getStep(0, 0)->damage, 12);
@@ -446,7 +446,7 @@ TEST_F(TowerReplies, TheTutorialsTowerIsPlayedFromFixedReplies) {
     dungeonFightMonsterByGuide(1, 1, 3, 0, 0);
     EXPECT_EQ(tower.atkGained, 0);
     EXPECT_TRUE(battle.win);
-    EXPECT_EQ(battle.getTarget(true).maxLife, 120);
+    EXPECT_EQ(battle.getTarget(true).life, 120);
     EXPECT_EQ(battle.getTarget(false).life, 60);
     EXPECT_EQ(battle.getStep(0, 1)->damage, 100);
     EXPECT_EQ(tower.life, 110);
@@ -454,7 +454,7 @@ TEST_F(TowerReplies, TheTutorialsTowerIsPlayedFromFixedReplies) {
     EXPECT_TRUE(award.equip->equipped);
     for (int later = 0; later < 2; ++later) {
         dungeonFightMonsterByGuide(1, 1, 0, 0, 0);
-        EXPECT_EQ(battle.getTarget(true).maxLife, 110);
+        EXPECT_EQ(battle.getTarget(true).life, 110);
         EXPECT_EQ(tower.life, 100);
         EXPECT_EQ(award.equip->id, 7);
         EXPECT_EQ(award.equip->templateId, 12070111);

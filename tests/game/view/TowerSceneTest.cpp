@@ -118,7 +118,8 @@ TEST_F(TowerSceneTest, ARefusedFightOrFinishStepsTheHeroBackAndLeavesTheTileToTr
     };
 
     TowerScene& scene = open(kMaxLife);
-    tapTile(scene, 5, 5); // the monster's card, which asks to walk there
+    tapTile(scene, 5, 5); // the monster's card, whose fight button walks the hero there
+    if (Dialog* card = Framework::shared().getTopDialog()) card->close();
     post("kVCTowerMoveTo", 0);
     settle(120);
     EXPECT_THAT(sent, testing::Contains("DungeonFightMonsterByPos"));

@@ -1,0 +1,137 @@
+// What the driver's `open` gives the fight replays and the dialogs that end a stage.
+#include <algorithm>
+
+#include "engine/base/Json.h"
+#include "game/app/inspect/Samples.h"
+#include "game/core/screen/Dialog.h"
+#include "game/data/player/dungeon/DungeonsProxy.h"
+#include "game/data/player/user/UserProxy.h"
+#include "game/net/fight/FightRecord.h"
+#include "game/view/battle/DlgMonsterInfo.h"
+#include "game/view/tower/TowerTile.h"
+#include "game/view/tower/dialogs/TileDialogs.h"
+
+namespace velmora::inspect {
+namespace {
+
+constexpr int kSampleMonster = 3;
+constexpr int kSampleDrop = 13000111;
+constexpr int kSampleConversation = 1;
+
+// A hero of 240 life, worn down to 210 by earlier fights, against a monster of 150: an exchange of blows, a block
+// with its counter, a miss and a critical finish.
+constexpr const char* kMonsterFight = R"({"win":1,"lifeCur":173,"round":{"round":[
+    [[0,0,1,1,0,0,0,38],[1,1,0,1,0,0,0,22]],
+    [[0,0,1,1,0,1,0,71],[1,1,0,1,1,0,9,15]],
+    [[0,0,1,0,0,0,0,0],[1,1,0,1,0,0,0,19]],
+    [[0,0,1,1,0,1,0,64]]],
+  "playerBattleInfo":{"life":210},"bossBattleInfo":{"life":150}}})";
+
+// A run of stage 3-4 with a stranger's help, that has gathered two pieces and two items.
+void sampleRun() {
+    TowerInfo& run = DungeonsProxy::shared().tower;
+    run.node = 3;
+    run.stageId = 304;
+    run.isSpecial = false;
+    run.exp = 86;
+    run.coin = 12480;
+    run.helper.isStranger = true;
+    run.drops = {EquipInfo{.id = 51, .templateId = kSampleDrop}, EquipInfo{.id = 52, .templateId = 12030111}};
+    run.dropProps = {7000, 8201};
+}
+
+TowerTileInfo sampleMonsterTile() {
+    return {.x = 5, .y = 7, .type = TowerObjectType::Monster, .param = kSampleMonster, .level = 3};
+}
+
+const Samples kBattle{
+    {"DlgFightMonster",
+     {.argument =
+          [] {
+              UserProxy::shared().user.life = 240;
+              net::readMonsterFight(*Json::parse(kMonsterFight));
+              TowerCurAward& award = DungeonsProxy::shared().curAward;
+              award.clear();
+              award.equip = EquipInfo{.id = 41, .templateId = kSampleDrop};
+              Dialog::msDialogOpacity = 0; // as the tower opens it: the fight covers the map
+              return Value(sampleMonsterTile());
+          }}},
+    {"DlgTowerSuccess",
+     {.argument =
+          [] {
+              sampleRun();
+              UserProxy& player = UserProxy::shared();
+              player.savedUser = player.user;
+              player.savedUser.exp = 0;
+              return Value();
+          }}},
+    {"DlgDungeonItem",
+     {.argument =
+          [] {
+              sampleRun();
+              DlgDungeonItem::msShowUse = false;
+              return Value(
+                  TowerTileParam{TowerTileInfo{.x = 3, .y = 9, .type = TowerObjectType::Gem, .param = 0}, true});
+          }}},
+    {"DlgDungeonHP",
+     {.argument =
+          [] {
+              sampleRun();
+              return Value(
+                  TowerTileParam{TowerTileInfo{.x = 6, .y = 4, .type = TowerObjectType::Potion, .param = 1}, true});
+          }}},
+    {"OpenDialog",
+     {.argument =
+          [] {
+              sampleRun();
+              return Value(
+                  TowerTileParam{TowerTileInfo{.x = 8, .y = 11, .type = TowerObjectType::Box, .param = 1}, true});
+          }}},
+    {"GodDialog",
+     {.argument =
+          [] {
+              sampleRun();
+              GodDialog::msCanReach = true;
+              return Value(TowerTileParam{TowerTileInfo{.x = 1, .y = 13, .type = TowerObjectType::Chance}, true});
+          }}},
+    {"DlgDungeonBox",
+     {.argument =
+          [] {
+              sampleRun();
+              TowerCurAward& award = DungeonsProxy::shared().curAward;
+              award.clear();
+              award.equip = EquipInfo{.id = 61, .templateId = 12030111};
+              award.money = 5;
+              return Value();
+          }}},
+    {"ViewEquipDialog",
+     {.argument =
+          [] {
+              sampleRun();
+              return Value();
+          }}},
+    {"DlgConversation",
+     {.argument =
+          [] {
+              UserVO& player = UserProxy::shared().user;
+              player.avatar = std::max(player.avatar, 1);
+              return Value(kSampleConversation);
+          }}},
+    {"DlgMonsterInfo",
+     {.argument =
+          [] {
+              sampleRun();
+              DlgMonsterInfo::msBossType = DlgMonsterInfo::kTowerCard;
+              DlgMonsterInfo::msCanFight = true;
+              return Value(sampleMonsterTile());
+          }}},
+    {"DlgTowerFailed",
+     {.argument =
+          [] {
+              sampleRun();
+              return Value();
+          }}},
+};
+
+} // namespace
+} // namespace velmora::inspect

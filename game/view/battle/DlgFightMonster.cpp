@@ -1,0 +1,228 @@
+#include "game/view/battle/DlgFightMonster.h"
+
+#include "engine/action/Actions.h"
+#include "engine/layout/Layout.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
+#include "game/core/NotificationCenter.h"
+#include "game/core/Sound.h"
+#include "game/core/screen/Framework.h"
+#include "game/core/screen/VisibleRect.h"
+#include "game/core/text/Format.h"
+#include "game/core/text/LocalString.h"
+#include "game/data/player/dungeon/DungeonsProxy.h"
+#include "game/data/player/fight/FightProxy.h"
+#include "game/data/player/user/UserProxy.h"
+#include "game/data/tables/records/PropTemplate.h"
+#include "game/view/battle/ActionSpeed.h"
+#include "game/view/battle/DropFlight.h"
+#include "game/view/common/ItemIcon.h"
+#include "game/view/equip/EquipIcon.h"
+
+namespace velmora {
+
+LAYOUT_CLASS(DlgFightMonster);
+
+std::array<Ref<Tween>, 4> DlgFightMonster::msFightActions;
+int DlgFightMonster::msZorder = 1;
+
+namespace {
+
+using namespace monster_fight;
+
+constexpr const char* kWonTitle = "pve_success_title.png";
+constexpr const char* kLostTitle = "pve_failed_title.png";
+constexpr float kTitleScale = 3.0f;
+
+// The hero's run, two strokes and critical stroke, by action.
+constexpr const char* gFightActionKeys[] = {"r", "a", "b", "c"};
+constexpr int gFightActionFrames[] = {4, 8, 8, 8};
+constexpr float gFightActionSpeeds[] = {0.03f, 0.05f, 0.05f, 0.05f};
+constexpr int kRunFirstFrame = 2; // frame 1 is the rest pose
+static_assert(gRunActionTime == kRunTime);
+
+float t(float units) {
+    return units * gActionSpeed;
+}
+
+} // namespace
+
+bool DlgFightMonster::isHeroMan() {
+    return static_cast<int>(UserProxy::shared().user.sex) < 2;
+}
+
+std::string DlgFightMonster::restPose() {
+    return isHeroMan() ? "man_fight_monster_r01.png" : "women_fight_monster_r01.png";
+}
+
+DlgFightMonster::DlgFightMonster()
+    : mHero(std::make_unique<FightMonsterItemInfo>(this)), mMonster(std::make_unique<FightMonsterItemInfo>(this)) {}
+
+DlgFightMonster::~DlgFightMonster() {
+    msFightActions = {};
+}
+
+void DlgFightMonster::bind(layout::Binder& b) {
+    b.member("mHeroNodeBase", mHeroNodeBase);
+    b.member("mEnemyNodeBase", mEnemyNodeBase);
+    b.member("mHeroPicNode", mHeroPicNode);
+    b.member("mEnemyPicNode", mEnemyPicNode);
+    b.member("mHeroPic", mHeroPic);
+    b.member("mEnemyPic", mEnemyPic);
+    b.member("mHeroProgressBg", mHeroProgressBg);
+    b.member("mEnemyProgressBg", mEnemyProgressBg);
+    b.member("mHeroProgressEffect", mHeroProgressEffect);
+    b.member("mEnemyProgressEffect", mEnemyProgressEffect);
+    b.member("mNodeResult", mNodeResult);
+    b.member("mEquipTitle", mEquipTitle).text("GetReward");
+    b.member("mEquipName", mEquipName);
+    b.member("mEquip", mEquip);
+    b.member("mPropIcon", mPropIcon);
+    b.member("mSpriteRect", mSpriteRect);
+    b.member("mNodeDrop", mNodeDrop);
+    b.member("mBg", mBg);
+}
+
+void DlgFightMonster::onLoaded() {
+    mBg->setScaleX(VisibleRect::msScaleX);
+    for (Node* node : std::initializer_list<Node*>{mEquipTitle, mEquipName, mSpriteRect, mEquip, mPropIcon})
+        node->setVisible(false);
+    mEquip->setTouch(false);
+    mPropIcon->setTouch(false);
+
+    mNodeResult->removeAllChildren();
+    const auto title = Sprite::create(kWonTitle);
+    title->setScale(kTitleScale);
+    mResultTitle = mNodeResult->addChild(title);
+    mNodeResult->setVisible(false);
+
+    const bool man = isHeroMan();
+    SpriteFrameCache::shared().addSheet(man ? "man_fight_monster_anim.plist" : "women_fight_monster_anim.plist");
+    for (std::size_t action = 0; action < msFightActions.size(); ++action) {
+        std::vector<std::string> frames;
+        const int first = action == 0 ? kRunFirstFrame : 1;
+        for (int n = first; n < first + gFightActionFrames[action]; ++n)
+            frames.push_back(formatText(man ? "man_fight_monster_%s%02d.png" : "women_fight_monster_%s%02d.png",
+                                        gFightActionKeys[action], n));
+        msFightActions[action] = act::animate(t(gFightActionSpeeds[action]), std::move(frames));
+    }
+    msZorder = 1;
+}
+
+void DlgFightMonster::refresh() {
+    if (const TowerTileParam* given = towerTileParam(getUserData())) mTile = given->tile;
+    const DungeonsProxy& dungeons = DungeonsProxy::shared();
+    if (dungeons.isSkipAnimation() && !dungeons.tower.isSpecial) {
+        mHeroNodeBase->setVisible(false);
+        mEnemyNodeBase->setVisible(false);
+        _playFinishAction();
+        return;
+    }
+    mHeroNodeBase->setVisible(true);
+    mEnemyNodeBase->setVisible(true);
+    _parseJson();
+    runAction(act::after(t(kFirstBlow), {this, &DlgFightMonster::_nextRound}));
+}
+
+void DlgFightMonster::_parseJson() {
+    const BattleInfo& battle = FightProxy::shared().battle;
+    mHero->setup(FighterType::Hero, battle.getTarget(true),
+                 {mHeroNodeBase, mHeroPicNode, mHeroPic, mHeroProgressBg, mHeroProgressEffect});
+    mMonster->setup(FighterType::Monster, battle.getTarget(false),
+                    {mEnemyNodeBase, mEnemyPicNode, mEnemyPic, mEnemyProgressBg, mEnemyProgressEffect});
+    mHero->createItem(0);
+    mMonster->createItem(getMonsterId());
+    mPlan = planMonsterFight(battle);
+    mBlow = 0;
+    mFinished = mPlan.blows.empty();
+}
+
+void DlgFightMonster::_nextRound() {
+    if (mFinished) {
+        runAction(act::after(t(kLastPause), {this, &DlgFightMonster::_playFinishAction}));
+        return;
+    }
+    mPhase = 0;
+    _nextStep();
+}
+
+void DlgFightMonster::_nextStep() {
+    const MonsterBlow& blow = mPlan.blows[mBlow];
+    FightMonsterItemInfo& striker = blow.heroStrikes ? *mHero : *mMonster;
+    FightMonsterItemInfo& struck = blow.heroStrikes ? *mMonster : *mHero;
+    if (mPhase == 0)
+        striker.attack(struck, blow);
+    else
+        struck.defense(striker, blow);
+}
+
+void DlgFightMonster::_stepFinish() {
+    mPhase = (mPhase + 1) % 2;
+    if (mPhase == 1) return _nextStep();
+    if (++mBlow >= mPlan.blows.size()) {
+        mFinished = true;
+        return _nextRound();
+    }
+    _nextStep();
+}
+
+void DlgFightMonster::_playFinishAction() {
+    post("kVCTowerFightRefreshLife");
+    const bool won = FightProxy::shared().battle.win;
+    mResultTitle->setImage(won ? kWonTitle : kLostTitle);
+    mNodeResult->setVisible(true);
+    mResultTitle->setVisible(true);
+    mResultTitle->setScale(kTitleScale);
+    mResultTitle->runAction(act::sequence(act::easeElasticOut(act::scaleTo(t(0.5f), 1), 0.5f),
+                                          act::call({this, &DlgFightMonster::_showResult})));
+}
+
+void DlgFightMonster::_showResult() {
+    if (!FightProxy::shared().battle.win) {
+        close();
+        Framework::shared().popup(DungeonsProxy::shared().tower.isSpecial ? "SpecialFailedDialog" : "DlgTowerFailed");
+        return;
+    }
+    const TowerCurAward& award = DungeonsProxy::shared().curAward;
+    if (award.equip) {
+        const EquipInfo& piece = *award.equip;
+        mEquipTitle->setVisible(true);
+        mEquipName->setVisible(true);
+        mEquip->setVisible(true);
+        mEquipName->setString(formatText("[%s]", piece.getName()));
+        mEquipName->setColor(EquipInfo::getNameColor(piece.templateId));
+        mEquip->setInfo(&piece, false, EquipDetailType::Info, EquipIconGemShowType::Filled);
+        _flyDrop();
+    } else if (award.propId >= 1) {
+        mPropIcon->setInfo(award.propId, false);
+        mPropIcon->setTouchPriority(Dialog::msDialogLayer - 20);
+        mPropIcon->setScale(0.87f);
+        mPropIcon->setVisible(true);
+        mPropIcon->setTouch(true);
+        mEquipTitle->setVisible(true);
+        mEquipName->setVisible(true);
+        mEquipName->setString(formatText("[%s]", xmlPropInfo::getName(award.propId)));
+        _flyDrop();
+    } else {
+        runAction(act::after(t(0.6f), {this, &DlgFightMonster::_close}));
+        return;
+    }
+    mEquipName->runAction(act::sequence(act::delay(t(0.8f)), act::hide()));
+}
+
+void DlgFightMonster::_flyDrop() {
+    playSound("sound/fight_drop.mp3");
+    mNodeDrop->setScale(kDropStartScale);
+    mNodeDrop->runAction(dropFlight({this, &DlgFightMonster::_close}));
+}
+
+void DlgFightMonster::_close() {
+    close();
+    if (mTile)
+        post("kVCTowerFightSuccess", *mTile);
+    else
+        post("kVCTowerFightSuccess");
+}
+
+} // namespace velmora

@@ -1,0 +1,75 @@
+// The replay of a fight between the hero and one tower monster, from the fight record of `FightProxy`. The opener
+// passes the touched tile; a won fight shows the drop flying into the bag and hands the tile back to the tower.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/Forward.h"
+#include "game/core/screen/Dialog.h"
+#include "game/view/battle/FightMonsterItem.h"
+#include "game/view/tower/TowerTile.h"
+
+namespace velmora {
+
+class EquipIcon;
+class ItemIcon;
+
+class DlgFightMonster : public Dialog {
+public:
+    // The run, the two strokes and the critical stroke of the hero, built when the layout loads.
+    static std::array<Ref<Tween>, 4> msFightActions;
+    // Grows with every move, so that the fighter who moves stands in front.
+    static int msZorder;
+
+    // By the player's gender: the hero's pictures are the man's or the woman's.
+    static bool isHeroMan();
+    static std::string restPose();
+
+    DlgFightMonster();
+    ~DlgFightMonster() override;
+
+    void bind(layout::Binder& b);
+    void onLoaded();
+    void refresh() override;
+
+    void _parseJson();
+    void _nextRound();
+    void _nextStep();
+    void _stepFinish();
+    void _playFinishAction();
+    void _showResult();
+    void _close();
+
+    const MonsterFightPlan& getPlan() const { return mPlan; }
+    bool isFinished() const { return mFinished; }
+    FightMonsterItemInfo& getHero() { return *mHero; }
+    FightMonsterItemInfo& getMonster() { return *mMonster; }
+    int getMonsterId() const { return mTile ? mTile->param : 0; }
+
+private:
+    void _flyDrop();
+
+    std::unique_ptr<FightMonsterItemInfo> mHero, mMonster;
+    MonsterFightPlan mPlan;
+    std::size_t mBlow = 0;
+    int mPhase = 0; // 0 the blow, 1 its answer
+    bool mFinished = false;
+    std::optional<TowerTileInfo> mTile;
+    Sprite* mResultTitle = nullptr;
+
+    Node *mHeroNodeBase = nullptr, *mEnemyNodeBase = nullptr;
+    Node *mHeroPicNode = nullptr, *mEnemyPicNode = nullptr;
+    Sprite *mHeroPic = nullptr, *mEnemyPic = nullptr;
+    Sprite *mHeroProgressBg = nullptr, *mEnemyProgressBg = nullptr;
+    Sprite *mHeroProgressEffect = nullptr, *mEnemyProgressEffect = nullptr;
+    Node* mNodeResult = nullptr;
+    Label *mEquipTitle = nullptr, *mEquipName = nullptr;
+    EquipIcon* mEquip = nullptr;
+    ItemIcon* mPropIcon = nullptr;
+    Node* mSpriteRect = nullptr;
+    Node* mNodeDrop = nullptr;
+    Sprite* mBg = nullptr;
+};
+
+} // namespace velmora

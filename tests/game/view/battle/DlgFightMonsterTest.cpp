@@ -1,0 +1,124 @@
+#include "game/view/battle/DlgFightMonster.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/Sprite.h"
+#include "game/core/NotificationCenter.h"
+#include "game/data/player/dungeon/DungeonsProxy.h"
+#include "game/data/player/fight/FightProxy.h"
+#include "game/data/player/user/UserProxy.h"
+#include "game/net/fight/FightRecord.h"
+#include "game/view/battle/ActionSpeed.h"
+#include "game/widgets/ProgressText.h"
+#include "tests/game/view/ViewTest.h"
+
+namespace velmora {
+namespace {
+
+// The hero (240 life, 210 left) trades blows with a monster of 150, blocks once and finishes it with a critical.
+constexpr const char* kRecord = R"({"win":%d,"round":{"round":[
+    [[0,0,1,1,0,0,0,38],[1,1,0,1,0,0,0,22]],
+    [[0,0,1,1,0,1,0,71],[1,1,0,1,1,0,9,15]],
+    [[0,0,1,0,0,0,0,0],[1,1,0,1,0,0,0,19]],
+    [[0,0,1,1,0,1,0,64]]],
+  "playerBattleInfo":{"life":210},"bossBattleInfo":{"life":150}}})";
+
+struct DlgFightMonsterTest : ViewTest, Lifetime {
+    std::vector<TowerTileInfo> handedBack;
+    int successes = 0, lifeRefreshes = 0;
+
+    DlgFightMonsterTest() {
+        observe(this, {"kVCTowerFightSuccess"}, [this](const NotificationObserver& n) {
+            ++successes;
+            if (const TowerTileInfo* tile = n.getObject().get<TowerTileInfo>()) handedBack.push_back(*tile);
+        });
+        observe(this, {"kVCTowerFightRefreshLife"}, [this] { ++lifeRefreshes; });
+        UserProxy::shared().user.life = 240;
+        DungeonsProxy::shared().curAward.clear();
+    }
+
+    static void record(bool win) {
+        std::string text = kRecord;
+        text.replace(text.find("%d"), 2, win ? "1" : "0");
+        net::readMonsterFight(*Json::parse(text));
+    }
+    // Kept past its closing, to be looked at.
+    static Ref<DlgFightMonster> openOn(int monsterId) {
+        return &open<DlgFightMonster>(
+            "DlgFightMonster",
+            TowerTileParam{TowerTileInfo{.x = 4, .y = 6, .type = TowerObjectType::Monster, .param = monsterId}, true});
+    }
+    static void seconds(float s) { frames(static_cast<int>(s * 60) + 1); }
+};
+
+TEST_F(DlgFightMonsterTest, TheReplayPlaysEveryBlowOnThePlansClockAndHandsTheTileBack) {
+    record(true);
+    const Ref<DlgFightMonster> opened = openOn(3);
+    DlgFightMonster& dialog = *opened;
+    const MonsterFightPlan& plan = dialog.getPlan();
+    ASSERT_EQ(plan.blows.size(), 7u);
+    // The hero's bar reaches to the player's full life and starts at the life brought to the fight.
+    EXPECT_EQ(dialog.getHero().getBar()->getValue(), 210);
+    EXPECT_EQ(dialog.getHero().life, 240);
+    EXPECT_EQ(dialog.getMonster().getBar()->getValue(), 150);
+
+    const float blows = (plan.length - monster_fight::kLastPause) * gActionSpeed;
+    seconds(blows - 0.1f);
+    EXPECT_FALSE(dialog.isFinished());
+    seconds(0.2f);
+    EXPECT_TRUE(dialog.isFinished());
+    EXPECT_EQ(dialog.getHero().getBar()->getValue(), plan.heroLife);
+    EXPECT_EQ(plan.heroLife, 210 - 22 - 15 - 19);
+    EXPECT_EQ(dialog.getMonster().getBar()->getValue(), 0);
+    EXPECT_EQ(successes, 0);
+
+    seconds(1.5f); // the title, then a short wait when nothing dropped
+    EXPECT_EQ(lifeRefreshes, 1);
+    ASSERT_EQ(handedBack.size(), 1u);
+    EXPECT_EQ(handedBack[0].x, 4);
+    EXPECT_EQ(handedBack[0].param, 3);
+    EXPECT_TRUE(dialog.isClosed());
+    EXPECT_EQ(dialog.getMonster().getPicture()->getOpacity(), 0); // it fell
+    forgiveFamilyPictures();
+}
+
+TEST_F(DlgFightMonsterTest, QuickBattleShowsOnlyTheResultAndTheDropFlight) {
+    DungeonsProxy& dungeons = DungeonsProxy::shared();
+    dungeons.anim = 1;
+    DungeonsProxy::saveAnimEnabled(true);
+    dungeons.curAward.propId = 7000;
+    record(true);
+    const Ref<DlgFightMonster> opened = openOn(3);
+    DlgFightMonster& dialog = *opened;
+    EXPECT_TRUE(dialog.getPlan().blows.empty());
+    EXPECT_EQ(lifeRefreshes, 1);
+    EXPECT_TRUE(member<Node>(dialog, "mNodeResult").isVisible());
+    EXPECT_FALSE(member<Node>(dialog, "mHeroNodeBase").isVisible());
+    seconds(0.4f);
+    EXPECT_TRUE(member<Node>(dialog, "mPropIcon").isVisible());
+    seconds(1.5f);
+    EXPECT_EQ(handedBack.size(), 1u);
+    dungeons.anim = 0;
+    forgiveFamilyPictures();
+}
+
+TEST_F(DlgFightMonsterTest, ALostFightOpensTheFailureDialogAndTellsTheTowerNothing) {
+    DungeonsProxy& dungeons = DungeonsProxy::shared();
+    for (const bool special : {false, true}) {
+        dungeons.tower.isSpecial = special;
+        record(false);
+        std::vector<std::string>& asked = recordScreens();
+        asked.clear();
+        const Ref<DlgFightMonster> opened = openOn(3);
+        DlgFightMonster& dialog = *opened;
+        seconds(dialog.getPlan().length * gActionSpeed + 1);
+        EXPECT_TRUE(dialog.isClosed());
+        EXPECT_EQ(asked.back(), special ? "SpecialFailedDialog" : "DlgTowerFailed");
+        EXPECT_EQ(successes, 0);
+    }
+    dungeons.tower.isSpecial = false;
+    forgiveFamilyPictures();
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,104 @@
+#include "game/view/tower/dialogs/DlgTowerSuccess.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "game/data/player/dungeon/DungeonsProxy.h"
+#include "game/data/player/user/UserProxy.h"
+#include "game/view/common/LevelUpDialog.h"
+#include "game/view/stage/StateSelectScene.h"
+#include "tests/game/view/ViewTest.h"
+
+namespace velmora {
+namespace {
+
+struct DlgTowerSuccessTest : ViewTest {
+    TowerInfo& run = DungeonsProxy::shared().tower;
+    UserProxy& player = UserProxy::shared();
+
+    DlgTowerSuccessTest() {
+        run.node = 2;
+        run.stageId = 204;
+        run.helper.isStranger = false; // a friend: no offer to add one
+        run.drops.clear();
+        run.dropProps.clear();
+        player.lessonPart = player.lessonStep = LessonId::kNone;
+        StateSelectScene::msStep = 0;
+    }
+    // From level `from` with no experience to `to` with `exp`.
+    void gained(int from, int to, int exp) {
+        player.savedUser = player.user;
+        player.savedUser.level = from;
+        player.savedUser.exp = 0;
+        player.user.level = to;
+        player.user.exp = exp;
+    }
+    static Ref<DlgTowerSuccess> openIt() { return &open<DlgTowerSuccess>("DlgTowerSuccess"); }
+};
+
+TEST(DlgTowerSuccessExp, AFrameAddsAWholeLevelASecondAndAtLeastOnePoint) {
+    EXPECT_EQ(DlgTowerSuccess::expStep(0.5f, 200), 100);
+    EXPECT_EQ(DlgTowerSuccess::expStep(1.0f / 60, 30), 1);
+    EXPECT_EQ(DlgTowerSuccess::expStep(0, 1000), 1);
+}
+
+TEST_F(DlgTowerSuccessTest, EachLevelPassedOpensItsLevelUpDialogAfterThePreviousClosedAndTheBarStopsOnTheExperience) {
+    gained(1, 3, 5);
+    auto& asked = recordScreens();
+    const Ref<DlgTowerSuccess> dialog = openIt();
+    int levelUps = 0;
+    for (int frame = 0; frame < 60 * 10 && !dialog->isExpDone(); ++frame) {
+        frames(1);
+        if (auto* levelUp = dynamic_cast<LevelUpDialog*>(Framework::shared().getTopDialog())) {
+            ++levelUps;
+            EXPECT_EQ(dialog->getShownUser().level, 1 + levelUps);
+            frames(30); // the bar waits for it
+            levelUp->onBtnClose();
+        }
+    }
+    EXPECT_EQ(levelUps, 2);
+    EXPECT_TRUE(dialog->isExpDone());
+    EXPECT_EQ(dialog->getShownUser().exp, 5);
+    EXPECT_TRUE(member<Button>(*dialog, "mBtnNext").isVisible());
+    EXPECT_EQ(std::ranges::count(asked, "LevelUpDialog"), 2);
+    forgiveFamilyPictures();
+}
+
+TEST_F(DlgTowerSuccessTest, TheLastStageHasNoNextButton) {
+    run.stageId = 2410;
+    gained(5, 5, 3);
+    const Ref<DlgTowerSuccess> dialog = openIt();
+    frames(60 * 2);
+    EXPECT_TRUE(member<Button>(*dialog, "mBtnClose").isVisible());
+    EXPECT_FALSE(member<Button>(*dialog, "mBtnNext").isVisible());
+}
+
+TEST_F(DlgTowerSuccessTest, NextLeadsToTheFollowingStageOrTheNewlyOpenedMap) {
+    const struct {
+        int stage, progress;
+        const char* state;
+        int nextStage;
+    } cases[] = {
+        {204, 205, "StateSelectScene", 205},
+        {310, 401, "BigMapScene", 310},      // the clear opened map 4
+        {110, 401, "StateSelectScene", 201}, // an old final stage, replayed
+    };
+    auto& asked = recordScreens();
+    for (const auto& c : cases) {
+        run.stageId = c.stage;
+        run.node = c.stage / 100;
+        DungeonsProxy::shared().dungeonMax = c.progress;
+        gained(5, 5, 3);
+        const Ref<DlgTowerSuccess> dialog = openIt();
+        dialog->onBtnNext();
+        EXPECT_TRUE(dialog->isClosed());
+        // The world map may open a newly reached map's caption above itself.
+        EXPECT_THAT(asked, testing::Contains(c.state)) << c.stage;
+        asked.clear();
+        EXPECT_EQ(run.stageId, c.nextStage) << c.stage;
+    }
+    forgiveFamilyPictures();
+}
+
+} // namespace
+} // namespace velmora
