@@ -17,6 +17,7 @@
 #include "game/data/tables/StaticShop.h"
 #include "game/net/Commands.h"
 #include "game/net/NetController.h"
+#include "game/net/Purchases.h"
 #include "game/net/Replies.h"
 #include "game/net/WireReaders.h"
 #include "game/net/player/Sync.h"
@@ -177,6 +178,7 @@ void readRest(const Json& data) {
 void _parseGameLoad(const Json& data) {
     NetController::shared().gid = readJsonInt(data["gid"]);
     getPurchaseItemList();
+    gLoadPurchaseOrder(); // the account's own count of channel purchases
     _parseSelfInfo(data);
     post("GameLoad");
 }
