@@ -84,6 +84,7 @@ void readCounters(const Json& info) {
     if ((user.title = readJsonInt(info["title"])) > 0) bridge::googleUpdateTitle(user.title);
     user.technologyPoint = readJsonInt(info["technologyPoint"]);
     user.parentFid = info["parentFid"].asString();
+    if (gPurchaseOrder == 0) gSetPurchaseOrder(user.payCount); // a device that has not counted yet starts here
     account.setPayCount(user.payCount);
     challenge.pvpTimes = readJsonInt(info["pvpTimes"]);
     challenge.pvpMaxTimes = readJsonInt(info["pvpMaxTimes"]);

@@ -228,12 +228,20 @@ TEST_F(PlayerData, GameLoadReadsTheWholePlayer) {
 }
 
 // The loader reads the downloaded tables again after "GameLoad".
-TEST_F(PlayerData, GameLoadRestoresTheAccountsPurchaseCount) {
+TEST_F(PlayerData, ThePlayerDataSetTheAccountsPurchaseCount) {
     UserProxy::shared().user.accountId = 31;
     Settings::shared().setInt("PurchaseOrder_31", 4);
     gPurchaseOrder = 9; // counted under the account loaded before
     answer("GameLoad", samplePlayerData());
     EXPECT_EQ(gPurchaseOrder, 4);
+
+    // A device that has not counted yet starts at the server's count; one that has keeps its own.
+    for (const int counted : {0, 4}) {
+        gSetPurchaseOrder(counted);
+        answer("GetSelfInfo", samplePlayerData());
+        EXPECT_EQ(gPurchaseOrder, counted == 0 ? 3 : 4);
+        EXPECT_EQ(Settings::shared().getInt("PurchaseOrder_31"), gPurchaseOrder);
+    }
 }
 
 TEST_F(PlayerData, TheServersFriendCapAndTheBagSurviveTheTablesReadAgain) {
