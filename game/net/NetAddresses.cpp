@@ -17,9 +17,11 @@ constexpr std::string_view kSavedIPList = "savedIPList", kSavedBackIP = "savedBa
 constexpr std::string_view kSavedFor = "savedIPFor";
 constexpr std::string_view kStatusPage = "GetServerSts.php";
 
+// The usable addresses of a list: an entry that is no text, or an empty one, could only fail.
 std::vector<std::string> texts(const Json& list) {
     std::vector<std::string> result;
-    for (const Json& element : list.elements()) result.push_back(element.asString());
+    for (const Json& element : list.elements())
+        if (element.isString() && !element.asString().empty()) result.push_back(element.asString());
     return result;
 }
 
@@ -65,8 +67,8 @@ void NetController::readIPListFromCache() {
     if (const std::string saved = settings.getString(kSavedIPList); !saved.empty()) {
         const std::optional<Json> list = Json::parse(saved);
         if (!list || !list->isArray()) return;
-        if (list->size() > 0) {
-            ipList = texts(*list);
+        if (std::vector<std::string> usable = texts(*list); !usable.empty()) {
+            ipList = std::move(usable);
             shuffle(ipList);
             curIndex = std::min(curIndex, ipList.size() - 1);
         }

@@ -161,9 +161,10 @@ void NetController::parseData(const engine::HttpResponse& response) {
     if (!reply.isObject() || (!result.isObject() && !ends)) return _netErrorHandler();
 
     const std::string cmd = result["cmd"].isString() ? result["cmd"].asString() : mCurCmd;
-    if (reply.has("time") && !reply["time"].isNull()) {
+    // A missing or unreadable time leaves the clock as it runs.
+    if (const int time = readJsonInt(reply["time"]); time > 0) {
         GlobalProxy& global = GlobalProxy::shared();
-        global.serverTime = global.replyTime = readJsonInt(reply["time"]);
+        global.serverTime = global.replyTime = time;
         global.receivedAt = World::shared().now();
     }
     if (const std::optional<ListGuard> guard = guardOf(cmd)) releaseGuard(*guard);

@@ -1,4 +1,5 @@
 // Tying the account to a mail address or a provider's id, and switching to the account that already holds one.
+#include "engine/base/Log.h"
 #include "game/core/Prompts.h"
 #include "game/core/Readers.h"
 #include "game/core/text/LocalString.h"
@@ -51,6 +52,9 @@ void readFoundAccount(const Json& data) {
     const Json& info = data["player"]["info"];
     net.pendingUid = info["uid"].asString();
     net.pendingKey = info["key"].asString();
+    // Without both there is nothing to switch to, and confirming would lose the way back to this account.
+    if (net.pendingUid.empty() || net.pendingKey.empty())
+        return log::warning("the account found by the server came without its id or key");
     showAlert({.text = tr("FoundAccount"), .onOk = {&net, &NetController::_changeAccountConfirm}});
 }
 

@@ -35,13 +35,17 @@ Json withDeviceIdentity(Json params) {
 void _readGameInitCommon(const Json& data) {
     UserProxy& account = UserProxy::shared();
     const Json& player = data["player"];
-    account.loginUid = player["uid"].asString();
-    account.loginKey = player["key"].asString();
-    account.saveLoginInfo();
+    // A reply without the account's id and key keeps the stored ones: the next start still reaches the account.
+    if (const std::string uid = player["uid"].asString(), key = player["key"].asString();
+        !uid.empty() && !key.empty()) {
+        account.loginUid = uid;
+        account.loginKey = key;
+        account.saveLoginInfo();
+        account.user.accountId = readJsonInt(player["uid"]);
+    }
     account.facebookAccount = player["fbid"].asString();
     account.googleAccount = player["gpid"].asString();
     account.isNew = readJsonInt(data["isNew"]);
-    account.user.accountId = readJsonInt(player["uid"]);
 
     GlobalProxy& global = GlobalProxy::shared();
     global.timeOffset = readJsonInt(data["timeOffset"]);

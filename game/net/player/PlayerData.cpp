@@ -17,6 +17,7 @@
 #include "game/data/tables/StaticShop.h"
 #include "game/net/Commands.h"
 #include "game/net/NetController.h"
+#include "game/net/Purchases.h"
 #include "game/net/Replies.h"
 #include "game/net/WireReaders.h"
 #include "game/net/player/Sync.h"
@@ -83,6 +84,7 @@ void readCounters(const Json& info) {
     if ((user.title = readJsonInt(info["title"])) > 0) bridge::googleUpdateTitle(user.title);
     user.technologyPoint = readJsonInt(info["technologyPoint"]);
     user.parentFid = info["parentFid"].asString();
+    if (gPurchaseOrder == 0) gSetPurchaseOrder(user.payCount); // a device that has not counted yet starts here
     account.setPayCount(user.payCount);
     challenge.pvpTimes = readJsonInt(info["pvpTimes"]);
     challenge.pvpMaxTimes = readJsonInt(info["pvpMaxTimes"]);
@@ -177,6 +179,7 @@ void readRest(const Json& data) {
 void _parseGameLoad(const Json& data) {
     NetController::shared().gid = readJsonInt(data["gid"]);
     getPurchaseItemList();
+    gLoadPurchaseOrder(); // the account's own count of channel purchases
     _parseSelfInfo(data);
     post("GameLoad");
 }

@@ -137,6 +137,11 @@ TEST_F(AccountReplies, ALoginReplyFillsTheAccountAndTheLinks) {
     deliver();
     EXPECT_TRUE(account.serverList.empty());
     EXPECT_EQ(global.rateUrl, "r");
+    // Nor does a login without the account's id and key lose the stored ones.
+    EXPECT_EQ(account.loginUid, "31");
+    EXPECT_EQ(account.loginKey, "k31");
+    EXPECT_EQ(Settings::shared().getString("uid"), "31");
+    EXPECT_EQ(account.user.accountId, 31);
 }
 
 TEST_F(AccountReplies, BindingAndUnbinding) {
@@ -170,6 +175,11 @@ TEST_F(AccountReplies, BindingAndUnbinding) {
 
 TEST_F(AccountReplies, ASwitchTakesEffectAfterTheRestart) {
     account.loginUid = "1";
+    // A found account without its key is not offered: confirming it would lose this one.
+    script["Link"] = {reply("Link", {{"player", {{"info", {{"uid", "88"}}}}}})};
+    net.link("a@b.c", "pw");
+    deliver();
+    EXPECT_TRUE(alerts.empty());
     for (const bool confirmed : {false, true}) {
         script["Link"] = {reply("Link", {{"player", {{"info", {{"uid", "88"}, {"key", "k88"}}}}}})};
         net.link("a@b.c", "pw");

@@ -65,6 +65,22 @@ TEST_F(Addresses, ALoginListIsShuffledAndCached) {
     EXPECT_EQ(NetController::shared().currentHost(), "b:2");
 }
 
+// Entries that are no address are left out; a list of nothing else keeps the one in use.
+TEST_F(Addresses, OnlyUsableEntriesJoinTheList) {
+    start("local:1");
+    const std::pair<Json, std::vector<std::string>> cases[] = {
+        {Json::array({Json(), "", 7, "a:1"}), {"a:1"}},
+        {Json::array({Json(), ""}), {"a:1"}},
+    };
+    for (const auto& [list, kept] : cases) {
+        script["GameInitByPid"] = {reply("GameInitByPid", {{"iplist", list}})};
+        net.gameInitByPid();
+        deliver();
+        EXPECT_EQ(net.ipList, kept) << list.toString();
+        EXPECT_LT(net.curIndex, net.ipList.size());
+    }
+}
+
 TEST_F(Addresses, ANewBuiltInAddressForgetsWhatWasLearntUnderTheOld) {
     start("local:1");
     script["GameInitByPid"] = {

@@ -238,5 +238,39 @@ TEST_F(Journey, APowerShortageOffersToFillUp) {
     EXPECT_EQ(control({{"player", true}})["player"]["powerCur"], Json(1));
 }
 
+// A mail address tied to the account of another device; this device's player switches to it, confirms twice, and the
+// next start logs in as that account.
+TEST_F(Journey, ASwitchToAMailAccountHoldsFromTheNextStart) {
+    net.pid = "device-b";
+    enter(false);
+    const std::string mailUid = UserProxy::shared().loginUid;
+    const int mailGid = net.gid;
+    net.bindMail("ada@example.com", "secret-1");
+    deliver();
+    ASSERT_THAT(takeEvents(), Contains("BindMail"));
+
+    UserProxy& other = UserProxy::shared();
+    other.loginUid = other.loginKey = other.userName = other.password = "";
+    other.saveLoginInfo();
+    restart(); // on this device
+    enter(false);
+    ASSERT_NE(UserProxy::shared().loginUid, mailUid);
+    alerts.clear();
+    NetController::shared().link("ada@example.com", "secret-1");
+    deliver();
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].text, tr("FoundAccount"));
+    alerts[0].onOk();
+    ASSERT_EQ(alerts.size(), 2u);
+    EXPECT_EQ(alerts[1].text, tr("NeedToRestart"));
+    alerts[1].onOk();
+    EXPECT_THAT(calls, Contains("restart"));
+
+    restart();
+    enter(true);
+    EXPECT_EQ(UserProxy::shared().loginUid, mailUid);
+    EXPECT_EQ(NetController::shared().gid, mailGid);
+    EXPECT_THAT(takeEvents(), Contains("GameInitByUID"));
+}
 } // namespace
 } // namespace velmora

@@ -1,4 +1,7 @@
+#include "engine/storage/Files.h"
 #include "game/net/Commands.h"
+#include "game/net/Purchases.h"
+#include "game/net/Replies.h"
 #include "tests/game/net/NetTest.h"
 
 namespace velmora {
@@ -101,6 +104,194 @@ TEST(NetClasses, FollowTheTables) {
     }
     EXPECT_TRUE(_canAround("BuyCoin"));
     EXPECT_TRUE(_needRetry("BuyCoin"));
+}
+
+// Every command that the server answers reaches its parser, under the spelling that the server uses.
+TEST(NetDispatch, EveryCommandHasItsParser) {
+    constexpr std::string_view kCommands[] = {"GameInitByMail",
+                                              "GameInitByUID",
+                                              "GameInitByPid",
+                                              "BindMail",
+                                              "Link",
+                                              "LinkToFBID",
+                                              "LinkWithFBID",
+                                              "UnLinkWithFBID",
+                                              "LinkToGPID",
+                                              "LinkWithGPID",
+                                              "UnLinkWithGPID",
+                                              "GameLoad",
+                                              "GetSelfInfo",
+                                              "SetName",
+                                              "Rename",
+                                              "ChangeAvata",
+                                              "UpdateGuideID",
+                                              "Async",
+                                              "GetEveryDayCampaignInfo",
+                                              "DungeonStart",
+                                              "DungeonOpenBox",
+                                              "DungeonFinish",
+                                              "DungeonFinishByMoney",
+                                              "DungeonGiveUp",
+                                              "DungeonFightMonsterByPos",
+                                              "DungeonFightBossByPos",
+                                              "DungeonFightMonsterByGuide",
+                                              "DungeonBuyLifeByPos",
+                                              "DungeonBuyLifeByGuide",
+                                              "DungeonUseChance",
+                                              "DungeonGetHelperList",
+                                              "GetDungeonReward",
+                                              "EliteFightBoss",
+                                              "ResetEliteTimes",
+                                              "SpecialStart",
+                                              "SpecialFightMonsterByPos",
+                                              "SpecialFightBossByPos",
+                                              "SpecialBuyLife",
+                                              "SpecialGiveUp",
+                                              "SpecialFinish",
+                                              "DungeonCleanOutByTimes",
+                                              "BuyDungeonCleanOutTimes",
+                                              "BuyEnergy",
+                                              "BuyPower",
+                                              "BuyLife",
+                                              "BuySpeedUp",
+                                              "PluginBuyDrop",
+                                              "PluginExtend",
+                                              "PluginPickup",
+                                              "LoadEquipage",
+                                              "SellEquipage",
+                                              "UnloadEquipage",
+                                              "IntensifyEquipage",
+                                              "IntensifyEquipageByMoney",
+                                              "UseItem",
+                                              "UpgradeTechnology",
+                                              "Train",
+                                              "TrainSave",
+                                              "UpgradeProficiency",
+                                              "IntensifyEquipageByMoneyByGuide",
+                                              "UpgradeTechnologyByGuide",
+                                              "TrainByGuide",
+                                              "ResetEquipageExt",
+                                              "ResetEquipageExtSave",
+                                              "ResetEquipageExtByMoney",
+                                              "LockEquipageExt",
+                                              "IntensifyEquipageExt",
+                                              "RefineAll",
+                                              "Refine10",
+                                              "EvolveEquipage",
+                                              "BuyEquipageListMax",
+                                              "ComposeEquipage",
+                                              "ResolveEquipage",
+                                              "MakeEquipageQuality",
+                                              "ComposeItem",
+                                              "ExchangeCollection",
+                                              "SellProp",
+                                              "UseProp",
+                                              "ProtectEquipage",
+                                              "ComposeGem",
+                                              "UnmountGem",
+                                              "MountGem",
+                                              "MakeEquipageHole",
+                                              "ChangeGem",
+                                              "GemFactoryGet",
+                                              "GemFactoryIdentify",
+                                              "GemFactoryIdentifyAll",
+                                              "GemFactoryRef",
+                                              "GemFactorySell",
+                                              "GemFactoryBuyOri",
+                                              "UpdateEquipage",
+                                              "BuyProp",
+                                              "OpenBox",
+                                              "BuyMoney",
+                                              "BuyMoneyByIOS",
+                                              "BuyMoneyNoCheck",
+                                              "BuyCoin",
+                                              "GetLotteryList",
+                                              "RefreshLotteryList",
+                                              "DrawLottery",
+                                              "GetLoginReward2",
+                                              "GetLevelReward",
+                                              "GetTaskList",
+                                              "GetTask",
+                                              "RefreshTaskList",
+                                              "FinishTask",
+                                              "GiveUpTask",
+                                              "BuylotteryFree",
+                                              "BuyItem",
+                                              "RefreshShop",
+                                              "BuyLimitItem",
+                                              "BuyLimitItem2",
+                                              "GetLimitShop",
+                                              "GetShop",
+                                              "ExchangeCode",
+                                              "BuyMoneyBySamsung",
+                                              "BuyMoneyByPaypal",
+                                              "BuyMoneyByAmazon2",
+                                              "GetFirstRechargeReward",
+                                              "GetBetaReward",
+                                              "MakeupMoney",
+                                              "MakeupMoneyByIOS",
+                                              "MakeupMoneyByPaypal",
+                                              "MakeupMoneyBySamsung",
+                                              "MakeupMoneyByAmazon2",
+                                              "GetDailyTaskReward",
+                                              "WBGetShop",
+                                              "WBBuyItem",
+                                              "WBRefreshShop",
+                                              "GetPvpChallengeList",
+                                              "GetCreditDayRank",
+                                              "GetPvpHistory",
+                                              "GetPvpRank",
+                                              "PvpChallengePlayer",
+                                              "BuyPvpTimes",
+                                              "PvpResetCDTime",
+                                              "DelMessage",
+                                              "GetFriendList",
+                                              "AddFriendRequest",
+                                              "AddFriendRequestByFid",
+                                              "AddFriendResponse",
+                                              "DelFriend",
+                                              "SendTextMsg",
+                                              "GiveWish",
+                                              "GiveAllWish",
+                                              "GetWishPoint",
+                                              "GetAllWishPoint",
+                                              "GetInfo",
+                                              "BuyFriendListMax",
+                                              "GetPvpHistoryRound",
+                                              "UpgradeTitle",
+                                              "GetTitleReward",
+                                              "GetRewardMsg",
+                                              "DrawSubRebate",
+                                              "SetParentFid",
+                                              "FacebookFeed",
+                                              "FacebookInvite",
+                                              "GetLevelRank",
+                                              "GetNewRank",
+                                              "GetPrivateMessage",
+                                              "GetTextMessage",
+                                              "UpdateTextMessageFlag",
+                                              "UpdatePrivateMessageFlag",
+                                              "DelTextMessage",
+                                              "PvpGetFreedomList",
+                                              "PvpGetShop",
+                                              "PvpRefreshShop",
+                                              "PvpBuyItem",
+                                              "PvpFreedomChallengePlayer",
+                                              "GetGoblinList",
+                                              "GetGoblinFightList",
+                                              "GoblinFightBoss",
+                                              "GoblinFightBossByIndex",
+                                              "GetGoblinHurtList",
+                                              "GetGobelinHelperList",
+                                              "InviteGoblinHelper",
+                                              "GetGoblinReward",
+                                              "WBGetBoss",
+                                              "WBFightBoss",
+                                              "WBFightBossAdv",
+                                              "WBResetCDTime"};
+    EXPECT_EQ(std::size(kCommands), 181u);
+    for (const std::string_view cmd : kCommands) EXPECT_NE(net::findReplyParser(cmd), nullptr) << cmd;
+    EXPECT_EQ(net::findReplyParser("GetShops"), nullptr);
 }
 
 TEST_F(NetTest, ForegroundRequestsOvertakeTheQueueLastInFirstOut) {
@@ -230,11 +421,53 @@ TEST_F(NetTest, AReplyWithoutResultIsAFailedTransferAndNoTimeKeepsTheClock) {
     deliver();
     EXPECT_THAT(takeEvents(), testing::Not(testing::Contains("NetSignalError BuyEnergy")));
     EXPECT_EQ(GlobalProxy::shared().serverTime, kNoon);
+    for (const char* time : {R"("soon")", R"({"s":1})", "null", "0"}) {
+        script["BuyEnergy"] = {
+            {.status = 200, .body = fmt::format(R"({{"time":{},"result":[{{"cmd":"BuyEnergy","status":0}}]}})", time)}};
+        net._sendCommand("BuyEnergy");
+        deliver();
+        EXPECT_EQ(GlobalProxy::shared().serverTime, kNoon) << time;
+    }
 
     script["BuyCoin"] = {{.status = 200, .body = R"({"time":"1903838500","update":{"flag":3}})"}};
     net._sendCommand("BuyCoin");
     deliver();
     EXPECT_THAT(dialogs(), ElementsAre(std::pair<std::string, int>("MaintainDialog", 1)));
+}
+
+// A refusal that judges the purchase drops its entry, and a refused re-send moves on to the next one. A bad session
+// or a ban says nothing of the receipt: both entries stay, and nothing more is re-sent.
+TEST_F(NetTest, ARefusedPurchaseLeavesTheFileOnlyWhenTheRefusalJudgesIt) {
+    UserProxy& user = UserProxy::shared();
+    user.user.accountId = 7;
+    user.user.gid = net.gid;
+    user.serverId = net.sid;
+    const auto pending = [] {
+        const Json file = Json::parse(Files::shared().readWritable(kPurchaseFile).value_or("{}")).value_or(Json());
+        return file.members().size();
+    };
+    const struct {
+        int code;
+        std::size_t left, resends;
+    } cases[] = {{0x20000023, 0, 2}, {0x00000001, 0, 2}, {0x00000005, 2, 1}, {0x00000006, 2, 1}};
+    for (const auto& [code, left, resends] : cases) {
+        Files::shared().removeWritable(kPurchaseFile);
+        for (const char* order : {"order-1", "order-2"})
+            ASSERT_FALSE(gAddCachePurchaseInfo(PurchaseType::GooglePlay, "p1", {"p1", order}).empty());
+        script["MakeupMoney"] = {refusal("MakeupMoney", code), refusal("MakeupMoney", code)};
+        takeSent();
+        EXPECT_TRUE(gRequestAsyncPurchase());
+        deliver();
+        EXPECT_EQ(takeSent().size(), resends) << code;
+        EXPECT_EQ(pending(), left) << code;
+    }
+    Files::shared().removeWritable(kPurchaseFile);
+    const std::string guid = gAddCachePurchaseInfo(PurchaseType::GooglePlay, "p1", {"p1", "order-3"});
+    script["BuyMoney"] = {refusal("BuyMoney", 0x20000023)};
+    net._sendCommand("BuyMoney", {{"identifier", "p1"}, {"receipt", "order-3"}, {"guid", guid}});
+    deliver();
+    EXPECT_EQ(pending(), 0u);
+    EXPECT_THAT(takeSent(), ElementsAre("BuyMoney")); // a first send is not followed by a re-send
 }
 
 TEST_F(NetTest, AReportedMaintenanceTurnsTheNextFailureIntoTheDialog) {

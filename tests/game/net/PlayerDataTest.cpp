@@ -1,4 +1,5 @@
 #include "engine/base/World.h"
+#include "engine/storage/Settings.h"
 #include "game/data/player/challenge/ChallengeProxy.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/data/player/equip/EquipProxy.h"
@@ -7,6 +8,7 @@
 #include "game/data/player/social/FriendProxy.h"
 #include "game/data/player/social/MessageProxy.h"
 #include "game/data/tables/StaticGlobal.h"
+#include "game/net/Purchases.h"
 #include "game/net/Replies.h"
 #include "tests/game/net/NetTest.h"
 
@@ -226,6 +228,22 @@ TEST_F(PlayerData, GameLoadReadsTheWholePlayer) {
 }
 
 // The loader reads the downloaded tables again after "GameLoad".
+TEST_F(PlayerData, ThePlayerDataSetTheAccountsPurchaseCount) {
+    UserProxy::shared().user.accountId = 31;
+    Settings::shared().setInt("PurchaseOrder_31", 4);
+    gPurchaseOrder = 9; // counted under the account loaded before
+    answer("GameLoad", samplePlayerData());
+    EXPECT_EQ(gPurchaseOrder, 4);
+
+    // A device that has not counted yet starts at the server's count; one that has keeps its own.
+    for (const int counted : {0, 4}) {
+        gSetPurchaseOrder(counted);
+        answer("GetSelfInfo", samplePlayerData());
+        EXPECT_EQ(gPurchaseOrder, counted == 0 ? 3 : 4);
+        EXPECT_EQ(Settings::shared().getInt("PurchaseOrder_31"), gPurchaseOrder);
+    }
+}
+
 TEST_F(PlayerData, TheServersFriendCapAndTheBagSurviveTheTablesReadAgain) {
     Json data = samplePlayerData();
     data.set("player", Json(data["player"]))
