@@ -124,8 +124,8 @@ void DlgDungeonItem::showLockCard(const char* tip, const std::string& picture) {
     const Size box = mDetail->getDimensions();
     mDetail->setDimensions({box.width + kLockTextWider, box.height});
     mDetail->setString(tr(tip));
-    mDetail->setPosition(
-        {middle - mDetail->getContentSize().width / 2 + kLockTextLead, mDetail->getPosition().y + kLockTextUp});
+    // Centred under the picture: the label stands on its middle, so no half width is taken off.
+    mDetail->setPosition({middle + kLockTextLead, mDetail->getPosition().y + kLockTextUp});
     mIcon2->setFrame(picture);
     mIcon2->setPositionX(middle);
     mIcon2->setVisible(true);
