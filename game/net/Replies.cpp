@@ -45,4 +45,10 @@ ReplyParser findReplyParser(std::string_view cmd) {
     return found == table().end() ? nullptr : found->second;
 }
 
+std::vector<std::string_view> registeredCommands() {
+    std::vector<std::string_view> names;
+    for (const auto& [name, parse] : table()) names.push_back(name);
+    return names;
+}
+
 } // namespace velmora::net

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Json.h"
 
@@ -24,6 +25,8 @@ bool registerReplies(std::initializer_list<ReplyRoute> routes);
 
 // Null for a command that no feature parses.
 ReplyParser findReplyParser(std::string_view cmd);
+// Every command that a feature parses, in byte order.
+std::vector<std::string_view> registeredCommands();
 
 // Members of the whole player data ("GameLoad", "GetSelfInfo") or of the "Async" reply that a feature reads itself.
 // They run after the shared members are read, in no fixed order among themselves.
