@@ -2,6 +2,9 @@
 
 #include <fstream>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/base/Log.h"
 #include "engine/storage/Settings.h"
 #include "game/app/Inward.h"
@@ -146,9 +149,21 @@ TEST_F(Purchases, AFileThatCannotBeReadIsSetAsideAndNotOverwritten) {
     writeFile({{"g0", entry(3, 2, "g0")}});
     const auto path = folder.path() / kPurchaseFile;
     std::filesystem::permissions(path, std::filesystem::perms::none);
-    if (std::ifstream(path).good()) GTEST_SKIP() << "this user reads any file";
     uuids = {"g1"};
-    EXPECT_EQ(gAddCachePurchaseInfo(PurchaseType::GooglePlay, "p1", {"p1", "r1"}), "g1");
+    // Root reads any file, so a root run adds the purchase as a user without rights, in a child process.
+    const auto add = [] { return gAddCachePurchaseInfo(PurchaseType::GooglePlay, "p1", {"p1", "r1"}); };
+    if (geteuid() == 0) {
+        std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
+        constexpr uid_t kNobody = 65534;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) _exit(setgid(kNobody) == 0 && setuid(kNobody) == 0 && add() == "g1" ? 0 : 1);
+        int status = -1;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the added purchase's id";
+    } else {
+        EXPECT_EQ(add(), "g1");
+    }
     std::error_code none;
     std::filesystem::permissions(folder.path() / (std::string(kPurchaseFile) + ".damaged-1"),
                                  std::filesystem::perms::owner_read, none);
