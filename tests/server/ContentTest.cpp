@@ -646,6 +646,10 @@ TEST(Content, TheWorldTheEquipmentTheItemsAndThePricesHaveTheirFixedShape) {
     std::ifstream filter(shipped().assets() / "config/Filter.txt");
     for (std::string name; std::getline(filter, name);) {
         faults(!name.empty(), "Filter.txt has no empty line");
+        // A word is compared whole, so a CR or a blank at either end would let the word itself through.
+        const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+        faults(name.empty() || (!blank(name.front()) && !blank(name.back())),
+               fmt::format("Filter.txt: {} has LF line ends and no blank at either end", name));
         refused.insert(name);
     }
     std::vector<std::string> offered;
@@ -658,6 +662,8 @@ TEST(Content, TheWorldTheEquipmentTheItemsAndThePricesHaveTheirFixedShape) {
             const auto characters = std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; });
             faults(characters >= 1 && characters <= 8 && !refused.contains(text),
                    fmt::format("{} name {} may be taken", language, text));
+            faults(text.find_first_of(" \t") == std::string::npos && text.find("\u3000") == std::string::npos,
+                   fmt::format("{} name {} holds a blank, which the new character refuses", language, text));
             keys.push_back(name["id"].asText());
         }
         faults(keys == offered, fmt::format("{}: the offered names are pn0001–pn0632 and pn1001–pn1477", language));
