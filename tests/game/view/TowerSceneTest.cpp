@@ -15,6 +15,7 @@
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticDungeon.h"
 #include "game/net/NetController.h"
+#include "game/view/battle/DlgMonsterInfo.h"
 #include "game/view/tower/TowerMap.h"
 #include "game/view/tower/TowerPath.h"
 #include "game/view/tower/TowerRole.h"
@@ -85,6 +86,19 @@ TEST_F(TowerSceneTest, AWalkGoesOnToItsOwnTargetWhateverIsAskedMeanwhile) {
     EXPECT_EQ(hero.getPosition(), tileCentre(10, 4));
     EXPECT_EQ(hero.getChoice(), 0);
     EXPECT_TRUE(scene.grid()[4][10].done);
+}
+
+TEST_F(TowerSceneTest, AFoeShowsTheTowerCardAfterAnEliteStageAndItsFightWalksThere) {
+    TowerScene& scene = open(kMaxLife);
+    DlgMonsterInfo::msBossType = DlgMonsterInfo::kEliteCard;
+    tapTile(scene, 5, 5);
+    frames(2);
+    auto* card = dynamic_cast<DlgMonsterInfo*>(Framework::shared().getTopDialog());
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(DlgMonsterInfo::msBossType, DlgMonsterInfo::kTowerCard);
+    card->onBtnFight();
+    frames(2);
+    EXPECT_TRUE(scene.role()->isMoving());
 }
 
 TEST_F(TowerSceneTest, AKeyOpensTheDoorOfItsColourOnly) {
@@ -228,6 +242,19 @@ TEST_F(TowerSceneTest, AMissingRoadLeavesTheScreenOnTheNextFrame) {
     Framework::shared().changeState("TowerScene");
     frames(3);
     EXPECT_EQ(Framework::shared().getCurStateName(), "StateSelectScene");
+}
+
+TEST_F(TowerSceneTest, ARoadWithAnUnknownFacingStartsTheHeroFacingUp) {
+    xmlStageRoad& road = StaticDungeon::shared().roads[997];
+    road = *StaticDungeon::shared().getStageRoad(6);
+    road.dir2 = static_cast<TowerRoleDirection>(7);
+    UserProxy::shared().user.life = kMaxLife;
+    run() = {.node = 1, .stageId = 106, .road = 997, .life = kMaxLife};
+    Framework::shared().changeState("TowerScene");
+    frames(30);
+    auto& scene = dynamic_cast<TowerScene&>(*Framework::shared().getCurState());
+    EXPECT_TRUE(scene.inputOn());
+    EXPECT_EQ(scene.role()->getDirection(), TowerRoleDirection::Up);
 }
 
 TEST_F(TowerSceneTest, AMissingStageStartOrMapAlsoLeavesTheScreen) {
