@@ -7,7 +7,9 @@
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/data/player/equip/EquipProxy.h"
 #include "game/data/player/user/UserProxy.h"
+#include "game/data/tables/StaticGlobal.h"
 #include "game/view/stage/StateSelectScene.h"
+#include "game/widgets/Badges.h"
 #include "tests/game/view/ViewTest.h"
 
 namespace velmora {
@@ -45,6 +47,19 @@ TEST_F(DlgTowerFailedTest, TheSpoilsFillRowsOfFourFromTheTop) {
     ASSERT_EQ(entries.size(), 6u); // the piece has its frame
     EXPECT_EQ(entries.back()->getPosition(), (Vec2{45, 25}));
     EXPECT_EQ(entries[1]->getPosition(), (Vec2{45, 150}));
+    forgiveFamilyPictures();
+}
+
+TEST_F(DlgTowerFailedTest, BothPricesAreShownInGems) {
+    enhancedOnce(true);
+    const auto& prices = StaticGlobal::shared().dungeon;
+    const Ref<DlgTowerFailed> dialog = openIt();
+    for (const auto& [name, price] :
+         {std::pair{"mMoneyGet", prices.payget}, std::pair{"mMoneyContinue", prices.reborn}}) {
+        auto& money = member<MoneyIcon>(*dialog, name);
+        EXPECT_TRUE(showsPicture(*money.mIcon, "icon_money.png")) << name;
+        EXPECT_EQ(money.getCount(), price) << name;
+    }
     forgiveFamilyPictures();
 }
 
