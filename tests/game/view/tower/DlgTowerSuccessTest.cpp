@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/ProgressBar.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/view/common/LevelUpDialog.h"
 #include "game/view/stage/StateSelectScene.h"
+#include "game/widgets/ProgressText.h"
 #include "tests/game/view/ViewTest.h"
 
 namespace velmora {
@@ -40,6 +44,27 @@ TEST(DlgTowerSuccessExp, AFrameAddsAWholeLevelASecondAndAtLeastOnePoint) {
     EXPECT_EQ(DlgTowerSuccess::expStep(0.5f, 200), 100);
     EXPECT_EQ(DlgTowerSuccess::expStep(1.0f / 60, 30), 1);
     EXPECT_EQ(DlgTowerSuccess::expStep(0, 1000), 1);
+}
+
+TEST_F(DlgTowerSuccessTest, TheExperienceBarFillsItsFrameFromTheLeft) {
+    gained(2, 2, 0);
+    const Ref<DlgTowerSuccess> dialog = openIt();
+    const ProgressText* bar = nullptr;
+    const Sprite* frame = nullptr;
+    for (const auto& child : dialog->getChildren()) {
+        if (const auto* found = dynamic_cast<const ProgressText*>(child.get())) bar = found;
+        if (const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+            sprite && showsPicture(*sprite, "progress_bg_04.png"))
+            frame = sprite;
+    }
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(frame, nullptr);
+    const Rect fill = bar->timer->worldBox(), around = frame->worldBox();
+    EXPECT_GE(fill.x, around.x);
+    EXPECT_LE(fill.x, around.x + 10);
+    EXPECT_LE(fill.right(), around.right());
+    EXPECT_GE(fill.right(), around.right() - 10);
+    EXPECT_TRUE(around.contains(bar->label->worldBox().center()));
 }
 
 TEST_F(DlgTowerSuccessTest, EachLevelPassedOpensItsLevelUpDialogAfterThePreviousClosedAndTheBarStopsOnTheExperience) {
