@@ -40,8 +40,9 @@ void sampleRun() {
     run.dropProps = {7000, 8201};
 }
 
-TowerTileInfo sampleMonsterTile() {
-    return {.x = 5, .y = 7, .type = TowerObjectType::Monster, .param = kSampleMonster, .level = 3};
+// As the tower passes a tile to its dialogs: a copy of it, and that the hero can reach it.
+TowerTileParam sampleMonsterTile() {
+    return {{.x = 5, .y = 7, .type = TowerObjectType::Monster, .param = kSampleMonster, .level = 3}, true};
 }
 
 const Samples kBattle{
