@@ -8,6 +8,8 @@
 #include "game/data/player/equip/EquipProxy.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticGlobal.h"
+#include "game/view/common/AlertDialog.h"
+#include "game/view/prop/PEquipContent.h"
 #include "game/view/stage/StateSelectScene.h"
 #include "game/widgets/Badges.h"
 #include "tests/game/view/ViewTest.h"
@@ -81,6 +83,25 @@ TEST_F(DlgTowerFailedTest, QuitLeadsToTheStageListAndAgainToTheHelperChoiceOfThe
     EXPECT_TRUE(run.drops.empty());
     EXPECT_EQ(run.stageId, 204);
     EXPECT_EQ(gaveUp, 2);
+    forgiveFamilyPictures();
+}
+
+TEST_F(DlgTowerFailedTest, WhileTheEnhancingLessonIsDueQuitOffersTheBagAndNeverGivesUp) {
+    enhancedOnce(false);
+    StaticGlobal::shared().lessons[LessonId::kEnhance] = xmlPartInfo{.id = LessonId::kEnhance};
+    ASSERT_TRUE(UserProxy::shared().canLesson(LessonId::kEnhance));
+    auto& asked = recordScreens();
+    const Ref<DlgTowerFailed> dialog = openIt();
+    dialog->onBtnCancel();
+    EXPECT_FALSE(dialog->isClosed());
+    auto* offer = dynamic_cast<AlertDialog*>(Framework::shared().getTopDialog());
+    ASSERT_NE(offer, nullptr);
+    offer->onBtnOk();
+    EXPECT_TRUE(dialog->isClosed());
+    EXPECT_EQ(asked.back(), "PacketScene");
+    EXPECT_EQ(UserProxy::shared().lessonPart, LessonId::kEnhance);
+    EXPECT_EQ(PEquipContent::msSortKind, 2);
+    EXPECT_EQ(gaveUp, 0);
     forgiveFamilyPictures();
 }
 
