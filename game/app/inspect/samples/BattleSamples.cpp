@@ -20,7 +20,7 @@ constexpr int kSampleConversation = 1;
 
 // A hero of 240 life, worn down to 210 by earlier fights, against a monster of 150: an exchange of blows, a block
 // with its counter, a miss and a critical finish.
-constexpr const char* kMonsterFight = R"({"win":1,"lifeCur":173,"round":{"round":[
+constexpr const char* kMonsterFight = R"({"win":1,"lifeCur":154,"round":{"round":[
     [[0,0,1,1,0,0,0,38],[1,1,0,1,0,0,0,22]],
     [[0,0,1,1,0,1,0,71],[1,1,0,1,1,0,9,15]],
     [[0,0,1,0,0,0,0,0],[1,1,0,1,0,0,0,19]],
@@ -40,8 +40,9 @@ void sampleRun() {
     run.dropProps = {7000, 8201};
 }
 
-TowerTileInfo sampleMonsterTile() {
-    return {.x = 5, .y = 7, .type = TowerObjectType::Monster, .param = kSampleMonster, .level = 3};
+// As the tower passes a tile to its dialogs: a copy of it, and that the hero can reach it.
+TowerTileParam sampleMonsterTile() {
+    return {{.x = 5, .y = 7, .type = TowerObjectType::Monster, .param = kSampleMonster, .level = 3}, true};
 }
 
 const Samples kBattle{
