@@ -1,0 +1,57 @@
+// What players share with one another: friends, the mailbox and the chat lines. Each player's book is one document of
+// the store, so that a command may write another player's book in its own transaction; simulated players keep none.
+#pragma once
+
+#include "server/player/Context.h"
+
+namespace server {
+
+enum class MailType { Notice = 0, FriendRequest = 1, Wish = 2, HelpWish = 3, Reward = 4 };
+
+struct Mail {
+    int index = 0;
+    MailType type = MailType::Notice;
+    int from = 0; ///< 0 for the system.
+    Int time = 0;
+    Json body = Json::object(); ///< What the client reads as "msg".
+    std::vector<Piece> pieces;  ///< Sent as the body's "equipageList".
+
+    void fields(Archive& a) { a("i", index)("type", type)("from", from)("time", time)("body", body)("pieces", pieces); }
+};
+
+struct ChatLine {
+    int from = 0, to = 0;
+    Int time = 0;
+    std::string text;
+    int read = 0; ///< 1 once the owner of the book has seen it.
+
+    void fields(Archive& a) { a("from", from)("to", to)("time", time)("text", text)("read", read); }
+};
+
+struct SocialBook {
+    std::vector<int> friends;
+    std::vector<Mail> mail; ///< Oldest first.
+    int lastMail = 0;
+    std::vector<ChatLine> chat; ///< Oldest first.
+
+    void fields(Archive& a) { a("friends", friends)("mail", mail)("lastMail", lastMail)("chat", chat); }
+
+    bool hasFriend(int gid) const;
+    Mail& post(Mail mail, Int now);
+    /// Refuses an index that the box does not hold.
+    Mail& mailAt(int index);
+    void removeMail(int index);
+};
+
+/// An empty book for a simulated player or one who has none yet.
+SocialBook loadBook(Context& c, int gid);
+void saveBook(Context& c, int gid, const SocialBook& book);
+
+/// The friend cap of any real player: the table's, plus the slots bought.
+int friendCap(Context& c, Player& player);
+/// The mailbox as the client reads it.
+Json mailJson(Context& c, const SocialBook& book);
+/// Name, level, pay, avatar and sex of that player, under the wire's keys.
+Json senderJson(Context& c, int gid);
+
+} // namespace server
