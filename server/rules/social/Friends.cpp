@@ -36,7 +36,7 @@ struct Seen {
     void fields(Archive& a) { a("at", at); }
 };
 
-constexpr Int kSimulatedAbsence = 5 * 86'400;
+constexpr Int kSimulatedAbsence = 2 * 86'400;
 
 int wishReward(const Context& c) {
     return c.tables.row("Global", "friend")["wish"].asInt();

@@ -1,0 +1,18 @@
+#include "game/view/friend/FriendRules.h"
+
+#include "game/core/text/FriendCode.h"
+
+namespace velmora {
+
+int friendSlotPrice(int cap, int baseCap, int step, const NumberList& prices) {
+    return prices.orLast(step > 0 ? (cap - baseCap) / step : 0);
+}
+
+std::string_view friendCodeRefusal(std::string_view code, int ownFid) {
+    if (code.empty()) return "UserIDNull";
+    if (gIsValidFidByS(code) != 0) return "NCError2000001e";
+    if (getFidByS(code) == ownFid) return "AddFriendSelfError";
+    return {};
+}
+
+} // namespace velmora

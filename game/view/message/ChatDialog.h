@@ -1,0 +1,51 @@
+// One conversation as speech bubbles, with a field to answer and a button that deletes the conversation. The parameter
+// is the `ChatInfo`; the dialog keeps the other player's gid and reads the conversation from the mailbox each time,
+// since it writes there itself.
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "game/core/screen/Dialog.h"
+#include "game/data/player/social/Messages.h"
+
+namespace engine {
+class Button;
+class ScrollView;
+namespace layout {
+class Binder;
+}
+} // namespace engine
+
+namespace velmora {
+
+class EditBox;
+
+class ChatDialog : public Dialog {
+public:
+    static constexpr Size kInputSize{480, 40};
+    static constexpr Vec2 kInputAt{25, 805};
+    static constexpr float kTextSize = 22, kWidestText = 450, kAvatarScale = 0.8f, kListWidth = 600;
+
+    void bind(layout::Binder& b);
+    void onLoaded();
+    void refresh() override;
+
+    void onBtnReply();
+    void onBtnClear();
+
+    int getPeer() const { return mPeer; }
+
+    ScrollView* mScroll = nullptr;
+    Button *mBtnClear = nullptr, *mBtnClose = nullptr, *mBtnReply = nullptr;
+    EditBox* mInput = nullptr;
+
+private:
+    void _delMessage();
+    void _onRefused();
+
+    int mPeer = 0;
+    std::deque<std::string> mPending; // own lines that the server has not answered yet
+};
+
+} // namespace velmora

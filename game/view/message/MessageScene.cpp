@@ -1,0 +1,129 @@
+#include "game/view/message/MessageScene.h"
+
+#include "engine/layout/Layout.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "game/core/NotificationCenter.h"
+#include "game/core/Prompts.h"
+#include "game/core/Sound.h"
+#include "game/core/text/LocalString.h"
+#include "game/data/player/global/GlobalProxy.h"
+#include "game/data/player/social/MessageProxy.h"
+#include "game/net/NetErrors.h"
+#include "game/net/social/MessageCommands.h"
+#include "game/view/common/UserInfo.h"
+#include "game/view/home/MainMenu.h"
+#include "game/view/message/MessageRows.h"
+#include "game/view/message/MsgItem.h"
+#include "game/widgets/Badges.h"
+
+namespace velmora {
+
+LAYOUT_CLASS(MessageScene);
+
+void MessageScene::bind(layout::Binder& b) {
+    b.member("mTitle", mTitle).text("Message");
+    b.member("mLimit", mLimit).text("MessageLimit");
+    b.member("mNoneTip", mNoneTip).text("MessageNoneTip");
+    b.member("mScroll", mScroll);
+    b.member("mNodeChat", mNodeChat);
+    b.member("mTopNode", mTopNode);
+    b.member("mBtnChange", mBtnChange);
+    b.member("mNew", mNew);
+    b.member("mUserInfo", mUserInfo);
+    b.member("mMainMenu", mMainMenu);
+    b.action("onBtnChange", &MessageScene::onBtnChange);
+}
+
+// Every reply that touches the box carries the whole of it, so each redraw shows the server's state.
+void MessageScene::onLoaded() {
+    observe(this, {"GetPrivateMessage", "GetTextMessage"}, &MessageScene::refresh);
+    observe(this, {"AddFriendResponse"}, [this] {
+        showToast(tr("OperationSuccess"));
+        refresh();
+    });
+    observe(this, {"DelMessage"}, [this] {
+        showToast(tr("DelSucceed"));
+        refresh();
+    });
+    observe(this, {"GetWishPoint", "GetAllWishPoint"},
+            [this](const NotificationObserver& seen) { _onCollected(seen.getObject().as<int>()); });
+    observe(this, {"GetRewardMsg"}, [this] {
+        showAlert({.text = GlobalProxy::shared().reward.getRewardStr(), .onlyOneButton = true});
+        refresh();
+    });
+    observe(this, {kNetError}, [](const NotificationObserver& seen) {
+        const NetErrorInfo* error = seen.getObject().get<NetErrorInfo>();
+        if (error && error->code == static_cast<int>(NetErrorCode::TheirFriendsFull)) showToast(tr("FriendListFull"));
+    });
+    mNodeChat->setVisible(false);
+    _refreshView();
+    getPrivateMessage();
+}
+
+void MessageScene::refresh() {
+    mRows.clear();
+    mScroll->getContainer()->removeAllChildren();
+    mNodeChat->setVisible(false);
+    if (mChatTable) mChatTable->setTableTouch(false);
+    _refreshView();
+}
+
+void MessageScene::_refreshView() {
+    if (mShowChats) {
+        _showPrivate();
+        mBtnChange->setTitle(tr("System"));
+    } else {
+        _showPublic();
+        mBtnChange->setTitle(tr("Chat"));
+    }
+    mNew->setVisible(MessageProxy::shared().getUnreadCount(mShowChats, !mShowChats) > 0);
+}
+
+// Rows stack upwards from the first mail; a kind without a row leaves its slot empty.
+void MessageScene::_showPublic() {
+    const std::vector<MessageInfo>& box = MessageProxy::shared().system;
+    mNoneTip->setVisible(box.empty());
+    if (box.empty()) return;
+    const float height = MessageRow::kHeight * static_cast<float>(box.size());
+    mScroll->setContainerSize({kListWidth, height});
+    mScroll->setContentOffset({0, mScroll->getViewSize().height - height});
+    for (std::size_t i = 0; i < box.size(); ++i) {
+        const Ref<MessageRow> row = MessageRow::create(box[i]);
+        if (!row) continue;
+        row->setScrollView(mScroll);
+        row->refresh();
+        row->setPosition({0, MessageRow::kHeight * static_cast<float>(i)});
+        mRows.push_back(mScroll->getContainer()->addChild(row));
+    }
+}
+
+void MessageScene::_showPrivate() {
+    if (!mChatTable) {
+        const Ref<TableMsg> table = TableMsg::create();
+        table->setPosition(TableMsg::kAt);
+        mChatTable = mNodeChat->addChild(table);
+    }
+    mNodeChat->setVisible(true);
+    mChatTable->setTableTouch(true);
+    mNoneTip->setVisible(MessageProxy::shared().chats.empty());
+    mChatTable->reloadData();
+}
+
+void MessageScene::_onCollected(int points) {
+    showToast(tr("GetWishPointSucceed", points));
+    refresh();
+}
+
+// The rows and the button's title change only when the reply has arrived.
+void MessageScene::onBtnChange() {
+    playClick();
+    mShowChats = !mShowChats;
+    if (mShowChats)
+        getTextMessage();
+    else
+        getPrivateMessage();
+}
+
+} // namespace velmora
