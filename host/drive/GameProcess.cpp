@@ -74,8 +74,16 @@ void GameProcess::relaunch(bool elsewhere) {
         // Inside the first device's folder, so that it goes with it; the server keeps its own folder.
         mSetup.data = mFirstData / fmt::format("device-{}", ++mDevices);
         std::filesystem::create_directories(mSetup.data);
-        mSetup.installSeed += 1;
+        mSetup.installSeed = mFirstSeed + mDevices - 1;
     }
+    launch();
+}
+
+void GameProcess::relaunchAs(int number) {
+    mHadErrors |= mHasErrors;
+    kill();
+    mSetup.data = number == 1 ? mFirstData : mFirstData / fmt::format("device-{}", number);
+    mSetup.installSeed = mFirstSeed + number - 1;
     launch();
 }
 

@@ -10,7 +10,10 @@ namespace host {
 class GameProcess {
 public:
     // Throws when the game does not launch.
-    explicit GameProcess(GameSetup setup) : mSetup(std::move(setup)), mFirstData(mSetup.data) { launch(); }
+    explicit GameProcess(GameSetup setup)
+        : mSetup(std::move(setup)), mFirstData(mSetup.data), mFirstSeed(mSetup.installSeed) {
+        launch();
+    }
     GameProcess(const GameProcess&) = delete;
     ~GameProcess() { kill(); }
 
@@ -18,6 +21,9 @@ public:
     // On the same data, and at the same time; or, `elsewhere`, as another device with data of its own, on the same
     // server.
     void relaunch(bool elsewhere = false);
+    // As the device that was the `number`th to play in this run, from 1, on its data.
+    void relaunchAs(int number);
+    int getDeviceCount() const { return mDevices; }
     // Shuts the game down in order. True when that went well, and no run has left a content error unexpected.
     bool finish();
 
@@ -29,6 +35,7 @@ private:
 
     GameSetup mSetup;
     std::filesystem::path mFirstData;
+    std::uint64_t mFirstSeed = 0;
     pid_t mProcess = 0;
     int mSocket = -1;
     bool mHasErrors = false, mHadErrors = false;

@@ -43,10 +43,16 @@ Json Runner::execute(const std::string& line, const std::filesystem::path& file)
     if (command == "include") return include(file.parent_path() / in.rest());
     Json result{{"ok", true}};
     if (command == "relaunch") {
-        const bool elsewhere = !in.isEmpty();
-        if (elsewhere && in.word() != "elsewhere") throw CommandError("relaunch takes nothing, or elsewhere");
+        const std::string where = in.isEmpty() ? "" : in.word();
         in.expectEnd();
-        mGame.relaunch(elsewhere);
+        if (where.empty() || where == "elsewhere") {
+            mGame.relaunch(!where.empty());
+        } else {
+            const int device = std::atoi(where.c_str());
+            if (device < 1 || device > mGame.getDeviceCount() || where != std::to_string(device))
+                throw CommandError("relaunch takes nothing, elsewhere or the number of a device that has played");
+            mGame.relaunchAs(device);
+        }
     } else if (command == "repeat") {
         int left = in.count();
         for (const std::string repeated = in.rest(); left > 0 && result["ok"].asBool(); --left)

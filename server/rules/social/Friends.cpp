@@ -212,16 +212,14 @@ void addCounts(Context& c, Json& data) {
     data["player"]["info"]["unWishCount"] = unwished(c, mine);
 }
 
-/// A veteran has three simulated friends, one who asks to be one, and their wishes waiting.
+/// A veteran has three simulated friends, whose wishes the new day brings, and one more who asks to be one.
 void stockFriends(Context& c) {
     SocialBook mine = loadBook(c, c.player.gid);
     for (const int gid : simulatedNear(c, c.player.level, 4)) {
-        if (mine.friends.size() < 3) {
+        if (mine.friends.size() < 3)
             mine.friends.push_back(gid);
-            mine.post({.type = MailType::Wish, .from = gid, .body = {{"point", wishReward(c)}}}, c.now.seconds);
-        } else {
+        else
             mine.post({.type = MailType::FriendRequest, .from = gid}, c.now.seconds);
-        }
     }
     saveBook(c, c.player.gid, mine);
 }
