@@ -1,0 +1,205 @@
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "game/core/text/Format.h"
+#include "game/core/text/LocalString.h"
+#include "game/data/player/global/GlobalProxy.h"
+#include "game/data/player/social/FriendProxy.h"
+#include "game/data/player/social/MessageProxy.h"
+#include "game/data/player/user/UserProxy.h"
+#include "game/data/tables/StaticGlobal.h"
+#include "game/net/NetErrors.h"
+#include "game/view/invite/InviteCodeScene.h"
+#include "game/view/message/ChatBubbles.h"
+#include "game/view/message/ChatDialog.h"
+#include "game/view/message/MessageDetailDialog.h"
+#include "game/view/message/MessageRows.h"
+#include "game/view/message/MessageScene.h"
+#include "game/view/message/SendMsgDialog.h"
+#include "game/widgets/Badges.h"
+#include "game/widgets/EditBox.h"
+#include "tests/game/view/friend/SocialFixture.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::int64_t kMarch5th2014 = 1'394'020'800;
+
+TEST(ChatBubblesTest, TheOtherPlayersLinesGoLeftAndOwnLinesRight) {
+    const BubblePlace peer = placeBubble(0, {100, 26}, {200, 26}, true);
+    EXPECT_EQ(peer.bubbleSize, (Size{220, 62}));
+    EXPECT_EQ(peer.bubble, (Vec2{70, 0}));
+    EXPECT_EQ(peer.text, (Vec2{80, 5}));
+    EXPECT_EQ(peer.time, (Vec2{80, 31}));
+    EXPECT_EQ(peer.avatar, (Vec2{0, -3}));
+    EXPECT_EQ(peer.nextY, 72);
+
+    const BubblePlace own = placeBubble(0, {100, 26}, {200, 26}, false);
+    EXPECT_EQ(own.text, (Vec2{420, 5}));
+    EXPECT_EQ(own.time, (Vec2{320, 31}));
+    EXPECT_EQ(own.bubble, (Vec2{310, 0}));
+    EXPECT_EQ(own.avatar, (Vec2{540, -3}));
+    EXPECT_EQ(placeBubble(72, {100.6f, 26}, {50, 26}, true).bubbleSize.width, 120) << "the width is cut to whole";
+}
+
+TEST(MessageRulesTest, DatesAndTheShareText) {
+    GlobalProxy::shared().timeOffset = 0;
+    EXPECT_EQ(mailDate(kMarch5th2014), "2014.3.5");
+    EXPECT_EQ(inviteShareText("Climb!", "http://x", "01934965249"),
+              "Climb! Download link is: http://x  My Code is: 01934965249");
+    const std::vector<MessageInfo> box{{.type = MessageType::Wish, .index = 1},
+                                       {.type = MessageType::HelpWish, .index = 2},
+                                       {.type = MessageType::Notice, .index = 3}};
+    EXPECT_EQ(otherWishes(box, 1), 1);
+    EXPECT_EQ(otherWishes({box[0]}, 1), 0);
+}
+
+struct MessageSceneTest : SocialViewTest {
+    MessageScene& openBox() {
+        Framework::shared().changeState("MessageScene");
+        return dynamic_cast<MessageScene&>(*Framework::shared().getCurState());
+    }
+};
+
+TEST_F(MessageSceneTest, EachKindHasItsRowAndAnUnknownKindItsEmptySlot) {
+    MessageScene& scene = openBox();
+    EXPECT_EQ(sent("GetPrivateMessage"), 1);
+    MessageProxy::shared().system = {{.type = MessageType::Notice, .index = 1, .msg = Json{{"msg", "Hello"}}},
+                                     {.type = static_cast<MessageType>(7), .index = 2},
+                                     {.type = MessageType::Reward, .index = 3, .msg = Json{{"text", "Gift"}}}};
+    post("GetPrivateMessage");
+    ASSERT_EQ(scene.getRows().size(), 2u);
+    EXPECT_NE(dynamic_cast<NormalItem*>(scene.getRows()[0]), nullptr);
+    EXPECT_EQ(scene.getRows()[0]->getPosition().y, 0);
+    EXPECT_NE(dynamic_cast<ActivityRewardItem*>(scene.getRows()[1]), nullptr);
+    EXPECT_EQ(scene.getRows()[1]->getPosition().y, 364);
+    EXPECT_EQ(scene.mScroll->getContainerSize().height, 546);
+    EXPECT_EQ(dynamic_cast<NormalItem&>(*scene.getRows()[0]).mContent->getString(), "Hello");
+    EXPECT_FALSE(scene.mNoneTip->isVisible());
+}
+
+TEST_F(MessageSceneTest, TheSwitchAsksAtOnceAndRedrawsOnTheAnswer) {
+    MessageScene& scene = openBox();
+    MessageProxy::shared().chats = {{.gid = 7, .name = "Jornya", .unread = 2, .items = {{1, true, "hi"}}}};
+    MessageProxy::shared().updateUnreadChatCount();
+    post("GetPrivateMessage");
+    EXPECT_TRUE(scene.mNoneTip->isVisible());
+    EXPECT_TRUE(scene.mNew->isVisible()) << "the chats have unread lines";
+    EXPECT_EQ(scene.mBtnChange->getTitle(), tr("Chat"));
+    scene.onBtnChange();
+    EXPECT_EQ(sent("GetTextMessage"), 1);
+    EXPECT_EQ(scene.mBtnChange->getTitle(), tr("Chat")) << "not before the answer";
+    post("GetTextMessage");
+    EXPECT_EQ(scene.mBtnChange->getTitle(), tr("System"));
+    EXPECT_TRUE(scene.mNodeChat->isVisible());
+    EXPECT_FALSE(scene.mNew->isVisible()) << "the letters are empty";
+}
+
+TEST_F(MessageSceneTest, OddSendersShowAsTheyAre) {
+    MessageScene& scene = openBox();
+    MessageProxy::shared().system.clear();
+    for (std::size_t i = 0; i < kOddTexts.size(); ++i)
+        MessageProxy::shared().system.push_back(
+            {.type = MessageType::FriendRequest, .index = static_cast<int>(i), .name = kOddTexts[i], .level = 3});
+    post("GetPrivateMessage");
+    ASSERT_EQ(scene.getRows().size(), kOddTexts.size());
+    for (std::size_t i = 0; i < kOddTexts.size(); ++i) {
+        auto& row = dynamic_cast<AddFriendItem&>(*scene.getRows()[i]);
+        EXPECT_EQ(row.mName->getString(), kOddTexts[i]);
+        EXPECT_EQ(row.mLevel->getString(), "LV. 3");
+        const std::string& content = row.mContent->getString();
+        EXPECT_NE(content.find(kOddTexts[i]), std::string::npos) << content;
+        EXPECT_EQ(content, tr("AddFriendContent", GlobalProxy::shared().getPassedTimeStr(0, 0), kOddTexts[i]));
+    }
+}
+
+TEST_F(SocialViewTest, OpeningAConversationMarksItReadOnce) {
+    MessageProxy::shared().chats = {
+        {.gid = 7, .unread = 3, .items = {{1, true, "a"}, {2, true, "b"}, {3, true, "%s|\xff"}}}};
+    MessageProxy::shared().updateUnreadChatCount();
+    open<ChatDialog>("ChatDialog", MessageProxy::shared().chats[0]);
+    EXPECT_EQ(sent("UpdateTextMessageFlag"), 1);
+    EXPECT_THAT(posts, ElementsAre("GetTextMessage"));
+    EXPECT_EQ(MessageProxy::shared().getUnreadCount(false, true), 0);
+    auto& again = open<ChatDialog>("ChatDialog", MessageProxy::shared().chats[0]);
+    EXPECT_EQ(sent("UpdateTextMessageFlag"), 1);
+    EXPECT_EQ(posts.size(), 1u);
+    std::vector<std::string> shown;
+    for (const auto& node : again.mScroll->getContainer()->getChildren())
+        if (const auto* label = dynamic_cast<const Label*>(node.get())) shown.push_back(label->getString());
+    EXPECT_THAT(shown, testing::Contains("%s|\xff"));
+}
+
+TEST_F(SocialViewTest, ARefusedAnswerLeavesTheConversationAgain) {
+    GlobalProxy::shared().serverTime = 100;
+    MessageProxy::shared().chats = {{.gid = 7, .items = {{1, true, "hi"}}}};
+    auto& chat = open<ChatDialog>("ChatDialog", MessageProxy::shared().chats[0]);
+    chat.onBtnReply();
+    EXPECT_THAT(toasts, ElementsAre(tr("SendMsgNull")));
+    chat.mInput->setString("first");
+    chat.onBtnReply();
+    chat.mInput->setString("second");
+    chat.onBtnReply();
+    EXPECT_EQ(sent("SendTextMsg"), 2);
+    EXPECT_EQ(MessageProxy::shared().getChat(7)->items.size(), 3u) << "shown at once";
+    post("SendTextMsg");
+    post(kNetError, NetErrorInfo{"SendTextMsg", 1});
+    const std::vector<ChatItemInfo>& items = MessageProxy::shared().getChat(7)->items;
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[1].msg, "first");
+}
+
+TEST_F(SocialViewTest, SendMsgDialogClosesOnlyWhenTheServerTookTheMessage) {
+    auto& dialog = open<SendMsgDialog>("SendMsgDialog", OtherDetailInfo{.gid = 9});
+    EXPECT_EQ(dialog.getRecipient(), 9);
+    dialog.onBtnSend();
+    EXPECT_THAT(toasts, ElementsAre(tr("SendMsgNull")));
+    EXPECT_EQ(dialog.mInput->getMaxChar(), 350);
+    dialog.mInput->setString("Hi 你好");
+    dialog.onBtnSend();
+    EXPECT_EQ(sent("SendTextMsg"), 1);
+    post(kNetError, NetErrorInfo{"SendTextMsg", 1});
+    EXPECT_FALSE(dialog.isClosed());
+    post("SendTextMsg");
+    EXPECT_TRUE(dialog.isClosed());
+    EXPECT_EQ(toasts.back(), tr("SendSucceed"));
+}
+
+TEST_F(SocialViewTest, RewardCellsGoInOrderAndAFullRefillWaits) {
+    EquipInfo piece = EquipInfo{.id = 1, .templateId = 11020101};
+    MessageInfo mail{.type = MessageType::Reward, .index = 5, .time = kMarch5th2014, .coin = 300};
+    mail.equips = {piece, piece};
+    mail.props = {{8000, 2}};
+    mail.msg = Json{{"text", "Gift"}};
+    MessageDetailDialog::msOnlyRead = MessageDetailDialog::Mode::Reward;
+    auto& dialog = open<MessageDetailDialog>("MessageDetailDialog", mail);
+    std::vector<float> xs;
+    for (const Node* cell : dialog.getCells()) xs.push_back(cell->getPosition().x);
+    EXPECT_THAT(xs, ElementsAre(121, 191, 261, 331));
+    EXPECT_TRUE(dialog.mBtnReply->isVisible());
+    EXPECT_EQ(dialog.mBtnReply->getTitle(), tr("PvpGetAward"));
+    EXPECT_EQ(dialog.mContent->getString(), "Gift");
+
+    MessageInfo refill{.type = MessageType::Reward, .index = 6, .energyFull = 1};
+    const int cap = StaticGlobal::shared().player.energyMax;
+    UserProxy::shared().user.energy = cap;
+    auto& second = open<MessageDetailDialog>("MessageDetailDialog", refill);
+    second.onBtnReply();
+    EXPECT_EQ(sent("GetRewardMsg"), 0);
+    EXPECT_THAT(toasts, ElementsAre(tr("NCError20000008")));
+    UserProxy::shared().user.energy = cap - 1;
+    second.onBtnReply();
+    EXPECT_EQ(sent("GetRewardMsg"), 1);
+
+    MessageDetailDialog::msOnlyRead = MessageDetailDialog::Mode::Read;
+    auto& notice = open<MessageDetailDialog>("MessageDetailDialog", MessageInfo{.msg = Json{{"msg", "News"}}});
+    EXPECT_FALSE(notice.mBtnReply->isVisible());
+    EXPECT_EQ(notice.mBtnCancel->getTitle(), tr("OK"));
+    EXPECT_TRUE(notice.getCells().empty());
+}
+
+} // namespace
+} // namespace velmora
