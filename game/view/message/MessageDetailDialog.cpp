@@ -55,6 +55,8 @@ void MessageDetailDialog::refresh() {
     mBtnCancel->setTitle(tr(reward ? "Cancel" : "OK"));
     mBtnReply->setVisible(reward);
     mBtnReply->setEnabled(reward);
+    if (!mCancelX) mCancelX = mBtnCancel->getPosition().x;
+    mBtnCancel->setPositionX(reward ? *mCancelX : getContentSize().width / 2); // alone, it stands in the middle
     if (reward) mBtnReply->setTitle(tr("PvpGetAward"));
     mContent->setString(mMessage.msg[reward ? "text" : "msg"].asString());
     mTime->setString(mailDate(mMessage.time));

@@ -2,6 +2,7 @@
 // The parameter is the `MessageInfo`, of which the dialog keeps a copy; the mode is set by the opener.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/core/screen/Dialog.h"
@@ -45,6 +46,7 @@ private:
 
     MessageInfo mMessage;
     std::vector<Node*> mCells;
+    std::optional<float> mCancelX; // where the layout puts Cancel beside the other button
 };
 
 // "2014.3.5": the mail's date in the server's zone.
