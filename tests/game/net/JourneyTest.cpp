@@ -227,6 +227,7 @@ TEST_F(Journey, ALoginOnASecondDeviceEndsTheFirstSession) {
     deliver();
     const Json credited = control({{"player", true}})["player"]["money"];
     EXPECT_GT(credited.asInt(), before.asInt());
+    EXPECT_TRUE(gGetCachePurchaseInfo().isNull()); // the credited purchase has left the file
     NetController::shared()._sendCommand(
         "MakeupMoney", {{"identifier", "velmora.gems.60"}, {"receipt", "order-7_"}, {"guid", "again"}});
     deliver();
