@@ -173,7 +173,8 @@ void DlgFight::onLoaded() {
         mBg->setImage(formatText("worldboss%02d_bg.jpg", GlobalProxy::shared().boss.type));
     else
         mBg->setImage(formatText("battlebg_%d.jpg", 1 + World::shared().randomBelow(kBattlefields)));
-    VisibleRect::scale(mBg);
+    // Over the whole screen, keeping its proportions.
+    mBg->setScale(std::max(VisibleRect::msScaleX, VisibleRect::msScaleY));
 }
 
 void DlgFight::refresh() {
