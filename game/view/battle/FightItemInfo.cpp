@@ -205,7 +205,7 @@ void FightItemInfo::attack(FightItemInfo& defender, const FightAttackInfo& step)
         playSound("sound/fight_attack.mp3");
         if (!isFigure()) {
             holder.runAction(act::sequence(swell(), act::moveTo(t(kMove), delta), land, finish));
-            holder.runAction(act::sequence(wait(kSwell + kMove + kBossStay), comeBack()));
+            holder.runAction(act::sequence(wait(kBossStay), comeBack()));
             return;
         }
         holder.runAction(act::sequence(swell(), act::moveTo(t(kMove), delta), wait(kStroke), land, finish));
