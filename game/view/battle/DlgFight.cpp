@@ -207,7 +207,7 @@ void DlgFight::_parseJson() {
     const FightTarget& other = _getTarget(false);
     // The player's side carries one unit, the hero.
     if (mLineup.hero) {
-        mHero->place(mNodeHero, 1, true, mine, 0);
+        mHero->place(mNodeHero, kFigureType, true, mine, 0);
         mHero->createItem();
     }
     Node* slots[kSlots] = {mNodeEnemy1, mNodeEnemy2, mNodeEnemy3};

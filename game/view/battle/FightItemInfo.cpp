@@ -90,7 +90,7 @@ void FightItemInfo::createItem() {
     life = unit["life"].asInt();
     curLife = std::clamp(unit["lifeCur"].asInt(), 0, std::max(life, 0));
     if (!unit["type"].isNull()) type = unit["type"].asInt();
-    if (isOwnSide) type = 1;
+    if (isOwnSide) type = kFigureType;
 
     slot->removeAllChildren();
     // Numbers, words and the slash ride over every fighter, so that an attacker in front never hides them.
@@ -110,7 +110,6 @@ void FightItemInfo::createItem() {
     mDamage = mOverlay->addChild(damage, kTextZ);
     mEffectText = mOverlay->addChild(Sprite::createWithFrame("fight_criticle.png"), kTextZ);
     mCounterText = mOverlay->addChild(Sprite::createWithFrame("fight_reflect.png"), kTextZ + 1);
-    mDamage->setPosition({100, 150});
     mEffectText->setPosition(kEffectTextAt);
     mCounterText->setPosition(kCounterTextAt);
     for (Node* text : std::initializer_list<Node*>{mDamage, mEffectText, mCounterText}) text->setVisible(false);
@@ -124,17 +123,17 @@ void FightItemInfo::createItem() {
     mSlash = mOverlay->addChild(slash, kSlashZ);
 
     const bool worldBoss = FightProxy::shared().battle.kind == FightKind::WorldBoss;
-    const auto picture = type == 1 ? Sprite::createWithFrame(poseFrame(1)) : Sprite::create(side->bigPic);
+    const auto picture = type == kFigureType ? Sprite::createWithFrame(poseFrame(1)) : Sprite::create(side->bigPic);
     const auto holder = Node::create();
-    picture->setTag(kHolderTag);
+    picture->setTag(kPictureTag);
     mPicture = holder->addChild(picture);
     mHolder = slot->addChild(holder, kHolderZ);
     if (!isOwnSide && FightProxy::shared().battle.kind == FightKind::TowerBoss &&
         FightProxy::shared().bossId > kFirstMonsterBoss)
         mPicture->setScale(kDoubledBoss);
 
-    placeBar(FightProxy::shared().battle);
-    // World bosses are too strong for numbers: their bar shows only how much is left.
+    placeBar();
+    // A world boss's life shows as a bar alone, without numbers.
     if (worldBoss && !isOwnSide) mBar->label->setVisible(false);
 
     std::vector<std::string> attackFrames;
@@ -142,7 +141,7 @@ void FightItemInfo::createItem() {
     mAttackAction = act::animate(t(kFrame), std::move(attackFrames));
 }
 
-void FightItemInfo::placeBar(const BattleInfo& /*battle*/) {
+void FightItemInfo::placeBar() {
     const Size room = VisibleRect::msBlackSize;
     const bool wide = room.width > room.height;
     const auto bar = ProgressText::create(kBarImage, kBarFont, kBarFontSize);
@@ -212,7 +211,8 @@ void FightItemInfo::attack(FightItemInfo& defender, const FightAttackInfo& step)
         holder.runAction(act::sequence(wait(kFigureStay), act::call({this, [this] { resetAvatar(); }}), comeBack()));
         mPicture->runAction(act::sequence(wait(kWindUp), act::call({this, [this] { run(); }})));
         mPicture->runAction(act::sequence(wait(kStroke), act::call({this, [this](Node& picture) {
-                                                                        if (type == 1) picture.runAction(mAttackAction);
+                                                                        if (type == kFigureType)
+                                                                            picture.runAction(mAttackAction);
                                                                     }})));
         return;
     }
@@ -239,7 +239,7 @@ void FightItemInfo::attack(FightItemInfo& defender, const FightAttackInfo& step)
     holder.runAction(
         act::sequence(wait(kCriticalFigureStay), act::call({this, [this] { resetAvatar(); }}), comeBack()));
     mPicture->runAction(act::sequence(wait(kCriticalStroke), act::call({this, [this](Node& picture) {
-                                                                            if (type == 1)
+                                                                            if (type == kFigureType)
                                                                                 picture.runAction(mAttackAction);
                                                                         }})));
     mPicture->runAction(act::sequence(wait(kCriticalWindUp), act::call({this, [this] { run(); }})));
@@ -250,13 +250,13 @@ void FightItemInfo::defense(FightItemInfo& attacker, const FightAttackInfo& step
     if (step.missed()) {
         playSound("sound/fight_miss.mp3");
         popText(*mEffectText, "fight_miss.png", kPopStay);
-        const Vec2 dodge = type == 1 ? kFigureDodge : kBossDodge;
+        const Vec2 dodge = type == kFigureType ? kFigureDodge : kBossDodge;
         holder.runAction(
             act::sequence(act::easeExponentialOut(act::moveBy(t(kDodge), dodge)), act::moveBy(t(kDodgeBack), -dodge)));
     }
     float length = kPlainDefence;
     if (!step.blocked()) {
-        const Vec2 jolt = type == 1 ? kFigureJolt : kBossJolt;
+        const Vec2 jolt = type == kFigureType ? kFigureJolt : kBossJolt;
         holder.runAction(act::sequence(act::easeElasticOut(act::moveBy(t(kJolt), jolt)), act::moveTo(t(kJolt), {})));
     } else {
         length = kBlockDefence;
@@ -268,7 +268,7 @@ void FightItemInfo::defense(FightItemInfo& attacker, const FightAttackInfo& step
         holder.runAction(act::sequence(wait(before), act::call({this, [this] { counterstrike(); }})));
 
         Sprite& flare = moveEffect(DlgFight::msBlockImage, *slot, kEffectZ);
-        if (type == 1) {
+        if (type == kFigureType) {
             flare.setPosition(isOwnSide ? kOwnFlare : kEnemyFlare);
             flare.setRotation(isOwnSide ? -90.0f : 90.0f);
         } else {
@@ -304,7 +304,7 @@ void FightItemInfo::counterstrike() {
     holder.runAction(act::sequence(wait(kCounterLead), swell(), act::moveTo(t(kMove), delta), wait(kStroke), land));
     holder.runAction(act::sequence(wait(kCounterFigureStay), act::call({this, [this] { resetAvatar(); }}), comeBack()));
     mPicture->runAction(act::sequence(wait(kCounterStroke), act::call({this, [this](Node& picture) {
-                                                                           if (type == 1)
+                                                                           if (type == kFigureType)
                                                                                picture.runAction(mAttackAction);
                                                                        }})));
 }
@@ -345,13 +345,13 @@ void FightItemInfo::_showSlash(bool delayed) {
 }
 
 void FightItemInfo::run() {
-    if (type != 1) return;
+    if (type != kFigureType) return;
     SpriteFrameCache::shared().addSheet("man_b.plist");
     mPicture->setFrame(poseFrame(0));
 }
 
 void FightItemInfo::resetAvatar() {
-    if (type == 1) mPicture->setFrame(poseFrame(1));
+    if (type == kFigureType) mPicture->setFrame(poseFrame(1));
 }
 
 } // namespace velmora

@@ -19,7 +19,7 @@ class ProgressText;
 
 class FightItemInfo : public Lifetime {
 public:
-    static constexpr int kHolderTag = 10010;
+    static constexpr int kPictureTag = 10010; // of the picture in its holder
     static constexpr Color kDeadTint{166, 166, 166};
 
     explicit FightItemInfo(DlgFight* dialog) : mDialog(dialog) {}
@@ -66,7 +66,7 @@ private:
     Vec2 deltaTo(const FightItemInfo& other) const;
     void raise(FightItemInfo& struck);
     void popText(Sprite& text, const std::string& frame, float stay);
-    void placeBar(const BattleInfo& battle);
+    void placeBar();
 
     DlgFight* mDialog;
     int mUnit = 0;

@@ -35,7 +35,8 @@ TeamFightLineup lineupOf(const BattleInfo& battle) {
     for (const engine::Json& unit : battle.getTarget(false).units.elements()) {
         const int slot = unit["pos"].asInt();
         // A unit without a type still stands there, as a figure.
-        if (slot >= 0 && slot < kSlots) lineup.enemyTypes[slot] = unit["type"].isNull() ? 1 : unit["type"].asInt();
+        if (slot >= 0 && slot < kSlots)
+            lineup.enemyTypes[slot] = unit["type"].isNull() ? kFigureType : unit["type"].asInt();
     }
     return lineup;
 }
@@ -74,7 +75,7 @@ float defencePhaseTime(int attackerType, bool blocked) {
 
 float stepTime(const FightAttackInfo& step, const TeamFightLineup& lineup) {
     if (!isPlayable(step, lineup)) return 0;
-    const int attackerType = heroAttacks(step, lineup) ? 1 : lineup.enemyTypes[step.attackerPosition];
+    const int attackerType = heroAttacks(step, lineup) ? kFigureType : lineup.enemyTypes[step.attackerPosition];
     return attackPhaseTime(attackerType, step.criticalHit()) + defencePhaseTime(attackerType, step.blocked());
 }
 

@@ -13,7 +13,9 @@ namespace velmora {
 
 namespace team_fight {
 inline constexpr int kSlots = 3;
-inline constexpr int kBossType = 2;       // drawn from one big picture; any other type moves like a figure
+inline constexpr int kFigureType = 1; // drawn from the man's or the woman's frames
+// Drawn from one big picture. Any other type moves like a figure, and shows a big picture too.
+inline constexpr int kBossType = 2;
 inline constexpr float kFirstStep = 0.5f; // after the layout has loaded
 
 // The lunge: the attacker swells, moves onto the defender, and figures hold their stroke there.

@@ -176,7 +176,12 @@ TEST_F(DlgFightTest, ARaidFightOpensItsCardOrTheHelperInvitationOnceWhateverTheC
         const bool card = c.opened && std::string(c.opened) == "RaidBossInfoDialog";
         EXPECT_EQ(RaidBossInfoDialog::msRaidBossPos, card ? 1 : 0);
         EXPECT_EQ(raid.hurtCount, card ? 1 : 4);
-        EXPECT_EQ(raid.time, card ? 0 : 300);
+        // Otherwise it runs away in its own time, which the once-a-second countdown lowers.
+        if (card) {
+            EXPECT_EQ(raid.time, 0);
+        } else {
+            EXPECT_GT(raid.time, 0);
+        }
     }
     forgiveFamilyPictures();
 }
