@@ -6,6 +6,7 @@
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "game/core/screen/Dialog.h"
 #include "game/data/tables/records/PropTemplate.h"
 #include "game/view/equip/EquipIcon.h"
@@ -51,6 +52,7 @@ void CellEquip::onLoaded() {
         CheckBox::create("checkbox_select_new.png", "checkbox_normal_new.png", {this, &CellEquip::_checkBoxClick});
     box->setPosition(kCheckAt);
     box->setTouchPriority(kCheckPriority);
+    for (Button* button : {box->getUncheckedButton(), box->getCheckedButton()}) button->setName("mCheck");
     mCheckBox = addChild(box);
     mCheckBox->setVisible(false);
 

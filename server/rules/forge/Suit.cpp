@@ -58,7 +58,18 @@ Json switchSuitChange(Context& c) {
     return {{"o2genable", c.player.state<SuitChange>().enabled}};
 }
 
+/// Gives a piece of the bag the shape that a test needs: its main value, enhancement and evolution.
+Json shapePiece(Context& c) {
+    const Params shape = c.params.object("shapePiece");
+    Piece& piece = c.player.piece(shape.integer("index", 1));
+    piece.mainValue = shape.integer("main");
+    piece.enhanceLevel = shape.integer("enhance", 0, kFullEnhancement);
+    piece.evolveLevel = shape.integer("evolve", 0, 9);
+    return {{"equipage", pieceJson(piece)}};
+}
+
 const Feature feature([](Rules& rules) {
+    rules.playerControl("shapePiece", shapePiece);
     rules.command("UpdateEquipage", updateEquipage);
     rules.playerControl("o2genable", switchSuitChange);
     rules.playerData += [](Context& c, Json& data) { data["o2genable"] = int{c.player.state<SuitChange>().enabled}; };
