@@ -125,11 +125,10 @@ void PPieceContent::_openPicker(bool fusion) {
     mListOpen = 1;
     Node* panel = fusion ? mMGNode : mCGNode;
     (fusion ? mMGBeforeNode : mCGBeforeNode)->setVisible(true);
-    for (Label* label : fusion ? std::initializer_list<Label*>{mMGBeforePropertyTitle, mMGBeforeProperty,
-                                                               mMGAfterPropertyTitle, mMGAfterProperty}
-                               : std::initializer_list<Label*>{mCGBeforePropertyTitle, mCGBeforeProperty,
-                                                               mCGAfterPropertyTitle, mCGAfterProperty})
-        label->setVisible(false);
+    const std::array<Label*, 4> stats =
+        fusion ? std::array{mMGBeforePropertyTitle, mMGBeforeProperty, mMGAfterPropertyTitle, mMGAfterProperty}
+               : std::array{mCGBeforePropertyTitle, mCGBeforeProperty, mCGAfterPropertyTitle, mCGAfterProperty};
+    for (Label* label : stats) label->setVisible(false);
     ItemSelect*& picker = fusion ? mMGPicker : mCGPicker;
     if (!picker) {
         const Callback<ItemSelect&> chosen = fusion ? Callback<ItemSelect&>{this, &PPieceContent::_onMGSelect}

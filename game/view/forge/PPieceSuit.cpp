@@ -116,6 +116,7 @@ void PPieceContent::_fullEvolvedClick(CellEquip& row) {
     mO2GEquips[0]->setVisible(true);
     mO2GEquipNames[0]->setString(fmt::format("{} +{}", before.getName(), before.evolveLevel));
     mO2GEquipNames[0]->setColor(before.getNameColor());
+    mO2GEquipNames[0]->setOutline(nameRim(before.getNameColor()));
     mO2GEquipNames[0]->setVisible(true);
 
     // A piece without a row, or whose slot has no suit piece, can be neither bought for nor changed.
@@ -133,6 +134,7 @@ void PPieceContent::_fullEvolvedClick(CellEquip& row) {
         mO2GEquips[1]->setVisible(true);
         mO2GEquipNames[1]->setString(fmt::format("{} +{}", mO2GAfter->getName(), mO2GAfter->evolveLevel));
         mO2GEquipNames[1]->setColor(mO2GAfter->getNameColor());
+        mO2GEquipNames[1]->setOutline(nameRim(mO2GAfter->getNameColor()));
         mO2GEquipNames[1]->setVisible(true);
     }
     _closeFullEvolvedEquipList();

@@ -29,6 +29,11 @@ constexpr int kCheckPriority = Dialog::kStateLayer - 2;
 
 } // namespace
 
+std::optional<Color> nameRim(Color color) {
+    const bool dark = color.r * 3 + color.g * 6 + color.b < 1000;
+    return dark ? std::optional<Color>{kPaleRim} : std::nullopt;
+}
+
 Ref<CellEquip> CellEquip::create() {
     return layout::create<CellEquip>();
 }
@@ -84,10 +89,7 @@ void CellEquip::setInfo(const EquipInfo* piece, bool selectMode, Callback<CellEq
 
     mName->setString(piece->getName());
     mName->setColor(piece->getNameColor());
-    // The darkest quality colours would sink into the row: they get a pale rim.
-    const Color color = piece->getNameColor();
-    const bool dark = color.r * 3 + color.g * 6 + color.b < 1000;
-    mName->setOutline(dark ? std::optional<Color>{kPaleRim} : std::nullopt);
+    mName->setOutline(nameRim(piece->getNameColor()));
     const bool showsLevel = piece->getQuality() != EquipQuality::Green;
     mLevel->setVisible(showsLevel);
     if (showsLevel) mLevel->setString(fmt::format("LV. {}", piece->base->l));

@@ -2,6 +2,7 @@
 // gems and, in select mode, a tick box for the pieces that may be ticked.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Layer.h"
@@ -21,6 +22,9 @@ namespace velmora {
 
 class CheckBox;
 class EquipIcon;
+
+// The darkest quality colours sink into a dark ground: a name in one of them gets a pale rim.
+std::optional<Color> nameRim(Color color);
 
 class CellEquip : public Layer {
 public:
