@@ -99,18 +99,25 @@ int held(int itemId) {
 
 } // namespace
 
-int forgeMergeCount(int templateId) {
+int PPieceContent::_getMergeCount(int templateId) {
     const xmlMerge* recipe = StaticItem::shared().getMergeInfo(forge::recipeId(templateId));
     return recipe ? forge::mergeCount(forge::recipeNeeds(templateId, *recipe), held) : 0;
 }
 
-int forgeQualityMergeCount(EquipQuality quality) {
-    return static_cast<int>(forge::qualityMergeList(EquipProxy::shared().equips, quality).size()) /
-           forge::kQualityMergePieces;
+int PPieceContent::_getQualityMergeCount(EquipQuality quality) {
+    return static_cast<int>(_getEquipList(quality).size()) / forge::kQualityMergePieces;
 }
 
-int forgeMaterialMergeCount(const xmlMaterialMerge& recipe) {
+int PPieceContent::_getMaterialMergeCount(const xmlMaterialMerge& recipe) {
     return forge::materialMergeCount(recipe, held);
+}
+
+std::vector<const EquipInfo*> PPieceContent::_getEquipList(EquipQuality quality) {
+    return forge::qualityMergeList(EquipProxy::shared().equips, quality);
+}
+
+std::vector<const EquipInfo*> PPieceContent::_getFullEvolvedEquipList() {
+    return forge::fullEvolvedList(EquipProxy::shared().equips);
 }
 
 Ref<PPieceContent> PPieceContent::create() {
@@ -344,17 +351,17 @@ void PPieceContent::_refreshNodeContent(TreeNode& node) {
         const EquipType slot = StaticItem::shared().getEquipInfo(leaf->value).t;
         node.setString(
             withCount(fmt::format(" ({}) {}", EquipInfo::getTypeTitle(slot), EquipInfo::getName(leaf->value)),
-                      forgeMergeCount(leaf->value)));
+                      _getMergeCount(leaf->value)));
         break;
     }
     case Root::QualityMerge:
         node.setString(
-            withCount(trId("Quality_%d", leaf->value), forgeQualityMergeCount(static_cast<EquipQuality>(leaf->value))));
+            withCount(trId("Quality_%d", leaf->value), _getQualityMergeCount(static_cast<EquipQuality>(leaf->value))));
         break;
     case Root::Essence:
         if (const auto found = StaticItem::shared().materialMerges.find(leaf->value);
             found != StaticItem::shared().materialMerges.end())
-            node.setString(withCount(xmlPropInfo::getName(leaf->value), forgeMaterialMergeCount(found->second)));
+            node.setString(withCount(xmlPropInfo::getName(leaf->value), _getMaterialMergeCount(found->second)));
         break;
     default: break;
     }

@@ -145,6 +145,12 @@ private:
     void _showTree(bool shown);
     void _onNotification(const NotificationObserver& observer);
     TreeNodeInfo* _record(std::string text, Value userData, TreeNodeSkin* skin);
+    // How many of a template, of a quality merge and of a material the bag can pay for now.
+    static int _getMergeCount(int templateId);
+    static int _getQualityMergeCount(EquipQuality quality);
+    static int _getMaterialMergeCount(const xmlMaterialMerge& recipe);
+    static std::vector<const EquipInfo*> _getEquipList(EquipQuality quality);
+    static std::vector<const EquipInfo*> _getFullEvolvedEquipList();
 
     // The first three panels (PPieceMerge.cpp).
     void _refreshPropMergeNode();

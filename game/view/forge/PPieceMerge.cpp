@@ -81,7 +81,7 @@ void PPieceContent::_refreshPropMergeNode() {
 
 void PPieceContent::onPBtnMake() {
     playClick();
-    if (mMode == Mode::Recipe && forgeMergeCount(mTemplateId) > 0) composeEquipage(mTemplateId);
+    if (mMode == Mode::Recipe && _getMergeCount(mTemplateId) > 0) composeEquipage(mTemplateId);
 }
 
 void PPieceContent::_openQualityPanel(EquipQuality quality) {
@@ -106,8 +106,7 @@ void PPieceContent::_clearQualitySlots() {
 void PPieceContent::onQBtnSelect() {
     playClick();
     if (mListOpen == 0) {
-        if (forge::qualityMergeList(EquipProxy::shared().equips, mQuality).empty())
-            return showToast(tr("MergeNoneTip"));
+        if (_getEquipList(mQuality).empty()) return showToast(tr("MergeNoneTip"));
         _showTree(false);
         _showEquipList();
         mListOpen = 1;
@@ -121,7 +120,7 @@ void PPieceContent::onQBtnSelect() {
 }
 
 void PPieceContent::_showEquipList() {
-    const std::vector<int> ids = idsOf(forge::qualityMergeList(EquipProxy::shared().equips, mQuality));
+    const std::vector<int> ids = idsOf(_getEquipList(mQuality));
     const Ref<TableEquip> table = make<TableEquip>(ids, Callback<CellEquip&>{this, &PPieceContent::_checkClick},
                                                    kListSize + Size{0, VisibleRect::msBlackSize.height}, false);
     table->setTouchPriority(kForgePicker);
@@ -186,7 +185,7 @@ void PPieceContent::_openMaterialPanel(const xmlMaterialMerge& recipe) {
 
 void PPieceContent::_refreshMaterialMergeNode() {
     if (!mMaterial) return;
-    mMaterialMax = forgeMaterialMergeCount(*mMaterial);
+    mMaterialMax = _getMaterialMergeCount(*mMaterial);
     mMaterialCount = mMaterialMax < 1 ? mMaterialMax : 1;
     const int have = held(mMaterial->source.id);
     mMFromItem->setInfo(mMaterial->source.id, have, have < mMaterial->source.count);

@@ -72,7 +72,7 @@ std::vector<ObjectCount> PPieceContent::_suitNeeds() const {
 void PPieceContent::onO2GBtnSelect() {
     playClick();
     if (mListOpen == 0) {
-        if (forge::fullEvolvedList(EquipProxy::shared().equips).empty()) return showToast(tr("O2GNoEquip"));
+        if (_getFullEvolvedEquipList().empty()) return showToast(tr("O2GNoEquip"));
         _showTree(false);
         _showFullEvolvedEquipList();
         mListOpen = 1;
@@ -84,7 +84,7 @@ void PPieceContent::onO2GBtnSelect() {
 
 void PPieceContent::_showFullEvolvedEquipList() {
     std::vector<int> ids;
-    for (const EquipInfo* piece : forge::fullEvolvedList(EquipProxy::shared().equips)) ids.push_back(piece->id);
+    for (const EquipInfo* piece : _getFullEvolvedEquipList()) ids.push_back(piece->id);
     const Ref<TableEquip> table = make<TableEquip>(ids, Callback<CellEquip&>{this, &PPieceContent::_fullEvolvedClick},
                                                    kListSize + Size{0, VisibleRect::msBlackSize.height}, false);
     table->setTouchPriority(kForgePicker);

@@ -58,11 +58,6 @@ std::vector<int> idsOf(const std::vector<const EquipInfo*>& list) {
     return ids;
 }
 
-std::vector<const EquipInfo*> filteredList() {
-    const bool lesson = UserProxy::shared().lessonPart == LessonId::kEnhance;
-    return bag::equipList(EquipProxy::shared().equips, PEquipContent::msSortKind, lesson);
-}
-
 std::optional<int> expansionPrice() {
     const StaticGlobal& global = StaticGlobal::shared();
     return bag::expansionPrice(global.init.equipagemax, global.buyequipagemax.add, global.buyequipagemax.money,
@@ -70,6 +65,11 @@ std::optional<int> expansionPrice() {
 }
 
 } // namespace
+
+std::vector<const EquipInfo*> PEquipContent::_getEquipList(int kind) {
+    const bool lesson = UserProxy::shared().lessonPart == LessonId::kEnhance;
+    return bag::equipList(EquipProxy::shared().equips, kind, lesson);
+}
 
 Ref<PEquipContent> PEquipContent::create() {
     return layout::create<PEquipContent>();
@@ -131,7 +131,7 @@ void PEquipContent::_refresh() {
     _refreshCount();
     if (mTable) mTable->removeFromParent();
     const Ref<TableEquip> table =
-        make<TableEquip>(idsOf(filteredList()), Callback<CellEquip&>{this, &PEquipContent::_checkClick},
+        make<TableEquip>(idsOf(_getEquipList(msSortKind)), Callback<CellEquip&>{this, &PEquipContent::_checkClick},
                          kTableSize + Size{0, VisibleRect::msBlackSize.height}, true);
     table->setSelectMode(mSellState != bag::SellState::Off);
     table->getTable()->setDraggable(mDraggable);
@@ -151,7 +151,7 @@ void PEquipContent::_refreshCount() {
 
 // Sell mode can always be left, even once nothing in the list can be sold any more.
 void PEquipContent::_refreshSellBtn() {
-    const std::vector<const EquipInfo*> list = filteredList();
+    const std::vector<const EquipInfo*> list = _getEquipList(msSortKind);
     mBtnSell->setEnabled(bag::anySellable(list) || mSellState != bag::SellState::Off);
     const bool oneKey = bag::anyCheapSellable(list);
     mBtnOneKeySell->setEnabled(oneKey);
@@ -254,7 +254,7 @@ void PEquipContent::onBtnOneKeySells(Button& sender) {
 }
 
 void PEquipContent::sellOneKeyEquipList() {
-    const std::vector<int> ids = bag::oneKeySale(filteredList(), mOneKeyKind);
+    const std::vector<int> ids = bag::oneKeySale(_getEquipList(msSortKind), mOneKeyKind);
     if (ids.empty()) return showToast(tr("SellEquipNull"));
     sellEquipages(ids);
 }

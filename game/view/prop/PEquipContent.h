@@ -20,6 +20,7 @@ class Binder;
 namespace velmora {
 
 class CellEquip;
+struct EquipInfo;
 class NotificationObserver;
 class TableEquip;
 
@@ -59,6 +60,8 @@ public:
     NineSlice* mOneKeyBg = nullptr;
 
 private:
+    // The pieces that the filter keeps, newest first.
+    static std::vector<const EquipInfo*> _getEquipList(int kind);
     void _refresh();
     void _refreshCount();
     void _refreshSellBtn();
