@@ -101,6 +101,27 @@ TEST_F(PacketSceneTest, ATickedPieceThatIsLockedIsUntickedAndSellModeCanBeLeft) 
     EXPECT_FALSE(tab.mBtnSell->isEnabled());
 }
 
+// A refined or recast piece shows its new value at once, also after the recast is saved.
+TEST_F(PacketSceneTest, TheRowsShowAPieceAsItIsAfterRefiningAndRecasting) {
+    auto& tab = openTab<PEquipContent>(PacketTab::Equip);
+    for (const char* reply : {"IntensifyEquipageExt", "ResetEquipageExtSave"}) {
+        EquipInfo& piece = *EquipProxy::shared().getEquip(30);
+        piece.mainValue += 7;
+        post(reply);
+        EXPECT_EQ(rowFor(*tab.getTable(), 30)->mBaseProperty->getString(), std::to_string(piece.mainValue)) << reply;
+    }
+}
+
+TEST_F(PacketSceneTest, TheForgeOpensOnTheBranchAskedForUntilItIsLeft) {
+    PPieceContent::msExpandType = ForgeSection::Essence;
+    auto& forge = openTab<PPieceContent>(PacketTab::Forge);
+    EXPECT_TRUE(treeRow(forge, tr("Essence"))->getInfo()->expanded);
+    EXPECT_FALSE(treeRow(forge, tr("EquipMerge"))->getInfo()->expanded);
+    PacketScene::msCurTab = PacketTab::Item;
+    dynamic_cast<PacketScene&>(*Framework::shared().getCurState()).refresh();
+    EXPECT_EQ(PPieceContent::msExpandType, ForgeSection::EquipMerge);
+}
+
 TEST_F(PacketSceneTest, AReusedRowIsTickedExactlyWhenItsPieceIs) {
     auto& tab = openTab<PEquipContent>(PacketTab::Equip);
     tab.onBtnSell();
