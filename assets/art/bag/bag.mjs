@@ -1,7 +1,7 @@
-// The bag's pictures: the list row, the marks of a piece's main value and its lock, the slot filter's emblems, the
-// tick box, the short button of the one-key sale, the empty item slot and the forge's arrow.
+// The bag's pictures: the list row, a piece's lock, the slot filter's emblems, the tick box, the empty item slot and
+// the forge's arrow.
 import {
-  INK, at, buttonFace, frame, icon, picture, plate, sheet, slotFrame, stroke, symbol, trim, well,
+  INK, at, frame, icon, picture, plate, sheet, slotFrame, stroke, symbol, trim, well,
   polygon, shaded,
 } from '../kit/index.mjs';
 
@@ -13,16 +13,11 @@ const checkBox = at(8, 8, well(44, 44, 9, '#1d1740'), trim(44, 44, 1, 9, 'bronze
 export default [
   picture('item_equiplist.png', ...ROW, plate(...ROW, 'indigo', 'bronze', 14)),
   picture('item_equiplist_e.png', ...ROW, plate(...ROW, ['#35584a', '#1d3a32', '#0d1e1a'], 'gold', 14)),
-  picture('gongji.png', 34, 34, icon('crossed-swords', 'ruby', { size: 34 })),
-  picture('fanyu.png', 34, 34, icon('checked-shield', 'sapphire', { size: 34 })),
-  picture('xie.png', 34, 34, icon('hearts', 'emerald', { size: 34 })),
   picture('equip_lock.png', 36, 36, icon('padlock', 'gold', { size: 36 })),
   sheet('equip_part.plist', SLOT_ICONS.map((name, slot) =>
     frame(`part_${slot}.png`, 48, 48, icon(name, 'silver', { size: 48 })))),
   picture('checkbox_normal_new.png', 60, 60, checkBox),
   picture('checkbox_select_new.png', 60, 60, [checkBox, symbol('check', 30, 30, 30, '#9cf070')]),
-  // The pressed look of the short button whose other two states the account screens draw.
-  picture('anniu_putongduan_down.png', 120, 72, buttonFace(120, 72, ['#8fe08a', '#3f9c46', '#1c5a24'], 'pressed')),
   picture('lingjian_kuang.png', 112, 112, [at(8, 8, well(96, 96, 12, '#0d0a20a0')), slotFrame(112, 'stone')]),
   picture('forge_arrow.png', 40, 40, polygon([[6, 12], [22, 12], [22, 4], [36, 20], [22, 36], [22, 28], [6, 28]],
     shaded('gold'), stroke(INK, 2))),
