@@ -8,6 +8,7 @@
 #include "game/data/player/equip/EquipProxy.h"
 #include "game/data/player/global/GlobalProxy.h"
 #include "game/data/player/prop/PropProxy.h"
+#include "game/data/player/user/UserProxy.h"
 #include "game/view/common/ItemIcon.h"
 #include "game/view/forge/PPieceContent.h"
 #include "game/view/prop/CellEquip.h"
@@ -211,6 +212,15 @@ TEST_F(PacketSceneTest, TheItemGridFillsTwentySlotsAndRedrawsOnReplies) {
     PropProxy::shared().syncProp(8101, 3);
     post("SellProp");
     EXPECT_EQ(tab.getItems().size(), 1U);
+
+    UserProxy& account = UserProxy::shared();
+    account.savedUser = account.user;
+    post("UseProp");
+    EXPECT_EQ(Framework::shared().getTopDialog(), nullptr);
+    ++account.user.level;
+    post("UseProp");
+    ASSERT_NE(Framework::shared().getTopDialog(), nullptr);
+    EXPECT_EQ(Framework::shared().getTopDialog()->getName(), "LevelUpDialog");
     PItemContent::msType = 0;
 }
 
