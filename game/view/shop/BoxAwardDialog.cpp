@@ -1,5 +1,7 @@
 #include "game/view/shop/BoxAwardDialog.h"
 
+#include <utility>
+
 #include "engine/layout/Layout.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -48,6 +50,7 @@ void BoxAwardItem::refresh() {
 }
 
 void BoxAwardItem::_drawEquip(const EquipInfo& piece) {
+    if (!mLevel || !mPropertyTitle || !mProperty) return;
     mName->setString(piece.getName());
     mName->setColor(piece.getNameColor());
     const bool suitPiece = piece.base->q == EquipQuality::Green;
@@ -61,8 +64,9 @@ void BoxAwardItem::_drawEquip(const EquipInfo& piece) {
 }
 
 void BoxAwardItem::_drawProp(const PropInfo& prop) {
-    for (Label* label : {mLevel, mPropertyTitle, mProperty})
-        if (label->getParent()) label->removeFromParent();
+    // An item row has no level or property; what is removed is no longer pointed at.
+    for (Label** label : {&mLevel, &mPropertyTitle, &mProperty})
+        if (*label) std::exchange(*label, nullptr)->removeFromParent();
     mEquipIcon->setVisible(false);
     mEquipIcon->setTouch(false);
     mName->setString(prop.getName());

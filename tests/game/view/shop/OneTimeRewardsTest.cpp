@@ -110,6 +110,21 @@ TEST_F(OneTimeRewardsTest, TheBoxListStacksItsPiecesFromTheTopInReplyOrder) {
     EXPECT_THAT(values, ElementsAre("60", "61", "62", "63", "64"));
 }
 
+TEST_F(OneTimeRewardsTest, ItemsFollowThePiecesWithTheirNamesAndNoProperty) {
+    OpenBoxResult result;
+    result.equip = piece(14020101, 69, 0);
+    result.props = {{8000, 3}};
+    auto& dialog = open<BoxAwardDialog>("BoxAwardDialog", Value(result));
+    const auto& rows = dialog.mScrollView->getContainer()->getChildren();
+    ASSERT_EQ(rows.size(), 2u);
+    auto& item = dynamic_cast<BoxAwardItem&>(*rows[1]);
+    EXPECT_EQ(item.getType(), AwardType::Prop);
+    EXPECT_EQ(item.getPosition().y, 0);
+    EXPECT_EQ(item.mName->getString(), (PropInfo{8000, 3}).getName());
+    EXPECT_EQ(item.mLevel, nullptr);
+    EXPECT_EQ(item.mProperty, nullptr);
+}
+
 TEST_F(OneTimeRewardsTest, AnEnhancedPieceShowsItsBonusAndASuitPieceNoLevel) {
     EXPECT_EQ(boxAwardValue(piece(14020101, 69, 0)), "69");
     EXPECT_EQ(boxAwardValue(piece(14010121, 200, 3)), "200 (+60) ");
