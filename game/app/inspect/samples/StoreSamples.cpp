@@ -2,6 +2,8 @@
 #include "game/app/inspect/Samples.h"
 #include "game/core/text/LocalString.h"
 #include "game/data/player/shop/ShopProxy.h"
+#include "game/data/player/user/UserProxy.h"
+#include "game/data/tables/StaticGlobal.h"
 #include "game/view/shop/DlgBuyCoin.h"
 #include "game/view/shop/GemBuyPropDialog.h"
 
@@ -28,6 +30,14 @@ const Samples kStore{
      {.argument =
           [] {
               GemBuyPropDialog::initContent(tr("O2GBuyItemTitle"), MoneyType::Gem, 120, {{2100, 20}, {2102, 5}}, {});
+              return Value();
+          }}},
+    // The gift that holds a piece, so that its slot is drawn too.
+    {"OpenTestDialog",
+     {.argument =
+          [] {
+              for (const auto& [id, gift] : StaticGlobal::shared().betaRewards)
+                  if (gift.equip.templateId > 0) UserProxy::shared().betaRewardId = id;
               return Value();
           }}},
     {"BoxAwardDialog",
