@@ -29,7 +29,8 @@ const Samples kStore{
     {"GemBuyPropDialog",
      {.argument =
           [] {
-              GemBuyPropDialog::initContent(tr("O2GBuyItemTitle"), MoneyType::Gem, 120, {{2100, 20}, {2102, 5}}, {});
+              GemBuyPropDialog::initContent("Buy what the Ember Helm still needs", MoneyType::Gem, 120,
+                                            {{2100, 20}, {2102, 5}}, {});
               return Value();
           }}},
     // The gift that holds a piece, so that its slot is drawn too.
