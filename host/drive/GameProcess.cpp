@@ -67,9 +67,15 @@ Json GameProcess::receive() {
     return report["answer"];
 }
 
-void GameProcess::relaunch() {
+void GameProcess::relaunch(bool elsewhere) {
     mHadErrors |= mHasErrors;
     kill();
+    if (elsewhere) {
+        // Inside the first device's folder, so that it goes with it; the server keeps its own folder.
+        mSetup.data = mFirstData / fmt::format("device-{}", ++mDevices);
+        std::filesystem::create_directories(mSetup.data);
+        mSetup.installSeed += 1;
+    }
     launch();
 }
 

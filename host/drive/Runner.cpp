@@ -43,8 +43,10 @@ Json Runner::execute(const std::string& line, const std::filesystem::path& file)
     if (command == "include") return include(file.parent_path() / in.rest());
     Json result{{"ok", true}};
     if (command == "relaunch") {
+        const bool elsewhere = !in.isEmpty();
+        if (elsewhere && in.word() != "elsewhere") throw CommandError("relaunch takes nothing, or elsewhere");
         in.expectEnd();
-        mGame.relaunch();
+        mGame.relaunch(elsewhere);
     } else if (command == "repeat") {
         int left = in.count();
         for (const std::string repeated = in.rest(); left > 0 && result["ok"].asBool(); --left)

@@ -254,10 +254,15 @@ Road readRoad(const Json& row, Faults& faults, const std::string& from) {
         }
     }
     faults(starts == 1 && exits == 1, from + ": one start and one exit");
+    const int facing = row["dir2"].asInt();
+    faults(facing >= 0 && facing <= 3, fmt::format("{}: start facing {}", from, facing));
     for (const Json& object : row["obj"].elements()) {
-        const int x = object[0].asInt(), y = object[1].asInt();
+        const int x = object[0].asInt(), y = object[1].asInt(), type = object[2].asInt();
         if (!inside(x, y)) continue;
         faults(road.tiles[x][y] == Floor, fmt::format("{}: an object on a block at [{}, {}]", from, x, y));
+        faults(type >= Boss && type <= Chance, fmt::format("{}: object type {} at [{}, {}]", from, type, x, y));
+        faults(type != Gem || object[3].asInt() == 0 || object[3].asInt() == 1,
+               fmt::format("{}: gem kind {} at [{}, {}]", from, object[3].asInt(), x, y));
         road.tiles[x][y] = Object;
         road.objects[{x, y}] = {object[2].asInt(), object[3].asInt()};
     }
@@ -322,6 +327,28 @@ Flood flood(const Road& road, bool (*usable)(int type)) {
     return result;
 }
 
+/// The road with the boss as a wall and every other object taken away, as a run without a chance event or a special
+/// run may leave it: none of them may open a way round the boss.
+Road withOnlyTheBoss(const Road& road) {
+    Road bare = road;
+    bare.objects.clear();
+    for (const auto& [place, object] : road.objects)
+        bare.tiles[place.first][place.second] = object.first == Boss ? Wall : Floor;
+    return bare;
+}
+
+/// The tiles under what always shows over the map at 640 × 960: the avatar, the arrow switch, quick battle and the
+/// panel's switch. The map starts at (12, 4); a tile lies under one when its centre does.
+bool underAControl(std::pair<int, int> place) {
+    struct Rect {
+        float x, y, w, h;
+    };
+    constexpr Rect kControls[]{{6, 856, 96, 96}, {560, 880, 72, 72}, {6, 20, 80, 80}, {538, 12, 88, 88}};
+    const float cx = 12 + 28 + 56.0f * place.first, cy = 4 + 28 + 56.0f * place.second;
+    return std::ranges::any_of(
+        kControls, [&](const Rect& r) { return cx >= r.x && cx <= r.x + r.w && cy >= r.y && cy <= r.y + r.h; });
+}
+
 TEST(Content, EveryRoadIsSolvedByEveryStageThatUsesIt) {
     Faults faults;
     std::map<int, std::vector<std::pair<std::string, const Json*>>> users;
@@ -348,6 +375,12 @@ TEST(Content, EveryRoadIsSolvedByEveryStageThatUsesIt) {
                fmt::format("{}: not every object is reached: {}", from, fmt::join(all.missed, " ")));
         const Flood barred = flood(road, [](int type) { return type != Boss; });
         faults(!barred.exitReached, from + ": the exit is reached without the boss");
+        const Flood bossOnly = flood(withOnlyTheBoss(road), [](int) { return false; });
+        faults(!bossOnly.exitReached, from + ": the exit is reached round the boss once the other objects are gone");
+        faults(!underAControl(road.exit), from + ": the exit lies under a control");
+        for (const auto& [place, object] : road.objects)
+            faults(!underAControl(place),
+                   fmt::format("{}: an object under a control at [{}, {}]", from, place.first, place.second));
         bool special = false;
         for (const auto& [kind, stage] : stages) {
             special |= kind == "special";
@@ -646,6 +679,10 @@ TEST(Content, TheWorldTheEquipmentTheItemsAndThePricesHaveTheirFixedShape) {
     std::ifstream filter(shipped().assets() / "config/Filter.txt");
     for (std::string name; std::getline(filter, name);) {
         faults(!name.empty(), "Filter.txt has no empty line");
+        // A word is compared whole, so a CR or a blank at either end would let the word itself through.
+        const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+        faults(name.empty() || (!blank(name.front()) && !blank(name.back())),
+               fmt::format("Filter.txt: {} has LF line ends and no blank at either end", name));
         refused.insert(name);
     }
     std::vector<std::string> offered;
@@ -658,6 +695,8 @@ TEST(Content, TheWorldTheEquipmentTheItemsAndThePricesHaveTheirFixedShape) {
             const auto characters = std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; });
             faults(characters >= 1 && characters <= 8 && !refused.contains(text),
                    fmt::format("{} name {} may be taken", language, text));
+            faults(text.find_first_of(" \t") == std::string::npos && text.find("\u3000") == std::string::npos,
+                   fmt::format("{} name {} holds a blank, which the new character refuses", language, text));
             keys.push_back(name["id"].asText());
         }
         faults(keys == offered, fmt::format("{}: the offered names are pn0001–pn0632 and pn1001–pn1477", language));

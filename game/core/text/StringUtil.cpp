@@ -1,5 +1,7 @@
 #include "game/core/text/StringUtil.h"
 
+#include <algorithm>
+
 #include "engine/base/Numbers.h"
 
 namespace velmora::StringUtil {
@@ -26,7 +28,10 @@ EmailCheck emailCheck(std::string_view text) {
     if (text.empty()) return EmailCheck::Empty;
     if (spaces(text) > 0) return EmailCheck::HasBlank;
     if (numChar(text, "@") != 1 || text.starts_with('@') || text.ends_with('@')) return EmailCheck::BadAtSign;
-    return text.size() < kShortest ? EmailCheck::TooShort : EmailCheck::Valid;
+    // Characters, not bytes: a letter of another script is one.
+    const auto characters =
+        std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    return static_cast<std::size_t>(characters) < kShortest ? EmailCheck::TooShort : EmailCheck::Valid;
 }
 
 float parseReal(std::string_view text) {

@@ -20,7 +20,7 @@ namespace velmora {
 LAYOUT_CLASS(ShareDialog);
 
 void ShareDialog::bind(layout::Binder& b) {
-    b.member("mTitle", mTitle).text("ShareTitle");
+    b.member("mTitle", mTitle).text("Share");
     b.member("mTip1", mTip1).text("ShareTip");
     b.member("mTip2", mTip2).text("InviteFriendTip");
     b.member("mBtnShare", mBtnShare).text("Publish");

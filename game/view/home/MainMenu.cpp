@@ -87,6 +87,7 @@ void MainMenu::bind(layout::Binder& b) {
     b.member("mShopNew", mShopNew);
     b.member("mPvpNew", mPvpNew);
     b.member("mBtnBg", mBtnBg);
+    b.optionalMember("mGround", mGround);
     b.action("onBtn", &MainMenu::onBtn);
 }
 
@@ -108,9 +109,9 @@ void MainMenu::setTouchPriority(int priority) {
     for (int i = 0; i < kTabCount - 1; ++i) mTabs[i]->setTouchPriority(priority);
 }
 
-// Touches on the bar never reach what lies under it.
+// Touches on the bar never reach what lies under it, also where its ground reaches past the layout.
 bool MainMenu::onTouchBegan(const Touch& touch) {
-    return isTouchInside(touch, this);
+    return isTouchInside(touch, this) || (mGround && mGround->containsWorldPoint(touch.location));
 }
 
 void MainMenu::onBtn(Button& sender) {

@@ -59,6 +59,7 @@ public:
     std::array<Label*, kTabCount> mLabels{};
     Count *mNew = nullptr, *mShopNew = nullptr, *mPvpNew = nullptr;
     Button* mBtnBg = nullptr;
+    Node* mGround = nullptr; // spans a wider screen's whole width
 
 private:
     void _clearAllHighlight();

@@ -145,7 +145,8 @@ void BigMapScene::_buildNodes(Node& map, int unlocked) {
                 button->setEnabled(false);
             }
         }
-        if (focus == i) {
+        // The arrow points at the newest open map; once the last is done there is none.
+        if (i == unlocked - 1) {
             mArrowHost = holder.get();
             const UserProxy& user = UserProxy::shared();
             if (!user.canLesson(LessonId::kFirstTower) && !user.inLesson()) _refreshArrow();

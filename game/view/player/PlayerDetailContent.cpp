@@ -135,7 +135,7 @@ void PlayerDetailContent::bind(layout::Binder& b) {
     b.member("mAvatar", mAvatar);
     b.member("mBtnAvatar", mBtnAvatar);
     b.member("mBtnChangeName", mBtnChangeName).text("ChangeName");
-    b.member("mBtnBind", mBtnBind).text("LinkAccount");
+    b.member("mBtnBind", mBtnBind).text("Bind");
     b.member("mBtnAddMoney", mBtnAddMoney);
     b.member("mBtnAddCoin", mBtnAddCoin);
     b.member("mBtnPvpClear", mBtnPvpClear);
@@ -231,7 +231,7 @@ void PlayerDetailContent::_refreshAvatar() {
 }
 
 void PlayerDetailContent::_refreshBindBtn() {
-    mBtnBind->setTitle(tr("LinkAccount"));
+    mBtnBind->setTitle(tr("Bind"));
 }
 
 void PlayerDetailContent::_refreshAll() {

@@ -12,6 +12,7 @@
 #include "game/net/Checks.h"
 #include "game/view/common/AlertDialog.h"
 #include "game/view/home/MainMenu.h"
+#include "game/view/prop/PacketScene.h"
 #include "game/view/stage/CellStage.h"
 #include "game/view/stage/StageRules.h"
 
@@ -81,6 +82,7 @@ void TableStage::tableCellTouched(Node& row, int) {
 // The dialog closes before the state changes, so that the bag's controls do not inherit its touch layer.
 void TableStage::_jumpToPacket() {
     MainMenu::msCurBtn = static_cast<int>(MainTab::Equip);
+    PacketScene::msCurTab = PacketTab::Equip;
     Framework::shared().changeState("PacketScene");
 }
 

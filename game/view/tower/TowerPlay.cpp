@@ -21,6 +21,7 @@
 #include "game/net/NetController.h"
 #include "game/net/dungeon/DungeonCommands.h"
 #include "game/net/dungeon/SpecialCommands.h"
+#include "game/view/battle/DlgMonsterInfo.h"
 #include "game/view/common/AlertDialog.h"
 #include "game/view/tower/TowerMap.h"
 #include "game/view/tower/TowerPath.h"
@@ -147,7 +148,10 @@ void TowerScene::_touchTile(TowerTileInfo& tile) {
     if (!tile.done) {
         switch (tile.type) {
         case TowerObjectType::Boss:
-        case TowerObjectType::Monster: return card("DlgMonsterInfo", computePath(tile));
+        case TowerObjectType::Monster:
+            // The card also serves the elite stages, which leave their own kind behind.
+            DlgMonsterInfo::msBossType = DlgMonsterInfo::kTowerCard;
+            return card("DlgMonsterInfo", computePath(tile));
         case TowerObjectType::Gem:
         case TowerObjectType::Key:
             if (computePath(tile)) return post("kVCTowerMoveTo", 0);

@@ -1,6 +1,7 @@
 #include "game/view/tower/TowerRole.h"
 
 #include "engine/action/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "game/core/NotificationCenter.h"
 #include "game/core/screen/Framework.h"
@@ -67,6 +68,11 @@ TowerRole::TowerRole(Sex sex) : mFemale(sex > Sex::Male) {
 }
 
 void TowerRole::setDirection(TowerRoleDirection direction) {
+    // A downloaded road may name a facing that has no pictures.
+    if (static_cast<unsigned>(direction) >= mWalks.size()) {
+        log::warning("the hero has no facing {}", static_cast<int>(direction));
+        return;
+    }
     if (direction == mDirection) return;
     mDirection = direction;
     mBody->stopAllActions();

@@ -16,6 +16,7 @@
 #include "game/core/text/NumberText.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/data/player/user/UserProxy.h"
+#include "game/view/common/UserImage.h"
 #include "game/view/tower/TowerRole.h"
 #include "game/widgets/Badges.h"
 #include "game/widgets/ProgressText.h"
@@ -108,7 +109,6 @@ void TowerScene::bind(layout::Binder& b) {
     b.member("mBtnArrow", mBtnArrow);
     b.member("mAvatar", mAvatar);
     b.member("mAvatarBg", mAvatarBg);
-    b.member("mVip", mVip);
     b.member("mNodeItemInfo", mNodeItemInfo);
     b.member("mGemAtk", mGemAtk);
     b.member("mGemDef", mGemDef);
@@ -140,12 +140,13 @@ void TowerScene::onLoaded() {
     setPicture(mBtnArrow, DungeonsProxy::isArrowTip() ? "dixia_arrow_on.png" : "dixia_arrow_off.png");
 
     const UserVO& player = users().user;
-    mAvatar->setImage(UserProxy::getAvatarUrl(player.avatar));
-    mVip->setImage(formatText("VIP%d.png", std::max(1, users().getVipLevel())));
-    mVip->setVisible(users().getVipLevel() > 0);
+    mAvatar->setAvatar(player.avatar);
+    mAvatar->setVipLevel(users().getVipLevel());
+    mAvatar->setGid(player.gid);
+    // Before the map, which takes every touch at its own priority.
+    mAvatar->mBtnBg->setTouchPriority(kButtonPriority);
 
-    for (Node* node : {static_cast<Node*>(mAvatar), static_cast<Node*>(mAvatarBg), static_cast<Node*>(mVip),
-                       static_cast<Node*>(mNodeLife)})
+    for (Node* node : {static_cast<Node*>(mAvatar), static_cast<Node*>(mAvatarBg), static_cast<Node*>(mNodeLife)})
         node->setPosition(node->getPosition() + corner(Corner::LeftTop));
     mBtnShow->setPosition(mBtnShow->getPosition() + corner(Corner::RightBottom));
     mNodeSpeed->setPosition(mNodeSpeed->getPosition() + corner(Corner::LeftBottom));

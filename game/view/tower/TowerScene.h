@@ -23,6 +23,7 @@ namespace velmora {
 class Count;
 class ProgressText;
 class TowerRole;
+class UserImage;
 struct xmlStageInfo;
 
 // Gives a button one picture for its normal and pressed looks.
@@ -116,7 +117,8 @@ private:
     Node *mNodeQuit = nullptr, *mNodeAddLife = nullptr, *mNodeEquip = nullptr, *mNodeSpeed = nullptr;
     Label *mLabelExit = nullptr, *mLabelAddLife = nullptr, *mLabelEquip = nullptr;
     Count* mAnimFreeCount = nullptr;
-    Sprite *mAvatar = nullptr, *mAvatarBg = nullptr, *mVip = nullptr;
+    UserImage* mAvatar = nullptr;
+    Sprite* mAvatarBg = nullptr;
     Node* mNodeItemInfo = nullptr;
     Label *mGemAtk = nullptr, *mGemDef = nullptr, *mGemHP = nullptr;
     Label *mGemAtkTitle = nullptr, *mGemDefTitle = nullptr, *mGemHPTitle = nullptr;

@@ -96,6 +96,18 @@ TEST_F(PreLoaderSceneTest, ThreeStaleFilesShowAThirdEachAndAHundredAtTheEnd) {
     EXPECT_EQ(loader.getDone(), 3);
 }
 
+// A version that no stored copy can match: each transfer is whole, yet the file stays stale.
+TEST_F(PreLoaderSceneTest, AFileThatNeverPassesItsVersionClosesItWithoutEntering) {
+    open();
+    net.xmlVersions = {{"Boss.xml", 0}};
+    post("GameLoad");
+    deliver();
+    run(1);
+    for (const auto& dialog : Framework::shared().getDialogs()) EXPECT_NE(dialog->getName(), "PreLoaderScene");
+    EXPECT_FALSE(PreLoaderScene::msPopup);
+    EXPECT_EQ(entered, 0);
+}
+
 TEST_F(PreLoaderSceneTest, AMailLoginWhileItIsUpLoadsAgain) {
     open();
     takeSent();

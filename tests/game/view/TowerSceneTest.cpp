@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "engine/audio/Audio.h"
 #include "engine/http/HttpClient.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
@@ -12,7 +13,9 @@
 #include "game/core/screen/Framework.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/data/player/user/UserProxy.h"
+#include "game/data/tables/StaticDungeon.h"
 #include "game/net/NetController.h"
+#include "game/view/battle/DlgMonsterInfo.h"
 #include "game/view/tower/TowerMap.h"
 #include "game/view/tower/TowerPath.h"
 #include "game/view/tower/TowerRole.h"
@@ -83,6 +86,19 @@ TEST_F(TowerSceneTest, AWalkGoesOnToItsOwnTargetWhateverIsAskedMeanwhile) {
     EXPECT_EQ(hero.getPosition(), tileCentre(10, 4));
     EXPECT_EQ(hero.getChoice(), 0);
     EXPECT_TRUE(scene.grid()[4][10].done);
+}
+
+TEST_F(TowerSceneTest, AFoeShowsTheTowerCardAfterAnEliteStageAndItsFightWalksThere) {
+    TowerScene& scene = open(kMaxLife);
+    DlgMonsterInfo::msBossType = DlgMonsterInfo::kEliteCard;
+    tapTile(scene, 5, 5);
+    frames(2);
+    auto* card = dynamic_cast<DlgMonsterInfo*>(Framework::shared().getTopDialog());
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(DlgMonsterInfo::msBossType, DlgMonsterInfo::kTowerCard);
+    card->onBtnFight();
+    frames(2);
+    EXPECT_TRUE(scene.role()->isMoving());
 }
 
 TEST_F(TowerSceneTest, AKeyOpensTheDoorOfItsColourOnly) {
@@ -189,6 +205,36 @@ struct WithStageList : SceneManager {
     }
 };
 
+TEST_F(TowerSceneTest, TheAvatarOpensTheOwnPageAheadOfTheMap) {
+    TowerScene& scene = open(kMaxLife);
+    std::function<Node*(Node&)> avatar = [&](Node& node) -> Node* {
+        if (node.getName() == "mAvatar") return &node;
+        for (const auto& child : node.getChildren())
+            if (Node* found = avatar(*child)) return found;
+        return nullptr;
+    };
+    const Node& image = *avatar(scene);
+    const Vec2 at = image.convertToWorldSpace(image.getContentSize().center());
+    TouchDispatcher::shared().began(at);
+    TouchDispatcher::shared().ended(at);
+    frames(2);
+    ASSERT_NE(Framework::shared().getTopDialog(), nullptr);
+    EXPECT_EQ(Framework::shared().getTopDialog()->getName(), "PlayerDetailScene");
+    EXPECT_FALSE(scene.role()->isMoving());
+}
+
+TEST_F(TowerSceneTest, ARetryKeepsTheTowerMusicAndLeavingBringsBackTheMainTune) {
+    Framework::shared().setStateManager(std::make_unique<WithStageList>());
+    open(kMaxLife);
+    EXPECT_EQ(Audio::shared().getBackgroundMusic(), "sound/music_pve.mp3");
+    open(kMaxLife); // the next tower screen is built before the old one goes
+    frames(2);
+    EXPECT_EQ(Audio::shared().getBackgroundMusic(), "sound/music_pve.mp3");
+    Framework::shared().changeState("StateSelectScene");
+    frames(2);
+    EXPECT_EQ(Audio::shared().getBackgroundMusic(), "sound/music_main.mp3");
+}
+
 TEST_F(TowerSceneTest, AMissingRoadLeavesTheScreenOnTheNextFrame) {
     Framework::shared().setStateManager(std::make_unique<WithStageList>());
     UserProxy::shared().user.life = kMaxLife;
@@ -196,6 +242,42 @@ TEST_F(TowerSceneTest, AMissingRoadLeavesTheScreenOnTheNextFrame) {
     Framework::shared().changeState("TowerScene");
     frames(3);
     EXPECT_EQ(Framework::shared().getCurStateName(), "StateSelectScene");
+}
+
+TEST_F(TowerSceneTest, ARoadWithAnUnknownFacingStartsTheHeroFacingUp) {
+    xmlStageRoad& road = StaticDungeon::shared().roads[997];
+    road = *StaticDungeon::shared().getStageRoad(6);
+    road.dir2 = static_cast<TowerRoleDirection>(7);
+    UserProxy::shared().user.life = kMaxLife;
+    run() = {.node = 1, .stageId = 106, .road = 997, .life = kMaxLife};
+    Framework::shared().changeState("TowerScene");
+    frames(30);
+    auto& scene = dynamic_cast<TowerScene&>(*Framework::shared().getCurState());
+    EXPECT_TRUE(scene.inputOn());
+    EXPECT_EQ(scene.role()->getDirection(), TowerRoleDirection::Up);
+}
+
+TEST_F(TowerSceneTest, AMissingStageStartOrMapAlsoLeavesTheScreen) {
+    Framework::shared().setStateManager(std::make_unique<WithStageList>());
+    UserProxy::shared().user.life = kMaxLife;
+    xmlStageRoad& noStart = StaticDungeon::shared().roads[998];
+    noStart = *StaticDungeon::shared().getStageRoad(6);
+    std::erase_if(noStart.blocks, [](const xmlTowerBlock& block) { return block.kind == xmlTowerBlock::kStart; });
+    const struct {
+        const char* what;
+        TowerInfo run;
+    } cases[] = {
+        {"no stage record", {.node = 1, .stageId = 199, .road = 6}},
+        {"no start on the road", {.node = 1, .stageId = 106, .road = 998}},
+        {"map 0", {.node = 0, .stageId = 106, .road = 6}},
+        {"map 25", {.node = 25, .stageId = 106, .road = 6}},
+    };
+    for (const auto& [what, given] : cases) {
+        run() = given;
+        Framework::shared().changeState("TowerScene");
+        frames(3);
+        EXPECT_EQ(Framework::shared().getCurStateName(), "StateSelectScene") << what;
+    }
 }
 
 } // namespace

@@ -50,6 +50,10 @@ test('a script chooses the host\'s answers, and relaunches', () => {
         'relaunch', 'expect "Ready"']);
 });
 
+test('relaunches as another device, and nowhere else', () => {
+  play(['relaunch elsewhere', 'expect "Ready"', ['relaunch there', /nothing, or elsewhere/]]);
+});
+
 test('check finds what a player would see, and a content error fails the run', () => {
   play(['tap onBtnSpoil', ['check', /no_such_picture[^]*"Too far left".* overflows the screen[^]*onBtnUnder.* taken by .*onBtnOver/]]);
   play(['tap onBtnSpoil', 'expect-error no_such_picture']);

@@ -57,8 +57,11 @@ void DlgTowerFailed::onLoaded() {
 
 void DlgTowerFailed::refresh() {
     mSummary.fill(DungeonsProxy::shared().tower, Dialog::msDialogLayer - 3, true);
+    // Both ways on are paid in gems.
     const auto& prices = StaticGlobal::shared().dungeon;
+    mMoneyGet->setType(MoneyType::Gem);
     mMoneyGet->setCount(prices.payget);
+    mMoneyContinue->setType(MoneyType::Gem);
     mMoneyContinue->setCount(prices.reborn);
     mBtnCancel->setTitle(tr("Quit"));
     mBtnGet->setTitle(tr("PayGet"));

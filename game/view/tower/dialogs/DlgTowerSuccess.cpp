@@ -4,6 +4,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/layout/Layout.h"
+#include "engine/scene/ProgressBar.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "game/core/NotificationCenter.h"
@@ -36,6 +37,7 @@ constexpr Color kTipColor{199, 96, 67};
 constexpr int kLastStage = 2410;
 constexpr int kBagLessonPieces = 24;
 constexpr float kFirstFill = 0.5f, kButtonFade = 0.5f; // real time
+constexpr float kExpBarLength = 180;                   // inside the frame of the layout
 
 int levelFill(int level) {
     return StaticRole::shared().getLevelInfo(std::max(level, 1)).exp;
@@ -91,7 +93,10 @@ void DlgTowerSuccess::refresh() {
     bar->setPosition({358, 645});
     bar->label->setPosition({175, 13});
     bar->label->setAnchorPoint({1, 0.5f});
-    bar->setProgressScaleX(1.61f);
+    // The bar fills from the left edge of its frame to the right one, whatever the picture's own length.
+    bar->timer->setAnchorPoint({0, 0.5f});
+    bar->timer->setPosition({0, bar->getContentSize().height / 2});
+    bar->setProgressScaleX(kExpBarLength / bar->timer->getContentSize().width);
     bar->setRange(0, static_cast<float>(levelFill(mShown.level)));
     bar->setPecent(static_cast<float>(mShown.exp));
     mExpBar = addChild(bar);

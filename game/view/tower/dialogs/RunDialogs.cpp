@@ -190,6 +190,7 @@ bool DlgDungeonBox::showAward(Label& name) {
         mNodeItem->addChild(icon);
         name.setString(formatText("[%s]", award.equip->getName()));
         name.setColor(EquipInfo::getNameColor(award.equip->templateId));
+        mRect->setVisible(false);
     } else if (award.propId > 0) {
         const auto icon = ItemIcon::create(award.propId, false);
         icon->setPosition(kIconCorner);
@@ -197,6 +198,7 @@ bool DlgDungeonBox::showAward(Label& name) {
         mNodeItem->addChild(icon);
         name.setString(formatText("[%s]", xmlPropInfo::getName(award.propId)));
         name.setColor(kItemNameColor);
+        mRect->setVisible(false);
     } else if (award.coin > 0) {
         const auto coins = Sprite::create("choujiang_tongbi03.png");
         coins->setPosition({-5, -20});
@@ -205,8 +207,8 @@ bool DlgDungeonBox::showAward(Label& name) {
     } else {
         return false;
     }
+    // Coins keep their frame; a piece or an item brings its own.
     playSound("sound/fight_drop.mp3");
-    mRect->setVisible(false);
     return true;
 }
 

@@ -44,6 +44,8 @@ TEST(MailFormRules, TheFirstRefusalDecides) {
                  {"@bc.def", "x", nullptr, "NCError2000001a"},
                  {"abc.de@", "x", nullptr, "NCError2000001a"},
                  {"a@bc", "x", nullptr, "MailCharError"},
+                 {"é@ü.d", "x", nullptr, "MailCharError"}, // five characters in seven bytes
+                 {"é@ü.de", "x", nullptr, ""},
                  {"ann@b.c", "", nullptr, "PasswordNull"},
                  {"ann@b.c", "secret", nullptr, ""},
                  {"ann@b.c", "secret", &none, "PasswordNull"},

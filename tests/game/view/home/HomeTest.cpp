@@ -84,6 +84,25 @@ TEST_F(HomeTest, ATabChangesStateButTheArenaWaitsForItsLevel) {
     EXPECT_THAT(asked, Contains("BigMapScene"));
 }
 
+// On a wider screen the bar's ground reaches into the margins, and nothing under it there takes a tap either.
+TEST_F(HomeTest, TheBarsGroundSwallowsTapsInTheMarginsOfAWideScreen) {
+    Director::shared().setFrameSize({1536, 2048});
+    Application::shared().fitToFrame();
+    struct Listener : Lifetime {
+        int taps = 0;
+        void onTap() { ++taps; }
+    } listener;
+    const auto behind = Button::create("blank.png", {&listener, &Listener::onTap});
+    behind->setPreferredSize({30, 100});
+    behind->setPosition({-20, 60});
+    Framework::shared().getLayerDialog()->addChild(behind);
+    place<MainMenu>("MainMenu");
+    tap(middleOf(*behind));
+    EXPECT_EQ(listener.taps, 0);
+    Director::shared().setFrameSize({640, 960});
+    Application::shared().fitToFrame();
+}
+
 TEST_F(HomeTest, BadgesWaitForLevelTwoAndCountOneClaimableTaskOnce) {
     UserProxy& account = UserProxy::shared();
     FriendProxy::shared().unWishCount = 3;

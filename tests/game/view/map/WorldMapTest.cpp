@@ -90,10 +90,14 @@ TEST_F(WorldMapTest, AtTheFirstStageOnlyMapOneOpensAndTheRingMarksIt) {
 TEST_F(WorldMapTest, WithAllMapsDoneTheLastIsInFocusAndNoArrowIsAdded) {
     BigMapScene& map = openMap(2501);
     ASSERT_EQ(StaticDungeon::shared().getMapSize(), 24);
-    EXPECT_EQ(map.getArrowHost(), map.getNodeHolders().back());
+    const xmlMapInfo& last = StaticDungeon::shared().getMapInfo(24);
+    EXPECT_EQ(map.getRing()->getPosition().x, map.getNodeHolders().back()->getPosition().x + 2);
+    EXPECT_GT(map.getRing()->getPosition().x, static_cast<float>(last.x));
+    // No map is next: the arrow has nowhere to point, also once a lesson ends.
+    EXPECT_EQ(map.getArrowHost(), nullptr);
     const std::size_t before = map.getNodeHolders().back()->getChildren().size();
     post("VNewLessonFinish");
-    EXPECT_EQ(map.getNodeHolders().back()->getChildren().size(), before + 1); // the arrow, once the lesson ends
+    EXPECT_EQ(map.getNodeHolders().back()->getChildren().size(), before);
 }
 
 TEST_F(WorldMapTest, ACachedPointWithOneCoordinateUnknownIsIgnored) {

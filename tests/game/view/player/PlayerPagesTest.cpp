@@ -150,6 +150,8 @@ TEST_F(PlayerPagesTest, TheOwnPageButtonsOpenTheirDialogs) {
     } sink;
     observe(&sink, {"OpenTrain", "OpenTech"}, [&](const NotificationObserver& o) { posts.push_back(o.getName()); });
     PlayerDetailContent& sheet = ownSheet();
+    post("BindMail");
+    EXPECT_EQ(sheet.mBtnBind->getTitle(), tr("Bind"));
     sheet.onBtnAvatar();
     sheet.onBtnChangeName();
     sheet.onBtnBind();

@@ -8,8 +8,12 @@
 #include "game/core/NotificationCenter.h"
 #include "game/core/text/LocalString.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
+#include "game/data/player/equip/EquipProxy.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/net/NetController.h"
+#include "game/view/common/AlertDialog.h"
+#include "game/view/home/MainMenu.h"
+#include "game/view/prop/PacketScene.h"
 #include "game/view/stage/CellStage.h"
 #include "game/view/stage/HelperContent.h"
 #include "game/view/stage/HelperItem.h"
@@ -139,6 +143,24 @@ TEST_F(StageListTest, PickingAStageNeedsEnergyThenLeadsToTheCompanionsAndBack) {
     EXPECT_EQ(Framework::shared().getCurStateName(), "StateSelectScene");
     screen.onBtnBack();
     EXPECT_EQ(Framework::shared().getCurStateName(), "BigMapScene");
+}
+
+TEST_F(StageListTest, AnOverfullBagOffersTheBagOnItsEquipmentTab) {
+    StateSelectScene& screen = openMap(305, 3);
+    EquipProxy& bag = EquipProxy::shared();
+    bag.maxCount = 1;
+    bag.equips = {EquipInfo{.id = 1, .templateId = 13000111}, EquipInfo{.id = 2, .templateId = 13000111}};
+    PacketScene::msCurTab = PacketTab::Forge;
+    screen.getTable()->tableCellTouched(*screen.getTable()->getTable()->rowAt(0), 0);
+    EXPECT_EQ(StateSelectScene::msStep, StateSelectScene::kStages);
+    auto* alert = dynamic_cast<AlertDialog*>(Framework::shared().getTopDialog());
+    ASSERT_NE(alert, nullptr);
+    auto& asked = recordScreens();
+    alert->onBtnOk();
+    EXPECT_THAT(asked, testing::Contains("PacketScene"));
+    EXPECT_EQ(PacketScene::msCurTab, PacketTab::Equip);
+    EXPECT_EQ(MainMenu::msCurBtn, static_cast<int>(MainTab::Equip));
+    bag.equips.clear();
 }
 
 TEST_F(StageListTest, CompanionsShowTopDownAndAChosenRowWaitsForEnergy) {

@@ -7,7 +7,11 @@
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/data/player/equip/EquipProxy.h"
 #include "game/data/player/user/UserProxy.h"
+#include "game/data/tables/StaticGlobal.h"
+#include "game/view/common/AlertDialog.h"
+#include "game/view/prop/PEquipContent.h"
 #include "game/view/stage/StateSelectScene.h"
+#include "game/widgets/Badges.h"
 #include "tests/game/view/ViewTest.h"
 
 namespace velmora {
@@ -48,6 +52,19 @@ TEST_F(DlgTowerFailedTest, TheSpoilsFillRowsOfFourFromTheTop) {
     forgiveFamilyPictures();
 }
 
+TEST_F(DlgTowerFailedTest, BothPricesAreShownInGems) {
+    enhancedOnce(true);
+    const auto& prices = StaticGlobal::shared().dungeon;
+    const Ref<DlgTowerFailed> dialog = openIt();
+    for (const auto& [name, price] :
+         {std::pair{"mMoneyGet", prices.payget}, std::pair{"mMoneyContinue", prices.reborn}}) {
+        auto& money = member<MoneyIcon>(*dialog, name);
+        EXPECT_TRUE(showsPicture(*money.mIcon, "icon_money.png")) << name;
+        EXPECT_EQ(money.getCount(), price) << name;
+    }
+    forgiveFamilyPictures();
+}
+
 TEST_F(DlgTowerFailedTest, QuitLeadsToTheStageListAndAgainToTheHelperChoiceOfTheSameStage) {
     enhancedOnce(true);
     auto& asked = recordScreens();
@@ -66,6 +83,25 @@ TEST_F(DlgTowerFailedTest, QuitLeadsToTheStageListAndAgainToTheHelperChoiceOfThe
     EXPECT_TRUE(run.drops.empty());
     EXPECT_EQ(run.stageId, 204);
     EXPECT_EQ(gaveUp, 2);
+    forgiveFamilyPictures();
+}
+
+TEST_F(DlgTowerFailedTest, WhileTheEnhancingLessonIsDueQuitOffersTheBagAndNeverGivesUp) {
+    enhancedOnce(false);
+    StaticGlobal::shared().lessons[LessonId::kEnhance] = xmlPartInfo{.id = LessonId::kEnhance};
+    ASSERT_TRUE(UserProxy::shared().canLesson(LessonId::kEnhance));
+    auto& asked = recordScreens();
+    const Ref<DlgTowerFailed> dialog = openIt();
+    dialog->onBtnCancel();
+    EXPECT_FALSE(dialog->isClosed());
+    auto* offer = dynamic_cast<AlertDialog*>(Framework::shared().getTopDialog());
+    ASSERT_NE(offer, nullptr);
+    offer->onBtnOk();
+    EXPECT_TRUE(dialog->isClosed());
+    EXPECT_EQ(asked.back(), "PacketScene");
+    EXPECT_EQ(UserProxy::shared().lessonPart, LessonId::kEnhance);
+    EXPECT_EQ(PEquipContent::msSortKind, 2);
+    EXPECT_EQ(gaveUp, 0);
     forgiveFamilyPictures();
 }
 

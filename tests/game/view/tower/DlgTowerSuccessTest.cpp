@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/ProgressBar.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/data/player/user/UserProxy.h"
+#include "game/view/common/AlertDialog.h"
 #include "game/view/common/LevelUpDialog.h"
 #include "game/view/stage/StateSelectScene.h"
+#include "game/view/tower/dialogs/DlgTowerFailed.h"
+#include "game/widgets/ProgressText.h"
 #include "tests/game/view/ViewTest.h"
 
 namespace velmora {
@@ -42,6 +48,27 @@ TEST(DlgTowerSuccessExp, AFrameAddsAWholeLevelASecondAndAtLeastOnePoint) {
     EXPECT_EQ(DlgTowerSuccess::expStep(0, 1000), 1);
 }
 
+TEST_F(DlgTowerSuccessTest, TheExperienceBarFillsItsFrameFromTheLeft) {
+    gained(2, 2, 0);
+    const Ref<DlgTowerSuccess> dialog = openIt();
+    const ProgressText* bar = nullptr;
+    const Sprite* frame = nullptr;
+    for (const auto& child : dialog->getChildren()) {
+        if (const auto* found = dynamic_cast<const ProgressText*>(child.get())) bar = found;
+        if (const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+            sprite && showsPicture(*sprite, "progress_bg_04.png"))
+            frame = sprite;
+    }
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(frame, nullptr);
+    const Rect fill = bar->timer->worldBox(), around = frame->worldBox();
+    EXPECT_GE(fill.x, around.x);
+    EXPECT_LE(fill.x, around.x + 10);
+    EXPECT_LE(fill.right(), around.right());
+    EXPECT_GE(fill.right(), around.right() - 10);
+    EXPECT_TRUE(around.contains(bar->label->worldBox().center()));
+}
+
 TEST_F(DlgTowerSuccessTest, EachLevelPassedOpensItsLevelUpDialogAfterThePreviousClosedAndTheBarStopsOnTheExperience) {
     gained(1, 3, 5);
     auto& asked = recordScreens();
@@ -61,6 +88,57 @@ TEST_F(DlgTowerSuccessTest, EachLevelPassedOpensItsLevelUpDialogAfterThePrevious
     EXPECT_EQ(dialog->getShownUser().exp, 5);
     EXPECT_TRUE(member<Button>(*dialog, "mBtnNext").isVisible());
     EXPECT_EQ(std::ranges::count(asked, "LevelUpDialog"), 2);
+    forgiveFamilyPictures();
+}
+
+TEST_F(DlgTowerSuccessTest, WithAFriendsHelpAPromotionShowsOnceAndNotAgainAtTheNextLevel) {
+    int opening = 2;
+    while (opening < 100 && (DlgTowerSuccess::promotionAt(opening) == DlgTowerSuccess::kNone ||
+                             DlgTowerSuccess::promotionAt(opening + 1) != DlgTowerSuccess::kNone))
+        ++opening;
+    ASSERT_LT(opening, 100) << "no level opens a feature alone";
+    gained(opening - 1, opening + 1, 5);
+    const Ref<DlgTowerSuccess> dialog = openIt();
+    int levelUps = 0, promotions = 0;
+    for (int frame = 0; frame < 60 * 10 && !dialog->isExpDone(); ++frame) {
+        frames(1);
+        Dialog* top = Framework::shared().getTopDialog();
+        if (auto* levelUp = dynamic_cast<LevelUpDialog*>(top)) {
+            ++levelUps;
+            levelUp->onBtnClose();
+        } else if (auto* alert = dynamic_cast<AlertDialog*>(top)) {
+            ++promotions;
+            EXPECT_EQ(dialog->getShownUser().level, opening);
+            alert->onBtnOk();
+        }
+    }
+    EXPECT_EQ(levelUps, 2);
+    EXPECT_EQ(promotions, 1);
+    EXPECT_EQ(dialog->getPromotion(), DlgTowerSuccess::kNone);
+    forgiveFamilyPictures();
+}
+
+// Whoever leaves for the bag closes first, so that the bag is built under no mask of the dialog.
+TEST_F(DlgTowerSuccessTest, TheWayToTheBagClosesTheDialogBeforeTheStateChanges) {
+    struct LayerAtChange : SceneManager {
+        std::vector<std::pair<std::string, int>>& seen;
+        explicit LayerAtChange(std::vector<std::pair<std::string, int>>& into) : seen(into) {}
+        Ref<Node> getState(const std::string& name) override {
+            seen.emplace_back(name, Dialog::msDialogLayer);
+            return SceneManager::getState(name);
+        }
+    };
+    std::vector<std::pair<std::string, int>> seen;
+    gained(5, 5, 3);
+    const Ref<DlgTowerSuccess> cleared = openIt();
+    const Ref<DlgTowerFailed> failed = &open<DlgTowerFailed>("DlgTowerFailed");
+    Framework::shared().setStateManager(std::make_unique<LayerAtChange>(seen));
+    failed->_goIntensify();
+    cleared->_jumpToPacket();
+    ASSERT_EQ(seen.size(), 2u);
+    // Each leaves with the dialogs under it still open: the mask of the one below, and then none.
+    EXPECT_EQ(seen[0], (std::pair<std::string, int>{"PacketScene", cleared->getLayer()}));
+    EXPECT_EQ(seen[1], (std::pair<std::string, int>{"PacketScene", Dialog::kStateLayer}));
     forgiveFamilyPictures();
 }
 

@@ -84,6 +84,26 @@ TEST_F(RunDialogsTest, ABoxShowsOnlyItsPieceAndAnEmptyOneCanBeClosed) {
     forgiveFamilyPictures();
 }
 
+TEST_F(RunDialogsTest, CoinsKeepTheFrameThatAPieceOrAnItemReplaces) {
+    TowerCurAward& award = DungeonsProxy::shared().curAward;
+    const struct {
+        TowerCurAward given;
+        bool framed;
+    } cases[] = {
+        {{.coin = 500}, true},
+        {{.propId = 7000}, false},
+        {{.equip = EquipInfo{.id = 3, .templateId = 13000111}}, false},
+    };
+    for (const auto& [given, framed] : cases) {
+        award = given;
+        const Ref<Dialog> box = &open("DlgDungeonBox");
+        EXPECT_EQ(member<Node>(*box, "mRect").isVisible(), framed) << given.coin << " " << given.propId;
+        box->close();
+        frames(2);
+    }
+    forgiveFamilyPictures();
+}
+
 TEST_F(RunDialogsTest, TheLootListCountsEveryItemWhenThereAreNoPieces) {
     TowerInfo& run = DungeonsProxy::shared().tower;
     run.drops.clear();
