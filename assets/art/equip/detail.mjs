@@ -1,0 +1,45 @@
+// The work on a piece of equipment: the emblems of its main value, the lock, the recast locks, the evolve arrow and
+// burst, and the ground under a refining price.
+import {
+  BURST, INK, TONES, buttonFace, circle, icon, particles, picture, plate, radial, rect, stroke, well,
+} from '../kit/index.mjs';
+
+const MAIN_VALUES = [
+  ['gongji.png', 'crossed-swords', 'ruby'],
+  ['fanyu.png', 'checked-shield', 'sapphire'],
+  ['xie.png', 'hearts', 'crimson'],
+];
+
+/** The lock button beside a piece: a bronze plate with the padlock shut or open, sunk a little when pressed. */
+function lockPlate(shut, pressed) {
+  const size = 64;
+  const sink = pressed ? 2 : 0;
+  return [
+    rect(0, 0, size, size, 0, TONES.indigo[1]),
+    plate(size, size, pressed ? 'night' : 'indigo', shut ? 'gold' : 'bronze', 12),
+    icon(shut ? 'padlock' : 'padlock-open', shut ? 'gold' : 'silver', { size: 44, x: 32, y: 32 + sink }),
+  ];
+}
+
+/** A recast lock: a medallion with the padlock. */
+const recastLock = (shut) => [
+  circle(36, 36, 32, radial([shut ? '#6a3a1c' : '#243052', INK], { radius: 0.7 }), stroke(shut ? TONES.gold[1] : TONES.silver[2], 3)),
+  icon(shut ? 'padlock' : 'padlock-open', shut ? 'gold' : 'silver', { size: 46, x: 36, y: 36 }),
+];
+
+export default [
+  MAIN_VALUES.map(([name, silhouette, material]) => picture(name, 40, 40, icon(silhouette, material, { size: 40 }))),
+  picture('zhuanbei_suo_up.jpg', 64, 64, lockPlate(true, false)),
+  picture('zhuanbei_suo_down.jpg', 64, 64, lockPlate(true, true)),
+  picture('zhuanbei_kaisuo_up.jpg', 64, 64, lockPlate(false, false)),
+  picture('zhuanbei_kaisuo_down.jpg', 64, 64, lockPlate(false, true)),
+  picture('recast_lock_close.png', 72, 72, recastLock(true)),
+  picture('recast_lock_open.png', 72, 72, recastLock(false)),
+  picture('xilian_jiantou.png', 48, 32, icon('plain-arrow', 'gold', { size: 32, x: 24, y: 16 })),
+  picture('choujiang_baoshi_lan.jpg', 150, 44, [rect(0, 0, 150, 44, 0, INK), well(150, 44, 10, '#142048', '#6d8fd855')]),
+  picture('anniu_putongduan_down.png', 120, 72, buttonFace(120, 72, ['#8fe08a', '#3f9c46', '#1c5a24'], 'pressed')),
+  particles('shengjie02.plist', {
+    ...BURST, maxParticles: 120, duration: 0.4, emissionRate: 300, speed: 220, lifespan: 1.4,
+    startColor: '#fff0a0ff', endColor: '#ff803000', positionVarianceX: 60, positionVarianceY: 60,
+  }),
+];
