@@ -1,7 +1,7 @@
 // The work on a piece of equipment: the emblems of its main value, the lock, the recast locks, the evolve arrow and
 // burst, and the ground under a refining price.
 import {
-  BURST, INK, TONES, buttonFace, circle, icon, particles, picture, plate, radial, rect, stroke, well,
+  BURST, INK, TONES, buttonFace, circle, icon, particles, picture, plate, radial, rect, stroke, turned, well,
 } from '../kit/index.mjs';
 
 const MAIN_VALUES = [
@@ -35,7 +35,7 @@ export default [
   picture('zhuanbei_kaisuo_down.jpg', 64, 64, lockPlate(false, true)),
   picture('recast_lock_close.png', 72, 72, recastLock(true)),
   picture('recast_lock_open.png', 72, 72, recastLock(false)),
-  picture('xilian_jiantou.png', 48, 32, icon('plain-arrow', 'gold', { size: 32, x: 24, y: 16 })),
+  picture('xilian_jiantou.png', 48, 32, turned(-90, 24, 16, icon('plain-arrow', 'gold', { size: 32, x: 24, y: 16 }))),
   picture('choujiang_baoshi_lan.jpg', 150, 44, [rect(0, 0, 150, 44, 0, INK), well(150, 44, 10, '#142048', '#6d8fd855')]),
   picture('anniu_putongduan_down.png', 120, 72, buttonFace(120, 72, ['#8fe08a', '#3f9c46', '#1c5a24'], 'pressed')),
   particles('shengjie02.plist', {
