@@ -36,7 +36,7 @@ export default [
   picture('recast_lock_close.png', 72, 72, recastLock(true)),
   picture('recast_lock_open.png', 72, 72, recastLock(false)),
   picture('xilian_jiantou.png', 48, 32, turned(-90, 24, 16, icon('plain-arrow', 'gold', { size: 32, x: 24, y: 16 }))),
-  picture('choujiang_baoshi_lan.jpg', 150, 44, [rect(0, 0, 150, 44, 0, INK), well(150, 44, 10, '#142048', '#6d8fd855')]),
+  picture('choujiang_baoshi_lan.jpg', 130, 44, [rect(0, 0, 130, 44, 0, INK), well(130, 44, 10, '#142048', '#6d8fd855')]),
   picture('anniu_putongduan_down.png', 120, 72, buttonFace(120, 72, ['#8fe08a', '#3f9c46', '#1c5a24'], 'pressed')),
   particles('shengjie02.plist', {
     ...BURST, maxParticles: 120, duration: 0.4, emissionRate: 300, speed: 220, lifespan: 1.4,

@@ -134,12 +134,14 @@ bool EquipMergeScene::_check() const {
         atTopAlert();
         return false;
     }
-    if (UserProxy::shared().user.coin < mPiece.getEnhanceNeedCoin()) {
-        DlgBuyCoin::initWithType(DlgBuyCoinType::CoinsForGems, tr("CoinLack"), 0);
-        Framework::shared().popup("DlgBuyCoin");
-        return false;
-    }
-    return true;
+    return hasCoinsFor(mPiece.getEnhanceNeedCoin());
+}
+
+bool EquipMergeScene::hasCoinsFor(int cost) {
+    if (UserProxy::shared().user.coin >= cost) return true;
+    DlgBuyCoin::initWithType(DlgBuyCoinType::CoinsForGems, tr("CoinLack"), 0);
+    Framework::shared().popup("DlgBuyCoin");
+    return false;
 }
 
 void EquipMergeScene::onBtnEnhance() {

@@ -26,6 +26,9 @@ public:
     void onBtnEnhanceByMoney();
     void onBtnBack();
 
+    // Below that many coins, offers coins for gems instead.
+    static bool hasCoinsFor(int cost);
+
     const EquipInfo& getPiece() const { return mPiece; }
     ProgressBar* getBar() const { return mBar; }
 
