@@ -53,11 +53,21 @@ TEST_F(EquipmentWorkTest, ASureStepChargesGemsAndTheTopLevelIsRefused) {
     enhanceTo(index, 10);
     EXPECT_EQ(refusal("IntensifyEquipageByMoney", {{"index", index}}), Error::AtMaximum);
     EXPECT_EQ(refusal("IntensifyEquipage", {{"index", index}, {"protect", 0}}), Error::AtMaximum);
-    // The lesson's free step is not free for a grown character.
-    const int other = grant();
-    const int gems = money();
-    call("IntensifyEquipageByMoneyByGuide", {{"index", other}});
-    EXPECT_LT(money(), gems);
+    // The lesson's free step is not for a grown character.
+    EXPECT_EQ(refusal("IntensifyEquipageByMoneyByGuide", {{"index", grant()}}), Error::NotAllowed);
+}
+
+struct NewcomerWorkTest : ServerTest {
+    NewcomerWorkTest() : ServerTest(Preset::New) {}
+};
+
+TEST_F(NewcomerWorkTest, TheLessonsStepIsFreeOnceForACharacterThatHasNotGrown) {
+    constexpr int kFirstDrop = 4; // the Candle Ring of the first lesson
+    const int gems = player()["money"].asInt();
+    const Json reply = call("IntensifyEquipageByMoneyByGuide", {{"index", kFirstDrop}});
+    EXPECT_EQ(reply["equipage"]["10"], 1);
+    EXPECT_EQ(reply["money"], gems);
+    EXPECT_EQ(refusal("IntensifyEquipageByMoneyByGuide", {{"index", kFirstDrop}}), Error::NotAllowed);
 }
 
 TEST_F(EquipmentWorkTest, RefiningGoesALevelTenOrToTheCapAndOnlyForRefinableAffixes) {

@@ -1,5 +1,5 @@
 // Enhancement: a level more for coins at the piece's chance, or for gems for certain. A failure costs the coins and
-// keeps the level. The lesson's free step is free only for a character that has grown in no way yet.
+// keeps the level. The lesson's free step is only for a character that has grown in no way yet.
 #include "server/player/Economy.h"
 #include "server/player/Prices.h"
 #include "server/player/Rules.h"
@@ -37,7 +37,10 @@ Json intensify(Context& c) {
 
 Json intensifyForGems(Context& c, bool free) {
     Piece& piece = enhanceable(c);
-    if (!free) pay(c, Currency::Gems, enhanceGems(c, piece));
+    if (free)
+        require(!hasGrown(c.player), Error::NotAllowed);
+    else
+        pay(c, Currency::Gems, enhanceGems(c, piece));
     ++piece.enhanceLevel;
     return pieceReply(c, piece, {{"money", c.player.money}});
 }
@@ -45,8 +48,7 @@ Json intensifyForGems(Context& c, bool free) {
 const Feature feature([](Rules& rules) {
     rules.command("IntensifyEquipage", intensify);
     rules.command("IntensifyEquipageByMoney", [](Context& c) { return intensifyForGems(c, false); });
-    rules.command("IntensifyEquipageByMoneyByGuide",
-                  [](Context& c) { return intensifyForGems(c, !hasGrown(c.player)); });
+    rules.command("IntensifyEquipageByMoneyByGuide", [](Context& c) { return intensifyForGems(c, true); });
 });
 
 } // namespace

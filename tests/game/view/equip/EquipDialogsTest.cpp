@@ -6,6 +6,7 @@
 #include "game/core/text/LocalString.h"
 #include "game/data/player/equip/EquipProxy.h"
 #include "game/data/player/user/UserProxy.h"
+#include "game/data/tables/StaticItem.h"
 #include "game/view/equip/EquipDetail.h"
 #include "game/view/equip/EquipDetailDialog.h"
 #include "game/view/equip/EquipEvolve.h"
@@ -107,6 +108,20 @@ TEST_F(EquipDialogsTest, TheComparisonAndTheSuitFollowTheWornPieces) {
     EXPECT_EQ(panel.mSuitNames[0]->getColor(), EquipDetail::kWornSuitColor);
     EXPECT_EQ(panel.mSuitNames[1]->getColor(), EquipDetail::kMissingSuitColor);
     EXPECT_EQ(panel.mBonuses[0]->getColor(), EquipDetail::kMissingSuitColor); // one piece reaches no tier
+}
+
+TEST_F(EquipDialogsTest, ASuitOfMorePiecesThanLinesOrWithoutABonusRowShowsWhatFits) {
+    StaticItem& items = StaticItem::shared();
+    std::vector<xmlEquipInfo>& suit = items.suits.at(suitOfTemplate(kGreenHelm));
+    while (suit.size() <= EquipDetail::kSuitPieces) suit.push_back(suit.front());
+    items.suitBonuses.erase(suitOfTemplate(kGreenHelm));
+    EquipDetailDialog& dialog = open<EquipDetailDialog>("EquipDetailDialog", add(kGreenHelm, 1));
+    EquipDetail& panel = *dialog.mEquipDetail;
+    tap(middleOf(*panel.mBtnSuit));
+    EXPECT_EQ(panel.mSuitCount->getString(), formatText("0/%d", static_cast<int>(suit.size())));
+    EXPECT_TRUE(panel.mSuitNames.back()->isVisible());
+    EXPECT_FALSE(panel.mBonusTitle->isVisible());
+    for (const Label* bonus : panel.mBonuses) EXPECT_FALSE(bonus->isVisible());
 }
 
 TEST_F(EquipDialogsTest, TheOperationsRefuseInTheirOrderAndEvolvingStopsAtTheCap) {
