@@ -20,6 +20,7 @@
 #include "game/view/common/AlertDialog.h"
 #include "game/view/equip/ChangeGemDialog.h"
 #include "game/view/equip/EquipDetail.h"
+#include "game/view/equip/EquipRules.h"
 
 namespace velmora {
 
@@ -87,9 +88,7 @@ void EquipDetailDialog::onLoaded() {
 }
 
 void EquipDetailDialog::_readPiece() {
-    if (const EquipInfo* given = getUserData().get<EquipInfo>(); given && mPiece.id == 0) mPiece = *given;
-    if (const EquipInfo* current = EquipProxy::shared().getEquip(mPiece.id)) mPiece = *current;
-    if (mPiece.base == &kNoTemplate) mPiece.loadBaseInfo();
+    followPiece(mPiece, getUserData());
 }
 
 void EquipDetailDialog::refresh() {

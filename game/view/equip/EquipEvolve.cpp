@@ -84,9 +84,7 @@ void EquipEvolve::onLoaded() {
 void EquipEvolve::refresh() {
     mNodeChange->removeAllChildren();
     mNodeMats->removeAllChildren();
-    if (const EquipInfo* given = getUserData().get<EquipInfo>(); given && mPiece.id == 0) mPiece = *given;
-    if (const EquipInfo* current = EquipProxy::shared().getEquip(mPiece.id)) mPiece = *current;
-    if (mPiece.base == &kNoTemplate) mPiece.loadBaseInfo();
+    followPiece(mPiece, getUserData());
     _drawPieces(evolvePreview(mPiece));
     _drawReach();
     _drawMaterials();

@@ -77,9 +77,7 @@ void EquipMergeScene::onLoaded() {
 }
 
 void EquipMergeScene::refresh() {
-    if (const EquipInfo* given = getUserData().get<EquipInfo>(); given && mPiece.id == 0) mPiece = *given;
-    if (const EquipInfo* current = EquipProxy::shared().getEquip(mPiece.id)) mPiece = *current;
-    if (mPiece.base == &kNoTemplate) mPiece.loadBaseInfo();
+    followPiece(mPiece, getUserData());
     const EquipInfo& piece = mPiece;
     const int level = piece.enhanceLevel;
 

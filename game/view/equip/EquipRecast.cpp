@@ -19,6 +19,7 @@
 #include "game/view/common/AlertDialog.h"
 #include "game/view/common/HelpDialog.h"
 #include "game/view/equip/EquipIcon.h"
+#include "game/view/equip/EquipRules.h"
 
 namespace velmora {
 
@@ -63,9 +64,7 @@ void EquipRecast::onLoaded() {
 }
 
 void EquipRecast::refresh() {
-    if (const EquipInfo* given = getUserData().get<EquipInfo>(); given && mPiece.id == 0) mPiece = *given;
-    if (const EquipInfo* current = EquipProxy::shared().getEquip(mPiece.id)) mPiece = *current;
-    if (mPiece.base == &kNoTemplate) mPiece.loadBaseInfo();
+    followPiece(mPiece, getUserData());
     const EquipInfo& piece = mPiece;
     mEquipIcon->setInfo(&piece, true, EquipDetailType::Info, EquipIconGemShowType::Filled);
 

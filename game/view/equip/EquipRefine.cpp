@@ -52,9 +52,7 @@ void EquipRefine::onLoaded() {
 }
 
 void EquipRefine::refresh() {
-    if (const EquipInfo* given = getUserData().get<EquipInfo>(); given && mPiece.id == 0) mPiece = *given;
-    if (const EquipInfo* current = EquipProxy::shared().getEquip(mPiece.id)) mPiece = *current;
-    if (mPiece.base == &kNoTemplate) mPiece.loadBaseInfo();
+    followPiece(mPiece, getUserData());
     mEquipIcon->setInfo(&mPiece, true, EquipDetailType::Info, EquipIconGemShowType::Filled);
     mNodeAffix->removeAllChildren();
     for (int i = 0; i < std::ssize(mPiece.affixes); ++i) _drawRow(i, kFirstRowY - kRowStep * static_cast<float>(i));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/Numbers.h"
+#include "game/data/player/equip/EquipProxy.h"
 #include "game/data/player/prop/PropProxy.h"
 #include "game/data/tables/StaticItem.h"
 #include "game/data/tables/StaticShop.h"
@@ -34,6 +35,12 @@ std::int64_t wornValue(const EquipInfo& piece) {
 }
 
 } // namespace
+
+void followPiece(EquipInfo& piece, const engine::Value& given) {
+    if (const EquipInfo* first = given.get<EquipInfo>(); first && piece.id == 0) piece = *first;
+    if (const EquipInfo* current = EquipProxy::shared().getEquip(piece.id)) piece = *current;
+    if (piece.base == &kNoTemplate) piece.loadBaseInfo();
+}
 
 WornComparison compareWithWorn(const EquipInfo& piece, const EquipInfo* worn) {
     const std::int64_t value = wornValue(piece);

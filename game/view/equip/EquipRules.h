@@ -6,9 +6,14 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/Value.h"
 #include "game/data/player/equip/EquipInfo.h"
 
 namespace velmora {
+
+// The piece that a dialog works on: the one of its parameter at first, then as the bag holds it now. A piece that
+// has left the bag stays as it was last seen.
+void followPiece(EquipInfo& piece, const engine::Value& given);
 
 // The gain or loss against the piece worn in the same slot.
 struct WornComparison {
