@@ -1,14 +1,8 @@
-// The work on a piece of equipment: the emblems of its main value, the lock, the recast locks, the evolve arrow and
-// burst, and the ground under a refining price.
+// The work on a piece of equipment: the lock, the recast locks, the evolve arrow and burst, and the ground under a
+// refining price.
 import {
-  BURST, INK, TONES, buttonFace, circle, icon, particles, picture, plate, radial, rect, stroke, turned, well,
+  BURST, INK, TONES, circle, icon, particles, picture, plate, radial, rect, stroke, turned, well,
 } from '../kit/index.mjs';
-
-const MAIN_VALUES = [
-  ['gongji.png', 'crossed-swords', 'ruby'],
-  ['fanyu.png', 'checked-shield', 'sapphire'],
-  ['xie.png', 'hearts', 'crimson'],
-];
 
 /** The lock button beside a piece: a bronze plate with the padlock shut or open, sunk a little when pressed. */
 function lockPlate(shut, pressed) {
@@ -28,7 +22,6 @@ const recastLock = (shut) => [
 ];
 
 export default [
-  MAIN_VALUES.map(([name, silhouette, material]) => picture(name, 40, 40, icon(silhouette, material, { size: 40 }))),
   picture('zhuanbei_suo_up.jpg', 64, 64, lockPlate(true, false)),
   picture('zhuanbei_suo_down.jpg', 64, 64, lockPlate(true, true)),
   picture('zhuanbei_kaisuo_up.jpg', 64, 64, lockPlate(false, false)),
@@ -37,7 +30,6 @@ export default [
   picture('recast_lock_open.png', 72, 72, recastLock(false)),
   picture('xilian_jiantou.png', 48, 32, turned(-90, 24, 16, icon('plain-arrow', 'gold', { size: 32, x: 24, y: 16 }))),
   picture('choujiang_baoshi_lan.jpg', 130, 44, [rect(0, 0, 130, 44, 0, INK), well(130, 44, 10, '#142048', '#6d8fd855')]),
-  picture('anniu_putongduan_down.png', 120, 72, buttonFace(120, 72, ['#8fe08a', '#3f9c46', '#1c5a24'], 'pressed')),
   particles('shengjie02.plist', {
     ...BURST, maxParticles: 120, duration: 0.4, emissionRate: 300, speed: 220, lifespan: 1.4,
     startColor: '#fff0a0ff', endColor: '#ff803000', positionVarianceX: 60, positionVarianceY: 60,
