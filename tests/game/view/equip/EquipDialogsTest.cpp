@@ -124,6 +124,20 @@ TEST_F(EquipDialogsTest, ASuitOfMorePiecesThanLinesOrWithoutABonusRowShowsWhatFi
     for (const Label* bonus : panel.mBonuses) EXPECT_FALSE(bonus->isVisible());
 }
 
+TEST_F(EquipDialogsTest, TheAwardShowsAPieceOutsideTheBagWithoutSuitOrGemButtons) {
+    EquipInfo prize{.id = 77, .templateId = kGreenHelm, .mainValue = 40, .enhanceLevel = 2};
+    prize.loadBaseInfo();
+    AwardEquipDialog& dialog = open<AwardEquipDialog>("AwardEquipDialog", prize);
+    EquipDetail& panel = *dialog.mEquipDetail;
+    EXPECT_EQ(panel.getPiece()->id, 77);
+    EXPECT_EQ(panel.mProperty->getString(), "40");
+    EXPECT_FALSE(panel.mBtnSuit->isVisible());
+    tap(middleOf(*panel.mTab2));
+    EXPECT_FALSE(panel.getHoleButton(0)->isVisible());
+    post("IntensifyEquipage", 101); // another piece's reply redraws it as it was given
+    EXPECT_EQ(panel.getPiece()->enhanceLevel, 2);
+}
+
 TEST_F(EquipDialogsTest, TheOperationsRefuseInTheirOrderAndEvolvingStopsAtTheCap) {
     auto& asked = recordScreens();
     EquipInfo& blade = add(kGoldBlade, 1);
