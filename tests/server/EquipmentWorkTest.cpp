@@ -22,10 +22,44 @@ protected:
     }
     int coin() { return player()["coin"].asInt(); }
     int money() { return player()["money"].asInt(); }
+    /// The place of its first affix that refines, or -1.
+    int refinableAffix(int index) {
+        const Json affixes = piece(index)["12"];
+        for (int i = 0; i < static_cast<int>(affixes.size()); ++i) {
+            const int type = affixes[i][0u].asInt();
+            if (type <= 3 || (type >= 26 && type <= 28)) return i;
+        }
+        return -1;
+    }
     void enhanceTo(int index, int level) {
         while (piece(index)["10"].asInt() < level) call("IntensifyEquipageByMoney", {{"index", index}});
     }
 };
+
+// The client reads a missing member as 0, so a reply that leaves out the coins would empty the purse on the screen.
+TEST_F(EquipmentWorkTest, EveryReplyCarriesWhatTheClientReadsOfIt) {
+    const int index = grant();
+    const auto paths = [](const Json& reply, std::initializer_list<std::vector<std::string>> wanted) {
+        for (const auto& path : wanted) {
+            const Json* at = &reply;
+            for (const std::string& key : path) at = &(*at)[key];
+            EXPECT_FALSE(at->isNull()) << testing::PrintToString(path);
+        }
+    };
+    const std::vector<std::string> coin{"coin"}, money{"money"}, piece{"equipage"}, stats{"atk"};
+    paths(call("IntensifyEquipage", {{"index", index}, {"protect", 0}}), {coin, piece, stats, {"result"}});
+    paths(call("IntensifyEquipageByMoney", {{"index", index}}), {money, piece, stats});
+    ASSERT_GE(refinableAffix(index), 0);
+    paths(call("IntensifyEquipageExt", {{"index", index}, {"ext", refinableAffix(index)}}), {coin, piece, stats});
+    paths(call("LockEquipageExt", {{"index", index}, {"ext", 0}, {"state", 0}}), {piece});
+    paths(call("ResetEquipageExt", {{"index", index}}), {coin, {"resetEquipExt"}});
+    paths(call("ResetEquipageExtByMoney", {{"index", index}}), {money, {"resetEquipExt"}});
+    paths(call("ResetEquipageExtSave"), {piece, stats});
+    paths(call("BuyLimitItem2", {{"id", 1}}), {{"reward", "propList"}, {"player", "info", "money"}});
+    paths(call("LoadEquipage", {{"index", index}}), {{"loadIndex"}, {"energyCur"}, {"energyTime"}, stats});
+    const int spare = grant();
+    paths(call("ResolveEquipage", {{"index", spare}}), {{"player", "info", "propList"}, {"prop"}});
+}
 
 TEST_F(EquipmentWorkTest, AFailedEnhancementCostsItsCoinsAndKeepsTheLevel) {
     bool failed = false, succeeded = false;
