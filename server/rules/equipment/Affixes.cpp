@@ -42,6 +42,7 @@ Json refine(Context& c, int levels, bool exactly) {
     Int coins = 0;
     for (int level = affix.refineLevel; level < target; ++level) coins += refineCoins(c, piece, level);
     pay(c, Currency::Coins, std::min<Int>(coins, std::numeric_limits<int>::max()));
+    c.report(Deed::Refine, target - affix.refineLevel, piece.slot());
     affix.refineLevel = target;
     return coinReply(c, piece);
 }
@@ -73,6 +74,7 @@ Json recast(Context& c, bool fine) {
     for (PieceAffix& affix : offered.affixes)
         if (!affix.locked) affix = recastAffix(c, piece, fine);
     c.player.state<RecastOffer>() = {piece.index, offered.affixes};
+    c.report(Deed::Recast, 1, piece.slot());
     return {{fine ? "money" : "coin", fine ? c.player.money : c.player.coin}, {"resetEquipExt", pieceJson(offered)}};
 }
 

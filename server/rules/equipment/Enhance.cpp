@@ -32,6 +32,7 @@ Json intensify(Context& c) {
     pay(c, Currency::Coins, enhanceCoins(c.tables, piece));
     const bool succeeded = c.random.between(1, kHundred) <= chance;
     if (succeeded) ++piece.enhanceLevel;
+    c.report(Deed::Enhance, 1, piece.slot());
     return pieceReply(c, piece, {{"coin", c.player.coin}, {"result", int{succeeded}}});
 }
 
@@ -42,6 +43,7 @@ Json intensifyForGems(Context& c, bool free) {
     else
         pay(c, Currency::Gems, enhanceGems(c, piece));
     ++piece.enhanceLevel;
+    c.report(Deed::Enhance, 1, piece.slot());
     return pieceReply(c, piece, {{"money", c.player.money}});
 }
 

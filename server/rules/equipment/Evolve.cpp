@@ -45,6 +45,7 @@ Json evolveEquipage(Context& c) {
         payItem(c, material[0].asInt(), materialNeed(piece, material[1].asInt()));
     ++piece.evolveLevel;
     piece.enhanceLevel = 0;
+    c.report(Deed::Evolve, 1, piece.slot());
     piece.mainValue = static_cast<int>(std::min(piece.mainValue * kEvolveGrowth, 2147483647.0));
     return pieceReply(c, piece, {{"player", {{"info", {{"coin", c.player.coin}, {"propList", bagJson(c.player)}}}}}});
 }
