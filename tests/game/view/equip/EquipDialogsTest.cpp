@@ -1,3 +1,4 @@
+#include "engine/http/HttpClient.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -25,6 +26,10 @@ struct EquipDialogsTest : ViewTest {
     EquipDialogsTest() {
         observe(&sink, {kShowToast},
                 [this](const NotificationObserver& o) { toasts.push_back(*o.getObject().get<std::string>()); });
+        HttpClient::shared().setTransport(
+            [](const HttpRequest&, const HttpTimeouts&, std::stop_token) { return HttpResponse{}; });
+        HttpClient::shared().setObserver(
+            {&sink, [this](const HttpRequest& request) { bodies.push_back(request.body); }});
         UserProxy::shared().user.level = 60;
         UserProxy::shared().user.coin = 1'000'000;
         EquipProxy::shared().equips.clear();
@@ -57,7 +62,14 @@ struct EquipDialogsTest : ViewTest {
 
     struct Sink : Lifetime {
     } sink;
-    std::vector<std::string> toasts;
+    bool sent(std::string_view command) const {
+        return std::ranges::any_of(bodies, [&](const std::string& body) {
+            return body.find(std::string(command) + "%22") != std::string::npos ||
+                   body.find(std::string(command) + "\"") != std::string::npos;
+        });
+    }
+
+    std::vector<std::string> toasts, bodies;
 };
 
 TEST_F(EquipDialogsTest, ThePanelPlacesFiveAffixesInTwoColumnsAndKeepsOneBar) {
@@ -208,6 +220,19 @@ TEST_F(EquipDialogsTest, TheEnhancementKeepsOneBarBlinksWhenCoinsAreShortAndStop
     EXPECT_EQ(dialog.getBar()->getPercentage(), 100);
     post("IntensifyEquipage", 100);
     EXPECT_EQ(toasts.back(), tr("NCError2000000f"));
+}
+
+TEST_F(EquipDialogsTest, TheSureStepOfTheEnhancementLessonIsSentWithoutGems) {
+    auto& asked = recordScreens();
+    UserProxy::shared().user.money = 0;
+    EquipMergeScene& dialog = open<EquipMergeScene>("EquipMergeScene", add(kGoldBlade, 1));
+    tap(middleOf(*dialog.mBtnEnhanceByMoney));
+    EXPECT_EQ(asked.back(), "BuyMoneyDialog"); // outside the lesson the store opens
+    EXPECT_FALSE(sent("IntensifyEquipageByMoney"));
+    UserProxy::shared().lessonPart = LessonId::kEnhance;
+    tap(middleOf(*dialog.mBtnEnhanceByMoney));
+    EXPECT_TRUE(sent("IntensifyEquipageByMoneyByGuide"));
+    UserProxy::shared().lessonPart = LessonId::kNone;
 }
 
 TEST_F(EquipDialogsTest, AnEvolutionWithoutARecipeOrPackOffersNeitherAndAPurchaseCountsOnce) {
