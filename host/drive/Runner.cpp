@@ -50,7 +50,7 @@ Json Runner::execute(const std::string& line, const std::filesystem::path& file)
         } else {
             const int device = std::atoi(where.c_str());
             if (device < 1 || device > mGame.getDeviceCount() || where != std::to_string(device))
-                throw CommandError("relaunch takes nothing, elsewhere or the number of a device that has played");
+                throw CommandError("relaunch takes nothing, or elsewhere, or the number of a device that has played");
             mGame.relaunchAs(device);
         }
     } else if (command == "repeat") {

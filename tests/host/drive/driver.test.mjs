@@ -52,6 +52,7 @@ test('a script chooses the host\'s answers, and relaunches', () => {
 
 test('relaunches as another device, and nowhere else', () => {
   play(['relaunch elsewhere', 'expect "Ready"', ['relaunch there', /nothing, or elsewhere/]]);
+  play(['relaunch elsewhere', 'relaunch 1', 'relaunch 2', 'expect "Ready"', ['relaunch 3', /a device that has played/]]);
 });
 
 test('check finds what a player would see, and a content error fails the run', () => {
