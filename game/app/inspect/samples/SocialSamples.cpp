@@ -1,10 +1,13 @@
-// What the driver's `open` gives the friend and message dialogs: the first friend's page, as a tap on his avatar asks
-// for it; the helper of a stage; the newest conversation and the reward mail, as the server lists them.
+// What the driver's `open` gives the friend, message and shop dialogs: the first friend's page, as a tap on his avatar
+// asks for it; the helper of a stage; the newest conversation, the reward mail and the honour shop's first offer, as
+// the server lists them.
 #include "game/app/inspect/Samples.h"
+#include "game/data/player/challenge/ChallengeProxy.h"
 #include "game/data/player/social/FriendProxy.h"
 #include "game/data/player/social/MessageProxy.h"
 #include "game/net/social/FriendCommands.h"
 #include "game/net/social/MessageCommands.h"
+#include "game/net/social/RankCommands.h"
 #include "game/view/message/MessageDetailDialog.h"
 
 namespace velmora::inspect {
@@ -48,6 +51,13 @@ const Samples kSocial{
               return Value(chats.empty() ? ChatInfo{} : chats.front());
           }}},
     {"MessageDetailDialog", {.prepare = [] { getPrivateMessage(); }, .argument = rewardLetter}},
+    {"ChallengeBuyItemDetailDialog",
+     {.prepare = [] { pvpGetShop(); },
+      .argument =
+          [] {
+              const std::vector<PvpBuyItemInfo>& offers = ChallengeProxy::shared().pvpShop;
+              return Value(offers.empty() ? PvpBuyItemInfo{} : offers.front());
+          }}},
 };
 
 } // namespace
