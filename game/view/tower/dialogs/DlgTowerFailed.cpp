@@ -56,7 +56,7 @@ void DlgTowerFailed::onLoaded() {
 }
 
 void DlgTowerFailed::refresh() {
-    mSummary.fill(DungeonsProxy::shared().tower, Dialog::msDialogLayer - 3, true);
+    mSummary.fill(DungeonsProxy::shared().tower, priorityAhead(3), true);
     // Both ways on are paid in gems.
     const auto& prices = StaticGlobal::shared().dungeon;
     mMoneyGet->setType(MoneyType::Gem);

@@ -102,7 +102,7 @@ void DlgTowerSuccess::refresh() {
     mExpBar = addChild(bar);
     mLevel->setString(formatText("LV. %d", mShown.level));
 
-    mSummary.fill(DungeonsProxy::shared().tower, Dialog::msDialogLayer - 3, false);
+    mSummary.fill(DungeonsProxy::shared().tower, priorityAhead(3), false);
     scheduleUpdate();
     scheduleOnce("startExp", kFirstFill, {this, &DlgTowerSuccess::_startAddExp});
 }

@@ -156,7 +156,7 @@ void DlgDungeonHP::onLoaded() {
     const auto check = CheckBox::create("checkbox_select.png", "checkbox_normal.png");
     check->select(false);
     check->setPosition({163, 440});
-    check->setTouchPriority(Dialog::msDialogLayer - 3);
+    check->setTouchPriority(priorityAhead(3));
     mCheck = addChild(check);
 }
 
