@@ -21,7 +21,6 @@
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticDungeon.h"
 #include "game/data/tables/StaticGlobal.h"
-#include "game/view/common/AlertDialog.h"
 #include "game/view/common/UserInfo.h"
 #include "game/view/home/MainMenu.h"
 #include "game/view/map/MapRules.h"
@@ -216,9 +215,7 @@ void BigMapScene::onBtnItem(Button& node) {
     tower.mode = TowerMode::Normal;
     tower.node = mapId;
     if (mapId > StaticGlobal::shared().dungeon.maxnode) {
-        AlertDialog::initContent(tr("GameEnd"), true);
-        Framework::shared().popup("AlertDialog", static_cast<int>(AlertType::Plain));
-        return;
+        return showAlert({.text = tr("GameEnd"), .onlyOneButton = true});
     }
     Framework::shared().changeState("StateSelectScene");
 }
