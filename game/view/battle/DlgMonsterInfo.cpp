@@ -125,7 +125,7 @@ void DlgMonsterInfo::refresh() {
 }
 
 void DlgMonsterInfo::onBtnFight() {
-    playSound("sound/snd_btn_02.mp3");
+    playClick();
     if (msBossType != kEliteCard) {
         post("kVCTowerMoveTo");
         close();
@@ -154,11 +154,6 @@ void DlgMonsterInfo::_resetTime() {
         resetEliteTimes();
     else
         postNetError("NetError", NetErrorCode::NoEliteReset);
-}
-
-void DlgMonsterInfo::onBtnClose() {
-    playSound("sound/snd_btn_02.mp3");
-    close();
 }
 
 } // namespace velmora

@@ -68,7 +68,7 @@ void DlgTowerFailed::refresh() {
 }
 
 void DlgTowerFailed::onBtnContinue() {
-    playSound("sound/snd_btn_02.mp3");
+    playClick();
     if (gCheckMoney(StaticGlobal::shared().dungeon.reborn)) buyLife();
 }
 
@@ -78,7 +78,7 @@ void DlgTowerFailed::onBtnGet() {
 }
 
 void DlgTowerFailed::onBtnCancel() {
-    playSound("sound/snd_btn_02.mp3");
+    playClick();
     if (UserProxy::shared().canLesson(LessonId::kEnhance)) {
         return showAlert({.text = tr("IntensifyGuidTip"),
                           .onlyOneButton = true,
@@ -90,7 +90,7 @@ void DlgTowerFailed::onBtnCancel() {
 }
 
 void DlgTowerFailed::onBtnDoAgain() {
-    playSound("sound/snd_btn_02.mp3");
+    playClick();
     mWayOut = WayOut::SameStage;
     dungeonGiveUp();
 }

@@ -196,7 +196,7 @@ void DlgTowerSuccess::_jumpToPacket() {
 }
 
 void DlgTowerSuccess::onBtnNext() {
-    playSound("sound/snd_btn_02.mp3");
+    playClick();
     if (!leavingChecks()) return;
     close();
     TowerInfo& run = DungeonsProxy::shared().tower;
@@ -219,7 +219,7 @@ void DlgTowerSuccess::onBtnNext() {
 }
 
 void DlgTowerSuccess::onBtnDoAgain() {
-    playSound("sound/snd_btn_02.mp3");
+    playClick();
     if (!leavingChecks()) return;
     close();
     DungeonsProxy::shared().tower.clear();
@@ -228,7 +228,7 @@ void DlgTowerSuccess::onBtnDoAgain() {
 }
 
 void DlgTowerSuccess::onBtnClose() {
-    playSound("sound/snd_btn_02.mp3");
+    playClick();
     close();
     if (StageSummary::openedNextMap(DungeonsProxy::shared().tower)) {
         MainMenu::msCurBtn = static_cast<int>(MainTab::Pve);

@@ -136,7 +136,7 @@ void DlgConversation::_createNew() {
 
 bool DlgConversation::onTouchBegan(const Touch& /*touch*/) {
     if (mAnimating || isClosed()) return true;
-    playSound("sound/snd_btn_02.mp3");
+    playClick();
     if (mShown < std::ssize(mConversation.roles))
         _nextStep();
     else
@@ -217,11 +217,6 @@ void DlgDungeonBox::flyIntoBag(Label& name) {
     mNodeItem->setScale(kDropStartScale);
     mNodeItem->runAction(dropFlight({this, [this] { close(); }}));
     name.runAction(act::sequence(act::delay(0.8f * s), act::hide()));
-}
-
-void DlgDungeonBox::onBtnClose() {
-    playSound("sound/snd_btn_02.mp3");
-    close();
 }
 
 void ViewEquipDialog::bind(layout::Binder& b) {
