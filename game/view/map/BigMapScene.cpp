@@ -10,6 +10,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "game/core/DateText.h"
 #include "game/core/NotificationCenter.h"
 #include "game/core/Prompts.h"
 #include "game/core/Sound.h"
@@ -154,7 +155,7 @@ void BigMapScene::update(float) {
         mNumDaily->setGreen();
 
     static const std::string format = tr("RaidRefreshTime");
-    mRefreshTime->setString(formatText(format, worldmap::countdownText(DungeonsProxy::shared().goblinRefreshTime)));
+    mRefreshTime->setString(formatText(format, countdownText(DungeonsProxy::shared().goblinRefreshTime)));
 }
 
 // The next visit opens where the player left.
