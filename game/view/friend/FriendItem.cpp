@@ -60,6 +60,14 @@ void FriendItem::showWishBtn(bool shown) {
     mBtnWish->setEnabled(shown);
 }
 
+void FriendItem::_onlyWish(int gid) {
+    giveWish(gid);
+}
+
+void FriendItem::_onekeyWish() {
+    giveAllWish();
+}
+
 void FriendItem::showTime(bool shown) {
     mTime->setVisible(shown);
 }
@@ -70,13 +78,11 @@ void FriendItem::onBtnWish() {
     playClick();
     const FriendProxy& friends = FriendProxy::shared();
     const int gid = mInfo.gid;
-    if (!asksToWishAll(static_cast<int>(friends.friends.size()), static_cast<int>(friends.wishGiven.size()))) {
-        giveWish(gid);
-        return;
-    }
+    if (!asksToWishAll(static_cast<int>(friends.friends.size()), static_cast<int>(friends.wishGiven.size())))
+        return _onlyWish(gid);
     showAlert({.text = tr("OnekeyWish"),
-               .onOk = [] { giveAllWish(); },
-               .onCancel = [gid] { giveWish(gid); },
+               .onOk = &FriendItem::_onekeyWish,
+               .onCancel = [gid] { _onlyWish(gid); },
                .okLabel = tr("AllWish"),
                .cancelLabel = tr("OnlyWish"),
                .showClose = true});

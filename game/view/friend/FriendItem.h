@@ -38,6 +38,9 @@ public:
     void showTime(bool shown);
 
     void onBtnWish();
+    // Static, as the alert may answer after a redraw has replaced the row.
+    static void _onlyWish(int gid);
+    static void _onekeyWish();
 
     Label *mName = nullptr, *mLevel = nullptr, *mTime = nullptr;
     UserImage* mAvatar = nullptr;

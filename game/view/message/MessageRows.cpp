@@ -165,13 +165,21 @@ void WishItem::refresh() {
 void WishItem::onBtnAccept() {
     if (dragged()) return;
     const int index = mMessage.index;
-    if (otherWishes(MessageProxy::shared().system, index) == 0) return getWishPoint(index);
+    if (otherWishes(MessageProxy::shared().system, index) == 0) return _onlyCharge(index);
     showAlert({.text = tr("OnekeyCharge"),
-               .onOk = [] { getAllWishPoint(); },
-               .onCancel = [index] { getWishPoint(index); },
+               .onOk = &WishItem::_onekeyCharge,
+               .onCancel = [index] { _onlyCharge(index); },
                .okLabel = tr("AllCharge"),
                .cancelLabel = tr("OnlyCharge"),
                .showClose = true});
+}
+
+void WishItem::_onlyCharge(int index) {
+    getWishPoint(index);
+}
+
+void WishItem::_onekeyCharge() {
+    getAllWishPoint();
 }
 
 void WishItem::onBtnDelect() {

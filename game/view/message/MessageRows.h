@@ -73,6 +73,9 @@ public:
     void refresh() override;
     void onBtnAccept();
     void onBtnDelect();
+    // Static, as the alert may answer after a redraw has replaced the row.
+    static void _onlyCharge(int index);
+    static void _onekeyCharge();
 
     UserImage* mAvatar = nullptr;
     Label *mName = nullptr, *mLevel = nullptr, *mContent = nullptr;
