@@ -78,6 +78,16 @@ TEST_F(TasksTest, GetTaskPaysACompleteTaskOrDropsAnUnfinishedOne) {
     EXPECT_EQ(paid["player"]["info"]["curFinishTaskTimes"][1].asInt(), 1);
 }
 
+// At the last level no task asks for a higher one.
+TEST_F(TasksTest, NoLevelTaskIsOfferedAtTheLastLevel) {
+    control({{"set", {{"level", static_cast<int>(tables().rows("Player", "player").size())}}}});
+    for (int round = 0; round < 20; ++round) {
+        control({{"grant", {{"money", 100}}}});
+        const Json list = call("RefreshTaskList")["player"]["info"]["curTaskList"][1];
+        for (const Json& task : list.elements()) ASSERT_NE(task[0].asInt(), kLevelTask);
+    }
+}
+
 TEST_F(TasksTest, RefreshesAreFreeThenCostGemsAndRefusalsChangeNothing) {
     const Json& settings = tables().row("Task", "refresh");
     control({{"set", {{"money", settings["refreshMoney"].asInt() - 1}}}});

@@ -177,7 +177,13 @@ bool chooseParameters(Context& c, Task& task, Kind kind) {
     case Kind::Technology: above(player.techLevels); return true;
     case Kind::Proficiency: above(player.proficiencyLevels); return true;
     case Kind::Training: above(player.trainValues); return true;
-    case Kind::Level: task.p1 = player.level + c.random.between(1, 2); return true;
+    case Kind::Level: {
+        // Never a level beyond the last.
+        const int top = static_cast<int>(c.tables.rows("Player", "player").size());
+        if (player.level >= top) return false;
+        task.p1 = std::min(top, player.level + c.random.between(1, 2));
+        return true;
+    }
     default: return true;
     }
 }
@@ -313,10 +319,12 @@ Json getTask(Context& c) {
         else
             board.current = {};
     }
-    if (id != kNone) {
+    // The task that reaches the day's limit is paid; the offer then stays where it is.
+    const bool full = c.player.today<Counters>().finished >= settings(c)["finishTimes"].asInt();
+    if (id != kNone && !(full && !reward.isNull())) {
         const auto offer = std::ranges::find(board.offers, id, &Task::id);
         require(offer != board.offers.end(), Error::NotFound);
-        require(c.player.today<Counters>().finished < settings(c)["finishTimes"].asInt(), Error::LimitReached);
+        require(!full, Error::LimitReached);
         board.current = *offer;
         board.offers.erase(offer);
         markReached(c, board.current);
