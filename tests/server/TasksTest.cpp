@@ -78,6 +78,28 @@ TEST_F(TasksTest, GetTaskPaysACompleteTaskOrDropsAnUnfinishedOne) {
     EXPECT_EQ(paid["player"]["info"]["curFinishTaskTimes"][1].asInt(), 1);
 }
 
+// The task that reaches the day's limit is still paid; after it no task is taken.
+TEST_F(TasksTest, TheDailyLimitPaysTheLastTaskAndTakesNoMore) {
+    const int limit = tables().row("Task", "refresh")["finishTimes"].asInt();
+    control({{"set", {{"wishPoint", 100000}}}});
+    for (int finished = 0; finished < limit - 1; ++finished) {
+        dealUntilOffered(kWishTask);
+        call("GetTask", {{"id", kWishTask}});
+        call("FinishTask");
+    }
+    dealUntilOffered(kWishTask);
+    call("GetTask", {{"id", kWishTask}});
+    const Json left = offers();
+    const int other = left[0][0].asInt();
+    const Json paid = call("GetTask", {{"id", other}})["player"]["info"];
+    EXPECT_EQ(paid["curFinishTaskTimes"][1].asInt(), limit);
+    EXPECT_EQ(paid["curTaskInfo"].size(), 0u);
+    EXPECT_EQ(paid["curTaskList"][1][0][0].asInt(), other);
+    EXPECT_EQ(refusal("GetTask", {{"id", other}}), Error::LimitReached);
+    control({{"advance", kDay}});
+    EXPECT_EQ(info()["curFinishTaskTimes"][1].asInt(), 0);
+}
+
 // At the last level no task asks for a higher one.
 TEST_F(TasksTest, NoLevelTaskIsOfferedAtTheLastLevel) {
     control({{"set", {{"level", static_cast<int>(tables().rows("Player", "player").size())}}}});
