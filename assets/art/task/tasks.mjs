@@ -5,13 +5,18 @@ import {
 } from '../kit/index.mjs';
 
 /** A row of a list of tasks: indigo at rest, violet and gold when chosen. */
+/** A picture without transparency stands on the panel's own velvet at its corners. */
+const ground = (width, height) => box(width, height, 0, 0, TONES.indigo[2]);
+
 const taskRow = (width, height, chosen) => [
+  ground(width, height),
   plate(width, height, chosen ? ['#7a5cb8', '#4d3790', '#2a1c5c'] : 'indigo', chosen ? 'gold' : 'bronze', 10),
   chosen ? innerShade(width, height, 4, 8, alpha(TONES.gold[1], 0.45), 6) : [],
 ];
 
 /** The current task's block: stone while it runs, warm gold once it can be collected. */
 const taskBlock = (width, height, material, edge) => [
+  ground(width, height),
   plate(width, height, material, edge, 14),
   innerShade(width, height, 5, 10, alpha(TONES[edge][0], 0.25), 8),
 ];
