@@ -19,6 +19,7 @@
 #include "game/net/raid/RaidCommands.h"
 #include "game/net/task/TaskCommands.h"
 #include "game/view/common/BroadcastView.h"
+#include "game/view/common/LevelUpDialog.h"
 #include "game/view/home/MainMenu.h"
 #include "game/view/prop/PacketScene.h"
 #include "game/view/shop/BuyMoneyDialog.h"
@@ -47,6 +48,7 @@ constexpr std::string_view kObserved[] = {"kVCSellEquip",
                                           "RefreshRaidBoss",
                                           "PopupLoginDialog",
                                           "kVCDlgLevelUpClose",
+                                          "LevelUp",
                                           "GetSelfInfo",
                                           "VRefreshTaskList",
                                           "VBuyMoneySucceedPost",
@@ -123,6 +125,11 @@ struct CommonNotify::Reactions {
     static void loginDialog(CommonNotify& self, const Value&) { self._popupLoginDialog(); }
     static void selfInfo(CommonNotify& self, const Value&) { self._checkTableVersions(); }
     static void taskList(CommonNotify&, const Value&) { getTaskList(); }
+    // A reply raised the level: what the player had before it, beside what they have now.
+    static void levelUp(CommonNotify&, const Value&) {
+        LevelUpDialog::initWithLastVo(UserProxy::shared().savedUser, UserProxy::shared().user);
+        Framework::shared().popup("LevelUpDialog");
+    }
     static void bought(CommonNotify& self, const Value&) { ++self.buySucceedPosted; }
     static void buyFailed(CommonNotify& self, const Value&) { ++self.buyFailedPosted; }
     static void async(CommonNotify& self, const Value&) { self._refreshRemoteFiles(); }
@@ -148,6 +155,7 @@ struct CommonNotify::Reactions {
         {"PopupLoginDialog", loginDialog},
         {"GetSelfInfo", selfInfo},
         {"VRefreshTaskList", taskList},
+        {"LevelUp", levelUp},
         {"VBuyMoneySucceedPost", bought},
         {"VBuyMoneyFailedPost", buyFailed},
         {"Async", async},

@@ -25,6 +25,7 @@
 #include "game/view/common/UserInfo.h"
 #include "game/view/home/MainMenu.h"
 #include "game/view/map/MapRules.h"
+#include "game/view/task/TaskContent.h"
 #include "game/widgets/Badges.h"
 
 namespace velmora {
@@ -80,6 +81,7 @@ void BigMapScene::bind(layout::Binder& b) {
     b.member("mLDaily", mLDaily).text("DailyTask");
     b.member("mUserInfo", mUserInfo);
     b.member("mMainMenu", mMainMenu);
+    b.member("mTaskContent", mTaskContent);
     b.action("onBtnHero", &BigMapScene::onBtnHero);
     b.action("onBtnSpecial", &BigMapScene::onBtnSpecial);
     b.action("onBtnHook", &BigMapScene::onBtnHook);
@@ -115,6 +117,7 @@ void BigMapScene::onLoaded() {
     mBagFull->runAction(act::repeatForever(act::animate(kBagFrameSeconds, frames)));
 
     refresh();
+    mTaskContent->refresh();
     scheduleUpdate();
 }
 

@@ -24,6 +24,7 @@ namespace velmora {
 
 class Count;
 class MainMenu;
+class TaskContent;
 class UserInfo;
 
 // The ground of the map, under its nodes: a tap that does not drag tells the owner, and the scroll view still drags.
@@ -84,6 +85,7 @@ public:
     Label *mLHero = nullptr, *mLSpecial = nullptr, *mLHook = nullptr, *mLWorldBoss = nullptr, *mLDaily = nullptr;
     UserInfo* mUserInfo = nullptr;
     MainMenu* mMainMenu = nullptr;
+    TaskContent* mTaskContent = nullptr;
 
 protected:
     void onCleanup() override;

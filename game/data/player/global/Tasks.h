@@ -18,6 +18,13 @@ struct TaskInfo {
     int flag = 0; // 1 when the server has seen the goal reached
     TaskReward rewards;
     int p1 = 0, p2 = 0; // the kind's parameters
+
+    // The count that the quality asks for; 0 for an id or quality that Task.xml lacks.
+    int getMax() const;
+    // Progress as the panel shows it, and whether the task can be handed in; both by the kind's rule.
+    int getCur() const;
+    bool finish() const;
+    std::string getTaskDesc() const;
 };
 
 // Hours of the server's day: from `start` up to, but without, `end`.
