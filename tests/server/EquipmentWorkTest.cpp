@@ -169,6 +169,17 @@ TEST_F(EquipmentWorkTest, EvolvingNeedsTheTopLevelPaysTheRecipeAndStartsTheEnhan
     EXPECT_EQ(refusal("EvolveEquipage", {{"index", index}}), Error::AtMaximum); // a gold piece evolves twice
 }
 
+// The coins of the recipe are taken before its materials are counted; a short material must give them back.
+TEST_F(EquipmentWorkTest, AnEvolutionShortOfMaterialsTakesNothing) {
+    const int index = grant();
+    enhanceTo(index, 10);
+    control({{"set", {{"coin", 10000000}, {"items", Json::object()}}}});
+    EXPECT_EQ(refusal("EvolveEquipage", {{"index", index}}), Error::Materials);
+    EXPECT_EQ(coin(), 10000000);
+    EXPECT_EQ(piece(index)["2"], 0);
+    EXPECT_EQ(piece(index)["10"], 10);
+}
+
 TEST_F(EquipmentWorkTest, AKitForGemsHoldsAnEvolutionsMaterials) {
     const Json& pack = tables().find("Shop", "saleitem", 6);
     const int before = money();
