@@ -151,6 +151,21 @@ TEST_F(EquipmentWorkTest, ARecastIsAnOfferThatKeepsLockedAffixesUntilSavedAndALo
     EXPECT_EQ(refusal("ResetEquipageExt", {{"index", index}}), Error::NotAllowed); // every affix is locked
 }
 
+// The offer copies the locked affixes as they were; saving it must not undo a refining paid for in the meantime.
+TEST_F(EquipmentWorkTest, SavingARecastKeepsWhatALockedAffixGainedSinceTheOffer) {
+    const int index = grant();
+    const int kept = refinableAffix(index);
+    ASSERT_GE(kept, 0);
+    ASSERT_GT(piece(index)["12"].size(), 1u);
+    call("LockEquipageExt", {{"index", index}, {"ext", kept}, {"state", 1}});
+    call("ResetEquipageExt", {{"index", index}});
+    call("IntensifyEquipageExt", {{"index", index}, {"ext", kept}});
+    const Json refined = piece(index)["12"][kept];
+    ASSERT_EQ(refined[2], 1);
+    EXPECT_EQ(call("ResetEquipageExtSave")["equipage"]["12"][kept], refined);
+    EXPECT_EQ(piece(index)["12"][kept], refined);
+}
+
 TEST_F(EquipmentWorkTest, EvolvingNeedsTheTopLevelPaysTheRecipeAndStartsTheEnhancementAgain) {
     const int index = grant();
     EXPECT_EQ(refusal("EvolveEquipage", {{"index", index}}), Error::NotAllowed);
