@@ -151,6 +151,21 @@ TEST_F(EquipmentWorkTest, ARecastIsAnOfferThatKeepsLockedAffixesUntilSavedAndALo
     EXPECT_EQ(refusal("ResetEquipageExt", {{"index", index}}), Error::NotAllowed); // every affix is locked
 }
 
+// The offer copies the locked affixes as they were; saving it must not undo a refining paid for in the meantime.
+TEST_F(EquipmentWorkTest, SavingARecastKeepsWhatALockedAffixGainedSinceTheOffer) {
+    const int index = grant();
+    const int kept = refinableAffix(index);
+    ASSERT_GE(kept, 0);
+    ASSERT_GT(piece(index)["12"].size(), 1u);
+    call("LockEquipageExt", {{"index", index}, {"ext", kept}, {"state", 1}});
+    call("ResetEquipageExt", {{"index", index}});
+    call("IntensifyEquipageExt", {{"index", index}, {"ext", kept}});
+    const Json refined = piece(index)["12"][kept];
+    ASSERT_EQ(refined[2], 1);
+    EXPECT_EQ(call("ResetEquipageExtSave")["equipage"]["12"][kept], refined);
+    EXPECT_EQ(piece(index)["12"][kept], refined);
+}
+
 TEST_F(EquipmentWorkTest, EvolvingNeedsTheTopLevelPaysTheRecipeAndStartsTheEnhancementAgain) {
     const int index = grant();
     EXPECT_EQ(refusal("EvolveEquipage", {{"index", index}}), Error::NotAllowed);
@@ -167,6 +182,17 @@ TEST_F(EquipmentWorkTest, EvolvingNeedsTheTopLevelPaysTheRecipeAndStartsTheEnhan
     call("EvolveEquipage", {{"index", index}});
     enhanceTo(index, 10);
     EXPECT_EQ(refusal("EvolveEquipage", {{"index", index}}), Error::AtMaximum); // a gold piece evolves twice
+}
+
+// The coins of the recipe are taken before its materials are counted; a short material must give them back.
+TEST_F(EquipmentWorkTest, AnEvolutionShortOfMaterialsTakesNothing) {
+    const int index = grant();
+    enhanceTo(index, 10);
+    control({{"set", {{"coin", 10000000}, {"items", Json::object()}}}});
+    EXPECT_EQ(refusal("EvolveEquipage", {{"index", index}}), Error::Materials);
+    EXPECT_EQ(coin(), 10000000);
+    EXPECT_EQ(piece(index)["2"], 0);
+    EXPECT_EQ(piece(index)["10"], 10);
 }
 
 TEST_F(EquipmentWorkTest, AKitForGemsHoldsAnEvolutionsMaterials) {

@@ -83,7 +83,9 @@ Json saveRecast(Context& c) {
     require(offer.index != 0, Error::NotFound);
     Piece& piece = c.player.piece(offer.index);
     require(piece.affixes.size() == offer.affixes.size(), Error::NotFound);
-    piece.affixes = offer.affixes;
+    // A locked affix stays as the piece has it now: it may have been refined since the offer was made.
+    for (std::size_t i = 0; i < piece.affixes.size(); ++i)
+        if (!piece.affixes[i].locked) piece.affixes[i] = offer.affixes[i];
     offer = {};
     return pieceReply(c, piece);
 }

@@ -7,6 +7,7 @@
 #include "game/core/text/LocalString.h"
 #include "game/data/player/equip/EquipProxy.h"
 #include "game/data/player/user/UserProxy.h"
+#include "game/data/tables/StaticGlobal.h"
 #include "game/data/tables/StaticItem.h"
 #include "game/view/equip/EquipDetail.h"
 #include "game/view/equip/EquipDetailDialog.h"
@@ -194,6 +195,23 @@ TEST_F(EquipDialogsTest, AfterAnEvolutionTheDialogIgnoresItsButtonsForSixSeconds
     EXPECT_FALSE(dialog.isBusy());
     tap(middleOf(*dialog.mBtnClose));
     EXPECT_TRUE(dialog.isClosed());
+}
+
+// While the evolution plays, the operations wait; only a player below refining's opening level still hears why.
+TEST_F(EquipDialogsTest, DuringTheEvolutionMovieOnlyTheRefiningOpeningLevelIsAnswered) {
+    auto& asked = recordScreens();
+    EquipInfo& blade = add(kGoldBlade, 1);
+    EquipDetailDialog& dialog = open<EquipDetailDialog>("EquipDetailDialog", blade);
+    post("EvolveEquipage", blade);
+    asked.clear();
+    for (Button* button :
+         {dialog.mBtnEnhance, dialog.mBtnRecast, dialog.mBtnEvolve, dialog.mBtnRefine, dialog.mBtnSell})
+        tap(middleOf(*button));
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(toasts.empty());
+    UserProxy::shared().user.level = StaticGlobal::shared().open.refine - 1;
+    tap(middleOf(*dialog.mBtnRefine));
+    EXPECT_THAT(asked, testing::ElementsAre("AlertDialog"));
 }
 
 TEST_F(EquipDialogsTest, TheEnhancementKeepsOneBarBlinksWhenCoinsAreShortAndStopsAtTheTop) {
