@@ -136,6 +136,11 @@ void PPieceContent::_fullEvolvedClick(CellEquip& row) {
         mO2GEquipNames[1]->setColor(mO2GAfter->getNameColor());
         mO2GEquipNames[1]->setOutline(nameRim(mO2GAfter->getNameColor()));
         mO2GEquipNames[1]->setVisible(true);
+    } else {
+        // No preview of an earlier choice stays beside a piece that cannot be changed.
+        mO2GEquips[1]->setVisible(false);
+        mO2GEquips[1]->setTouch(false);
+        mO2GEquipNames[1]->setVisible(false);
     }
     _closeFullEvolvedEquipList();
     mBtnBg->setEnabled(false);
