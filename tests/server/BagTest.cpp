@@ -108,6 +108,18 @@ TEST_F(BagTest, ThreeFreePiecesWithAffixesMergeIntoOneOfTheNextQuality) {
     EXPECT_EQ(pieces().size(), 4U);
 }
 
+TEST_F(BagTest, WornAndGemHoldingPiecesAreNotMergedAndTheTopQualityMergesIntoItself) {
+    setPieces(Json::array({piece(1, kHelm), piece(2, kHelm), piece(3, kHelm, {{"worn", true}}),
+                           piece(4, kHelm, {{"gems", Json::array({8101})}}), piece(5, kOrangeHelm),
+                           piece(6, kOrangeHelm), piece(7, kOrangeHelm)}));
+    for (const int taken : {3, 4})
+        EXPECT_EQ(refusal("MakeEquipageQuality", {{"index", Json::array({1, 2, taken})}}), Error::PieceInUse) << taken;
+    EXPECT_EQ(pieces().size(), 7U);
+    const Json made = call("MakeEquipageQuality", {{"index", Json::array({5, 6, 7})}})["equipage"];
+    EXPECT_EQ(made["1"].asInt() / 1000000 % 10, 4);
+    EXPECT_EQ(pieces().size(), 5U);
+}
+
 TEST_F(BagTest, GemsFuseByFoursAndChangeKindForCoins) {
     const Json& prices = tables().row("Global", "gem")["transfer"];
     control({{"set", {{"items", {{"8103", 10}, {"8210", 4}}}, {"coin", 1000}}}});

@@ -17,13 +17,13 @@
 #include "game/net/Checks.h"
 #include "game/net/equip/EquipCommands.h"
 #include "game/net/prop/PropCommands.h"
-#include "game/view/common/AlertGemsDialog.h"
 #include "game/view/common/ItemIcon.h"
 #include "game/view/equip/EquipIcon.h"
 #include "game/view/forge/ForgeLayers.h"
 #include "game/view/forge/PPieceContent.h"
 #include "game/view/prop/CellEquip.h"
 #include "game/view/prop/TableEquip.h"
+#include "game/view/shop/GemBuyPropDialog.h"
 
 namespace velmora {
 namespace {
@@ -136,6 +136,11 @@ void PPieceContent::_fullEvolvedClick(CellEquip& row) {
         mO2GEquipNames[1]->setColor(mO2GAfter->getNameColor());
         mO2GEquipNames[1]->setOutline(nameRim(mO2GAfter->getNameColor()));
         mO2GEquipNames[1]->setVisible(true);
+    } else {
+        // No preview of an earlier choice stays beside a piece that cannot be changed.
+        mO2GEquips[1]->setVisible(false);
+        mO2GEquips[1]->setTouch(false);
+        mO2GEquipNames[1]->setVisible(false);
     }
     _closeFullEvolvedEquipList();
     mBtnBg->setEnabled(false);
@@ -191,14 +196,13 @@ void PPieceContent::onO2GBtnMake() {
 
 void PPieceContent::onO2GBtnFull() {
     playClick();
-    const std::vector<ObjectCount> missing = forge::shortfall(_suitNeeds(), held);
+    const std::vector<ObjectCount> needs = _suitNeeds();
+    const std::vector<ObjectCount> missing = forge::shortfall(needs, held);
     if (!mO2GAfter || missing.empty()) return;
-    std::string list;
-    for (const ObjectCount& item : missing)
-        list += fmt::format("{}{} x{}", list.empty() ? "" : ", ", xmlPropInfo::getName(item.id), item.count);
-    AlertGemsDialog::initContent(tr("O2GBuyItemTitle"), list, MoneyType::Gem, {this, &PPieceContent::_O2GBuyItem},
-                                 tr("Purchase"), forge::shortfallCost(missing, shopPrice));
-    Framework::shared().popup("AlertGemsDialog");
+    // The offer lists the whole recipe, each material with what it still lacks, at the price of the shortfall.
+    GemBuyPropDialog::initContent(tr("O2GBuyItemTitle"), MoneyType::Gem, forge::shortfallCost(missing, shopPrice),
+                                  needs, {this, &PPieceContent::_O2GBuyItem});
+    Framework::shared().popup("GemBuyPropDialog");
 }
 
 void PPieceContent::_O2GBuyItem() {

@@ -9,7 +9,9 @@
 #include "game/data/player/global/GlobalProxy.h"
 #include "game/data/player/prop/PropProxy.h"
 #include "game/data/player/user/UserProxy.h"
+#include "game/data/tables/StaticGlobal.h"
 #include "game/view/common/ItemIcon.h"
+#include "game/view/equip/EquipIcon.h"
 #include "game/view/forge/PPieceContent.h"
 #include "game/view/prop/CellEquip.h"
 #include "game/view/prop/PEquipContent.h"
@@ -195,6 +197,39 @@ TEST_F(PacketSceneTest, AfterASuitChangeNeitherMakeNorPurchaseActs) {
     EXPECT_FALSE(forge.mO2GBtnMake->isEnabled());
     EXPECT_FALSE(forge.getSuitPreview());
     EXPECT_EQ(forge.mO2GCoin->getString(), "0");
+    GlobalProxy::shared().o2genable = false;
+}
+
+TEST_F(PacketSceneTest, APieceWithoutASuitRowLeavesNoFormerPreviewAndNothingToBuyOrMake) {
+    GlobalProxy::shared().o2genable = true;
+    add({.id = 40, .templateId = kOrangeHelm, .mainValue = 2000, .enhanceLevel = 10, .evolveLevel = 3});
+    PPieceContent::msExpandType = ForgeSection::Gem;
+    auto& forge = openTab<PPieceContent>(PacketTab::Forge);
+    tap(middleOf(*treeRow(forge, tr("Composite"))->getButton()));
+    forge.onTree(*treeRow(forge, tr("ToPowerSuit")));
+    const auto choose = [&] {
+        forge.onO2GBtnSelect();
+        ASSERT_NE(forge.getSuitList(), nullptr);
+        CellEquip* row = rowFor(*forge.getSuitList(), 40);
+        ASSERT_NE(row, nullptr);
+        tick(*row);
+    };
+    choose();
+    ASSERT_TRUE(forge.getSuitPreview());
+    EXPECT_TRUE(forge.mO2GEquips[1]->isVisible());
+
+    auto& rows = StaticGlobal::shared().orangeToGreen;
+    auto saved = rows.extract(forge::suitRowKey(kOrangeHelm));
+    ASSERT_FALSE(saved.empty());
+    choose();
+    EXPECT_FALSE(forge.getSuitPreview());
+    EXPECT_TRUE(forge.mO2GEquips[0]->isVisible());
+    EXPECT_FALSE(forge.mO2GEquips[1]->isVisible());
+    EXPECT_FALSE(forge.mO2GEquipNames[1]->isVisible());
+    EXPECT_FALSE(forge.mO2GBtnFull->isEnabled());
+    EXPECT_FALSE(forge.mO2GBtnMake->isEnabled());
+    EXPECT_EQ(forge.mO2GCoin->getString(), "0");
+    rows.insert(std::move(saved));
     GlobalProxy::shared().o2genable = false;
 }
 
