@@ -6,6 +6,7 @@
 #include "game/core/platform/Bridge.h"
 #include "game/data/player/challenge/ChallengeProxy.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
+#include "game/net/dungeon/DungeonCommands.h"
 #include "game/data/player/equip/EquipProxy.h"
 #include "game/data/player/global/GlobalProxy.h"
 #include "game/data/player/prop/PropProxy.h"
@@ -126,6 +127,7 @@ void readLists(const Json& info) {
     _readWishPoint(info);
     _readGuide(info["guideID"]);
     _readLevelReward(info["levelReward"]);
+    if (info["dungeonReward"].isArray()) net::_readDungeonReward(info["dungeonReward"]);
     net::_readPropList(info["propList"]);
     _readTaskList(info);
     _readDailyTask(info["dailyTask"]);
