@@ -98,7 +98,10 @@ TEST_F(GiftsTest, TheLoginCalendarPaysOnceADayAndWraps) {
     EXPECT_EQ(claimed["player"]["info"]["coin"].asInt(), coins + 3000);
     EXPECT_EQ(claimed["player"]["info"]["loginRewardSts"].asInt(), 0);
     EXPECT_EQ(refusal("GetLoginReward2", {{"id", 1}}), Error::AlreadyClaimed);
-    for (int day = 2; day <= 7; ++day) {
+    control({{"advance", kDay}});
+    const int gems = player()["money"].asInt();
+    EXPECT_EQ(call("GetLoginReward2", {{"id", 2}})["player"]["info"]["money"].asInt(), gems + 20);
+    for (int day = 3; day <= 7; ++day) {
         control({{"advance", kDay}});
         EXPECT_EQ(info()["loginDays"].asInt(), day);
     }

@@ -48,11 +48,16 @@ Sprite* addPrize(Node& cells, const xmlLoginReward& row, Vec2 at) {
     };
     switch (row.type) {
     case LoginRewardType::Coin:
-        addLabel(cells, gTQCommaPrint(row.num), kAmountFontSize, at - Vec2{0, C::kAmountDrop});
-        return picture("choujiang_tongbi03.png", at);
-    case LoginRewardType::Money:
-        addLabel(cells, gTQCommaPrint(row.num), kAmountFontSize, at - Vec2{0, C::kAmountDrop});
-        return picture(row.day == 2 ? "choujiang_baoshi01.png" : "choujiang_baoshi03.png", at);
+    case LoginRewardType::Money: {
+        const bool coins = row.type == LoginRewardType::Coin;
+        Sprite* prize = picture(coins              ? "choujiang_tongbi03.png"
+                                : row.day == 2 ? "choujiang_baoshi01.png"
+                                               : "choujiang_baoshi03.png",
+                                at);
+        addLabel(cells, gTQCommaPrint(row.num), kAmountFontSize, at - Vec2{0, C::kAmountDrop})
+            ->setOutline(Color{20, 13, 36});
+        return prize;
+    }
     case LoginRewardType::Equip: {
         Sprite* piece = picture("equip_bg_orange.jpg", at - Vec2{C::kPieceShift, 0});
         piece->setScale(C::kPieceScale);

@@ -44,18 +44,20 @@ int bundleSize(int shopPrice) {
     return shopPrice <= 5 ? 5 : shopPrice <= 20 ? 2 : 1;
 }
 
+/// The dealer's dice are the list's own, so that a new list leaves every other roll of the player as it was.
 void deal(Context& c, ItemShop& shop) {
+    Random dice(static_cast<std::uint64_t>(c.player.gid), static_cast<std::uint64_t>(c.now.seconds));
     std::vector<const Json*> goods;
     for (const Json& row : c.tables.rows("Prop", "properties"))
         if (row["shop"].asInt() > 0 && row["id"].asInt() != kNotSold) goods.push_back(&row);
     shop.offers.clear();
     for (int i = 0; i < kOffers && !goods.empty(); ++i) {
-        const Json& row = *c.random.pick(goods);
+        const Json& row = *dice.pick(goods);
         const int price = row["shop"].asInt(), size = bundleSize(price);
         shop.offers.push_back({.slot = fmt::format("s{:02d}", i + 1),
                                .id = ++shop.lastId,
-                               .count = c.random.between(1, 3),
-                               .costType = c.random.chance(50) ? kCoins : kGems,
+                               .count = dice.between(1, 3),
+                               .costType = dice.chance(50) ? kCoins : kGems,
                                .coins = Int{price} * size * kCoinsPerShopPrice,
                                .gems = Int{price} * size,
                                .item = row["id"].asInt(),
