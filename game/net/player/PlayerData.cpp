@@ -6,7 +6,6 @@
 #include "game/core/platform/Bridge.h"
 #include "game/data/player/challenge/ChallengeProxy.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
-#include "game/net/dungeon/DungeonCommands.h"
 #include "game/data/player/equip/EquipProxy.h"
 #include "game/data/player/global/GlobalProxy.h"
 #include "game/data/player/prop/PropProxy.h"
@@ -21,6 +20,7 @@
 #include "game/net/Purchases.h"
 #include "game/net/Replies.h"
 #include "game/net/WireReaders.h"
+#include "game/net/dungeon/DungeonCommands.h"
 #include "game/net/player/Sync.h"
 #include "game/net/wire/Wire.h"
 

@@ -66,8 +66,8 @@ void LevelGiftItem::refresh(const xmlLevelGift& gift) {
 void StageAwardItem::refresh(const reward::StageAwardRow& row) {
     const int map = row.award.id / kStageIdsPerMap;
     setClaimable(row.kind == reward::AwardKind::Claimable);
-    mDesc->setString(tr("StageFinishDesc", map, DungeonsProxy::getNodeName(map),
-                        reward::giftText(row.award.coin, row.award.money)));
+    mDesc->setString(
+        tr("StageFinishDesc", map, DungeonsProxy::getNodeName(map), reward::giftText(row.award.coin, row.award.money)));
 }
 
 GiftTable::GiftTable(Source source) {
@@ -123,15 +123,14 @@ void LevelGiftContent::refresh() {
     for (const auto& [level, gift] : StaticGlobal::shared().levelGifts)
         if (!UserProxy::shared().hasDraw(level)) mGifts.push_back(gift);
     if (mTable) mTable->removeFromParent();
-    mTable = addChild(make<GiftTable>(GiftTable::Source{
-                          .count = [this] { return static_cast<int>(mGifts.size()); },
-                          .makeRow = [] { return layout::create<LevelGiftItem>().as<GiftRow>(); },
-                          .fillRow = {this, [this](GiftRow& row, int i) {
-                                          dynamic_cast<LevelGiftItem&>(row).refresh(mGifts.at(i));
-                                      }},
-                          .touched = {this, &LevelGiftContent::_touched},
-                      }),
-                      kListZ);
+    mTable = addChild(
+        make<GiftTable>(GiftTable::Source{
+            .count = [this] { return static_cast<int>(mGifts.size()); },
+            .makeRow = [] { return layout::create<LevelGiftItem>().as<GiftRow>(); },
+            .fillRow = {this, [this](GiftRow& row, int i) { dynamic_cast<LevelGiftItem&>(row).refresh(mGifts.at(i)); }},
+            .touched = {this, &LevelGiftContent::_touched},
+        }),
+        kListZ);
 }
 
 void LevelGiftContent::_touched(GiftRow& row, int index) {
@@ -152,15 +151,15 @@ void OtherAwardContent::refresh() {
     mAwards = reward::stageAwardRows(StaticGlobal::shared().dungeonRewards, dungeons.dungeonRewards,
                                      dungeons.dungeonMax, dungeons.getNextDungeonReward() == -1);
     if (mTable) mTable->removeFromParent();
-    mTable = addChild(make<GiftTable>(GiftTable::Source{
-                          .count = [this] { return static_cast<int>(mAwards.size()); },
-                          .makeRow = [] { return layout::create<StageAwardItem>().as<GiftRow>(); },
-                          .fillRow = {this, [this](GiftRow& row, int i) {
-                                          dynamic_cast<StageAwardItem&>(row).refresh(mAwards.at(i));
-                                      }},
-                          .touched = {this, &OtherAwardContent::_touched},
-                      }),
-                      kListZ);
+    mTable =
+        addChild(make<GiftTable>(GiftTable::Source{
+                     .count = [this] { return static_cast<int>(mAwards.size()); },
+                     .makeRow = [] { return layout::create<StageAwardItem>().as<GiftRow>(); },
+                     .fillRow = {this, [this](GiftRow& row,
+                                              int i) { dynamic_cast<StageAwardItem&>(row).refresh(mAwards.at(i)); }},
+                     .touched = {this, &OtherAwardContent::_touched},
+                 }),
+                 kListZ);
 }
 
 void OtherAwardContent::_touched(GiftRow& row, int index) {

@@ -50,7 +50,7 @@ Sprite* addPrize(Node& cells, const xmlLoginReward& row, Vec2 at) {
     case LoginRewardType::Coin:
     case LoginRewardType::Money: {
         const bool coins = row.type == LoginRewardType::Coin;
-        Sprite* prize = picture(coins              ? "choujiang_tongbi03.png"
+        Sprite* prize = picture(coins          ? "choujiang_tongbi03.png"
                                 : row.day == 2 ? "choujiang_baoshi01.png"
                                                : "choujiang_baoshi03.png",
                                 at);
@@ -89,7 +89,9 @@ void LoginRewardContent::bind(layout::Binder& b) {
 }
 
 void LoginRewardContent::onLoaded() {
-    observe(this, {"GetLoginReward2"}, [this] { scheduleOnce("claimed", kClaimDelay, {this, [this](float) { _claimed(); }}); });
+    observe(this, {"GetLoginReward2"}, [this] {
+        scheduleOnce("claimed", kClaimDelay, {this, [this](float) { _claimed(); }});
+    });
     mCells = addChild(make<Node>());
     mBlueLight->setScale(kBlueLightScale);
     refresh();
@@ -110,7 +112,8 @@ void LoginRewardContent::refresh() {
     Vec2 nextAt;
     for (int i = 0; i < std::ssize(window); ++i) {
         const xmlLoginReward& row = window[i];
-        const Vec2 at{kFirstX + static_cast<float>(i % 3) * kColumnStep, kFirstY - static_cast<float>(i / 3) * kRowStep};
+        const Vec2 at{kFirstX + static_cast<float>(i % 3) * kColumnStep,
+                      kFirstY - static_cast<float>(i / 3) * kRowStep};
         addLabel(*mCells, tr(row.day > 1 ? "lr_1" : "lr_2", row.day), kDayFontSize, at + Vec2{0, kDayLabelRise});
         Sprite* prize = addPrize(*mCells, row, at);
         if (i == card.claimable) {
@@ -148,8 +151,8 @@ void LoginRewardContent::refresh() {
     mLight->setVisible(false);
     mBlueLight->setVisible(!window.empty());
     mBlueLight->setPosition(nextAt);
-    mBlueLight->runAction(repeatForever(
-        sequence(scaleTo(kTurnTime, kBlueLightLow), scaleTo(kTurnTime, kBlueLightScale))));
+    mBlueLight->runAction(
+        repeatForever(sequence(scaleTo(kTurnTime, kBlueLightLow), scaleTo(kTurnTime, kBlueLightScale))));
     switch (msCloseState) {
     case LoginCloseState::Close:
         mBtnClose->setVisible(true);

@@ -25,8 +25,7 @@ std::vector<xmlLoginReward> loginWindow(const std::map<int, xmlLoginReward>& tab
 LoginCard loginCard(const std::vector<xmlLoginReward>& window, int loginDays, bool canClaim) {
     LoginCard card;
     if (window.empty()) return card;
-    const auto [smallest, largest] =
-        std::ranges::minmax(window, {}, [](const xmlLoginReward& row) { return row.day; });
+    const auto [smallest, largest] = std::ranges::minmax(window, {}, [](const xmlLoginReward& row) { return row.day; });
     // On the window's last day the line counts to its smallest day, as the card has always shown it.
     if (loginDays == largest.day) card.daysToNext = smallest.day;
     for (int i = 0; i < std::ssize(window); ++i) {

@@ -17,9 +17,9 @@ std::vector<xmlLoginReward> loginWindow(const std::map<int, xmlLoginReward>& tab
 
 // What the card shows of a window.
 struct LoginCard {
-    int claimable = -1;             // the place in the window of today's prize, while it can be claimed
-    int daysToNext = -1;            // -1 when none is ahead
-    std::optional<int> nextAt;      // the place of the next prize
+    int claimable = -1;        // the place in the window of today's prize, while it can be claimed
+    int daysToNext = -1;       // -1 when none is ahead
+    std::optional<int> nextAt; // the place of the next prize
 };
 LoginCard loginCard(const std::vector<xmlLoginReward>& window, int loginDays, bool canClaim);
 

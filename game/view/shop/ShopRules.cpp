@@ -47,7 +47,7 @@ const ShopBuyItemInfo* sameOffer(const std::vector<ShopBuyItemInfo>& list, const
     for (const ShopBuyItemInfo& now : list)
         if (now.id == offer.id)
             return now.costType == offer.costType && now.getCurCost() == offer.getCurCost() && now.count > 0 ? &now
-                                                                                                              : nullptr;
+                                                                                                             : nullptr;
     return nullptr;
 }
 

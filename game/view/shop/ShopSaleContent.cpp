@@ -32,9 +32,30 @@ struct SkinRow {
 
 // Quality, level and evolve step.
 constexpr SkinRow kSkins[] = {
-    {{262, 57}, {255, 200, 120}, 24, "tree_bg_n_0.png", "tree_bg_n_0.png", "tree_icon_n_0.png", "tree_icon_d_0.png", -30},
-    {{440, 50}, {255, 255, 255}, 20, "tree_bg_n_1.png", "tree_bg_d_1.png", "tree_icon_d_1.png", "tree_icon_d_1.png", 10},
-    {{410, 50}, {255, 255, 255}, 20, "tree_bg_n_1.png", "tree_bg_d_1.png", "tree_icon_d_2.png", "tree_icon_d_2.png", 10},
+    {{262, 57},
+     {255, 200, 120},
+     24,
+     "tree_bg_n_0.png",
+     "tree_bg_n_0.png",
+     "tree_icon_n_0.png",
+     "tree_icon_d_0.png",
+     -30},
+    {{440, 50},
+     {255, 255, 255},
+     20,
+     "tree_bg_n_1.png",
+     "tree_bg_d_1.png",
+     "tree_icon_d_1.png",
+     "tree_icon_d_1.png",
+     10},
+    {{410, 50},
+     {255, 255, 255},
+     20,
+     "tree_bg_n_1.png",
+     "tree_bg_d_1.png",
+     "tree_icon_d_2.png",
+     "tree_icon_d_2.png",
+     10},
 };
 
 struct QualityBranch {
@@ -122,9 +143,9 @@ void ShopSaleContent::_createTree() {
 
 void ShopSaleContent::_hideDetails() {
     mNodeMat->removeAllChildren();
-    for (Node* node : {static_cast<Node*>(mName), static_cast<Node*>(mDesc), static_cast<Node*>(mSale),
-                       static_cast<Node*>(mBtnBuy), static_cast<Node*>(mMoney), static_cast<Node*>(mImgBg),
-                       static_cast<Node*>(mImgIcon)})
+    for (Node* node :
+         {static_cast<Node*>(mName), static_cast<Node*>(mDesc), static_cast<Node*>(mSale), static_cast<Node*>(mBtnBuy),
+          static_cast<Node*>(mMoney), static_cast<Node*>(mImgBg), static_cast<Node*>(mImgIcon)})
         node->setVisible(false);
 }
 

@@ -1,5 +1,5 @@
-#include "game/view/reward/RewardRules.h"
 #include "game/view/shop/ShopRules.h"
+#include "game/view/reward/RewardRules.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -41,8 +41,8 @@ TEST(ShopRulesTest, LeavesOfTheSaleTreeNameTheirPacks) {
         const char* path;
         int offer;
     } cases[] = {
-        {"0_0_1_0_2_1", 2},  {"0_0_1_1_2_0", 2},  {"0_0_1_5_2_1", 7},  {"0_1_1_2_2_1", 13}, {"0_1_1_3_2_0", 13},
-        {"0_1_1_0_2_0", 8},  {"0_1_1_3_2_2", 15}, {"0_2_1_8", 24},     {"0_2_1_0", 16},
+        {"0_0_1_0_2_1", 2}, {"0_0_1_1_2_0", 2},  {"0_0_1_5_2_1", 7}, {"0_1_1_2_2_1", 13}, {"0_1_1_3_2_0", 13},
+        {"0_1_1_0_2_0", 8}, {"0_1_1_3_2_2", 15}, {"0_2_1_8", 24},    {"0_2_1_0", 16},
     };
     for (const auto& [path, id] : cases) {
         const auto leaf = shop::saleLeaf(path);
@@ -99,8 +99,9 @@ TEST(StageAwardsTest, PassedMapsAreClaimableAndTheRestFromTheCurrentStageAreAhea
     const auto rows = reward::stageAwardRows(awards, {110}, 305, false);
     std::vector<std::pair<int, reward::AwardKind>> seen;
     for (const auto& row : rows) seen.emplace_back(row.award.id, row.kind);
-    EXPECT_THAT(seen, ElementsAre(std::pair{210, reward::AwardKind::Claimable}, std::pair{310, reward::AwardKind::NotReached},
-                                  std::pair{410, reward::AwardKind::NotReached}));
+    EXPECT_THAT(seen,
+                ElementsAre(std::pair{210, reward::AwardKind::Claimable}, std::pair{310, reward::AwardKind::NotReached},
+                            std::pair{410, reward::AwardKind::NotReached}));
     EXPECT_EQ(reward::stageAwardRows(awards, {}, 501, true).size(), 4u);
 }
 
