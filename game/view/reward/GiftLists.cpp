@@ -63,7 +63,7 @@ void LevelGiftItem::refresh(const xmlLevelGift& gift) {
     mDesc->setString(tr("LevelRewardDesc", gift.id, reward::giftText(gift.coin, gift.money)));
 }
 
-void StageAwardItem::refresh(const reward::StageAwardRow& row) {
+void StageAwardItem::refresh(const reward::OtherAwardInfo& row) {
     const int map = row.award.id / kStageIdsPerMap;
     setClaimable(row.kind == reward::AwardKind::Claimable);
     mDesc->setString(
@@ -124,7 +124,7 @@ void LevelGiftContent::refresh() {
         if (!UserProxy::shared().hasDraw(level)) mGifts.push_back(gift);
     if (mTable) mTable->removeFromParent();
     mTable = addChild(
-        make<GiftTable>(GiftTable::Source{
+        make<TableLevelGift>(TableLevelGift::Source{
             .count = [this] { return static_cast<int>(mGifts.size()); },
             .makeRow = [] { return layout::create<LevelGiftItem>().as<GiftRow>(); },
             .fillRow = {this, [this](GiftRow& row, int i) { dynamic_cast<LevelGiftItem&>(row).refresh(mGifts.at(i)); }},
@@ -152,7 +152,7 @@ void OtherAwardContent::refresh() {
                                      dungeons.dungeonMax, dungeons.getNextDungeonReward() == -1);
     if (mTable) mTable->removeFromParent();
     mTable =
-        addChild(make<GiftTable>(GiftTable::Source{
+        addChild(make<TableOtherAward>(TableOtherAward::Source{
                      .count = [this] { return static_cast<int>(mAwards.size()); },
                      .makeRow = [] { return layout::create<StageAwardItem>().as<GiftRow>(); },
                      .fillRow = {this, [this](GiftRow& row,

@@ -39,7 +39,7 @@ public:
 
 class StageAwardItem : public GiftRow {
 public:
-    void refresh(const reward::StageAwardRow& row);
+    void refresh(const reward::OtherAwardInfo& row);
 };
 
 // The list's table: 611 × 110 rows in a view of 640 × 602 that grows with a taller screen.
@@ -60,6 +60,10 @@ private:
     ListView* mView = nullptr;
 };
 
+// The level gifts' table and the stage awards' table are the same table with other rows.
+using TableLevelGift = GiftTable;
+using TableOtherAward = GiftTable;
+
 class LevelGiftContent : public Node {
 public:
     static Ref<LevelGiftContent> create();
@@ -67,13 +71,13 @@ public:
     void refresh();
 
     const std::vector<xmlLevelGift>& gifts() const { return mGifts; }
-    GiftTable* table() const { return mTable; }
+    TableLevelGift* table() const { return mTable; }
 
 private:
     void _touched(GiftRow& row, int index);
 
     std::vector<xmlLevelGift> mGifts;
-    GiftTable* mTable = nullptr;
+    TableLevelGift* mTable = nullptr;
 };
 
 class OtherAwardContent : public Node {
@@ -82,14 +86,14 @@ public:
     OtherAwardContent();
     void refresh();
 
-    const std::vector<reward::StageAwardRow>& awards() const { return mAwards; }
-    GiftTable* table() const { return mTable; }
+    const std::vector<reward::OtherAwardInfo>& awards() const { return mAwards; }
+    TableOtherAward* table() const { return mTable; }
 
 private:
     void _touched(GiftRow& row, int index);
 
-    std::vector<reward::StageAwardRow> mAwards;
-    GiftTable* mTable = nullptr;
+    std::vector<reward::OtherAwardInfo> mAwards;
+    TableOtherAward* mTable = nullptr;
 };
 
 } // namespace velmora

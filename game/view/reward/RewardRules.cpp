@@ -39,9 +39,9 @@ LoginCard loginCard(const std::vector<xmlLoginReward>& window, int loginDays, bo
     return card;
 }
 
-std::vector<StageAwardRow> stageAwardRows(const std::map<int, xmlStageFinshReward>& awards,
-                                          const std::vector<int>& claimed, int dungeonMax, bool worldFinished) {
-    std::vector<StageAwardRow> rows;
+std::vector<OtherAwardInfo> stageAwardRows(const std::map<int, xmlStageFinshReward>& awards,
+                                           const std::vector<int>& claimed, int dungeonMax, bool worldFinished) {
+    std::vector<OtherAwardInfo> rows;
     const int firstNotDue = dungeonMax / kStagesPerMap * kStagesPerMap + kAwardStage;
     for (const auto& [id, award] : awards) {
         if (id >= firstNotDue) break;

@@ -24,13 +24,13 @@ struct LoginCard {
 LoginCard loginCard(const std::vector<xmlLoginReward>& window, int loginDays, bool canClaim);
 
 enum class AwardKind { Claimable = 0, NotReached = 1 };
-struct StageAwardRow {
+struct OtherAwardInfo {
     AwardKind kind;
     xmlStageFinshReward award; // a copy, so that a row outlives a reload of the tables
 };
 // First the unclaimed awards of the maps passed, then, unless the world is finished, those from the current stage on.
-std::vector<StageAwardRow> stageAwardRows(const std::map<int, xmlStageFinshReward>& awards,
-                                          const std::vector<int>& claimed, int dungeonMax, bool worldFinished);
+std::vector<OtherAwardInfo> stageAwardRows(const std::map<int, xmlStageFinshReward>& awards,
+                                           const std::vector<int>& claimed, int dungeonMax, bool worldFinished);
 
 // "1,000 Coins, 20 Gems", or one of the two.
 std::string giftText(int coins, int gems);
