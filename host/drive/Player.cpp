@@ -13,6 +13,12 @@ const std::map<std::string, const char*> kWayIn{
     {"LoginScene", "onBtnEnter"},     {"DlgNotice", "onBtnClose"},    {"LoginRewardDialog", "onBtnClose"},
     {"ActivityDialog", "onBtnClose"}, {"CaptionDialog", "onBtnSkip"}, {"GenderScene", "onBtnEnter"},
 };
+// What the login reward's claim opens over it, and how each is closed.
+const std::map<std::string, const char*> kAfterLoginReward{
+    {"AlertDialog", "onOkBtnClick"},
+    {"AwardEquipDialog", "onCloseBtnClick"},
+};
+constexpr const char* kLoginReward = "LoginRewardDialog";
 constexpr const char* kWorldMap = "BigMapScene";
 // `until -`: whatever the state, once no dialog is open.
 constexpr std::string_view kNoDialog = "-";
@@ -102,6 +108,12 @@ void waitForScreen(Game& game, const std::string& name, double seconds) {
     }
 }
 
+// Whether the top dialog lies right over the login reward.
+bool isOverLoginReward(const Json& status) {
+    const Json::Array& dialogs = status["dialogs"].elements();
+    return dialogs.size() >= 2 && dialogs[dialogs.size() - 2].asString() == kLoginReward;
+}
+
 void enterGame(Game& game) {
     // Until the world map is built, the way in ends where the loader hands over to it.
     const Json built = game.ask("screens")["built"];
@@ -115,8 +127,12 @@ void enterGame(Game& game) {
         if (topScreen(status) == kWorldMap) return;
         if (!hasWorldMap && status["entered"].asBool() && status["dialogs"].elements().empty()) return;
         const auto way = kWayIn.find(topScreen(status));
+        const auto afterClaim = kAfterLoginReward.find(topScreen(status));
         try {
-            if (way != kWayIn.end()) tapTarget(game, {{"name", way->second}});
+            if (way != kWayIn.end())
+                tapTarget(game, {{"name", way->second}});
+            else if (afterClaim != kAfterLoginReward.end() && isOverLoginReward(status))
+                tapTarget(game, {{"name", afterClaim->second}});
         } catch (const CommandError& miss) {
             lastMiss = fmt::format(" (the last tap that failed: {})", miss.what()); // the screen may not be ready yet
         }

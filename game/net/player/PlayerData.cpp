@@ -20,6 +20,7 @@
 #include "game/net/Purchases.h"
 #include "game/net/Replies.h"
 #include "game/net/WireReaders.h"
+#include "game/net/dungeon/DungeonCommands.h"
 #include "game/net/player/Sync.h"
 #include "game/net/wire/Wire.h"
 
@@ -126,6 +127,7 @@ void readLists(const Json& info) {
     _readWishPoint(info);
     _readGuide(info["guideID"]);
     _readLevelReward(info["levelReward"]);
+    if (info["dungeonReward"].isArray()) net::_readDungeonReward(info["dungeonReward"]);
     net::_readPropList(info["propList"]);
     _readTaskList(info);
     _readDailyTask(info["dailyTask"]);

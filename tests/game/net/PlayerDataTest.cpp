@@ -268,6 +268,19 @@ TEST_F(PlayerData, TheStoreIsAskedForThePacksThatCanStillBeBought) {
     EXPECT_THAT(callTexts, testing::Contains(R"({"function":"gpUpdateSkuDetails","skus":"[\"gems.b\",\"gems.c\"]"})"));
 }
 
+// The map awards already claimed come back with the player, so that none of them is offered again after a login.
+TEST_F(PlayerData, TheClaimedMapAwardsComeWithThePlayer) {
+    DungeonsProxy::shared().dungeonRewards = {};
+    Json data = samplePlayerData();
+    Json player = data["player"];
+    Json info = player["info"];
+    info.set("dungeonReward", Json::array({110, 210}));
+    player.set("info", info);
+    data.set("player", player);
+    answer("GetSelfInfo", data);
+    EXPECT_THAT(DungeonsProxy::shared().dungeonRewards, testing::ElementsAre(110, 210));
+}
+
 TEST_F(PlayerData, TheNewcomersDaysEndAfterThreeDays) {
     Json data = samplePlayerData();
     data.set("player", Json(data["player"])).set("base", Json{{"createTime", kNoon - 259200}});
