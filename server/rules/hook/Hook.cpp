@@ -71,8 +71,8 @@ void putInBag(HookState& hook, const HookFind& find) {
 }
 
 Json findJson(const HookFind& find, bool inBag) {
-    const Json payload = find.kind == HookFindKind::Piece ? pieceJson(find.piece)
-                                                          : Json::array({find.item, find.count});
+    const Json payload =
+        find.kind == HookFindKind::Piece ? pieceJson(find.piece) : Json::array({find.item, find.count});
     return Json::array({find.time, find.kind, find.text, payload, find.bag, int{inBag}});
 }
 

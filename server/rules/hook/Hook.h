@@ -32,10 +32,10 @@ struct HookPouch {
 
 struct HookState {
     static constexpr auto kKey = "hook";
-    int capacity = 0;   ///< 0 until the feature opens.
-    Int luckyEnd = 0;   ///< Finds before this go into the lucky bag.
-    Int drawnUntil = 0; ///< The time of the last find drawn.
-    int lastIndex = 0;  ///< Pieces in the bags have numbers of their own.
+    int capacity = 0;             ///< 0 until the feature opens.
+    Int luckyEnd = 0;             ///< Finds before this go into the lucky bag.
+    Int drawnUntil = 0;           ///< The time of the last find drawn.
+    int lastIndex = 0;            ///< Pieces in the bags have numbers of their own.
     std::vector<HookFind> ahead;  ///< Not yet due, in time order.
     std::vector<HookFind> recent; ///< The last ones that came due, oldest first.
     HookPouch normal, lucky;

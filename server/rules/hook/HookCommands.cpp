@@ -42,8 +42,8 @@ Json extend(Context& c) {
     HookState& hook = openHook(c);
     const Json& prices = settings(c)["extend"];
     require(hook.capacity + times * kHookPlacesPerExtension <= settings(c)["bagMax"].asInt(), Error::AtMaximum);
-    const Int one = Int{hook.capacity - kFirstHookCapacity} / kHookPlacesPerExtension * prices[1].asInt() +
-                    prices[0].asInt();
+    const Int one =
+        Int{hook.capacity - kFirstHookCapacity} / kHookPlacesPerExtension * prices[1].asInt() + prices[0].asInt();
     pay(c, Currency::Gems, times == 1 ? one : 9 * one);
     hook.capacity += times * kHookPlacesPerExtension;
     return pluginReply(c);
