@@ -112,7 +112,8 @@ TEST_F(WorldBossTest, TheFinishedRankingPaysItsPlacesOnce) {
     EXPECT_EQ(player()["wbCoin"], medals + kRankingPoints[place]);
     // The next boss's ranking starts without real players.
     control({{"advance", 5 * kHour}});
-    for (const Json& row : boss()["worldBossRank"].elements()) EXPECT_NE(row["gid"], mGid);
+    const Json next = boss();
+    for (const Json& row : next["worldBossRank"].elements()) EXPECT_NE(row["gid"], mGid);
 }
 
 } // namespace server
