@@ -42,6 +42,18 @@ int enhanceChance(const TableFiles& tables, const Piece& piece, int vipBonus) {
     return static_cast<int>(std::max<Int>(chance, kLowestChance));
 }
 
+int sellCoins(const TableFiles& tables, const Piece& piece) {
+    constexpr double kSellMarkup = 1.4;
+    const Int worth = tables.find("Equipage", "properties", piece.templateId)["s"].asInt64();
+    const Int evolved = piece.evolveLevel * factor(tables, kEvolveFactor);
+    const float invested =
+        piece.enhanceLevel > 0
+            ? static_cast<float>(worth) *
+                  (static_cast<float>(factor(tables, piece.enhanceLevel - 1) + evolved) / 100.0f)
+            : static_cast<float>(static_cast<long double>(worth) * static_cast<long double>(evolved)) / 100.0f;
+    return roundedUp(static_cast<double>(worth) + std::ceil(std::ceil(invested) * kSellMarkup));
+}
+
 int proficiencyCoins(const TableFiles& tables, int level) {
     const Json& value = tables.row("Proficiency", "proficiency")["value"];
     const Int n = Int{level} + 1;

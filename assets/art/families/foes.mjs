@@ -35,9 +35,8 @@ export default [
   CONTENT.monsters.map((foe) => picture(`monster/m${pad(foe.id, 4)}.png`, MONSTER, MONSTER, creature(foe.icon, foe.color, MONSTER))),
   CONTENT.bosses.map((foe) =>
     picture(`boss/b${pad(foe.id, 4)}.png`, BOSS, BOSS, creature(foe.icon, foe.color, BOSS, { menace: menaceOf(foe.color) }))),
-  eliteBosses.map((foe, i) => [
-    picture(`elite/eb_${pad(foe.id, 4)}.png`, BUST, BUST, bust(foe, 'bronze')),
-    localized(`et_${pad(foe.id, 4)}.png`, 300, 64, [foe.en, foe.zh, traditional[i]], nameplate),
-  ]),
+  // Every boss has its bust, which also marks it in the corner of a team fight; only elite bosses have a nameplate.
+  CONTENT.bosses.map((foe) => picture(`elite/eb_${pad(foe.id, 4)}.png`, BUST, BUST, bust(foe, 'bronze'))),
+  eliteBosses.map((foe, i) => localized(`et_${pad(foe.id, 4)}.png`, 300, 64, [foe.en, foe.zh, traditional[i]], nameplate)),
   CONTENT.specials.map((special) => picture(`special/special_boss_${special.id}.png`, BUST, BUST, bust(special, 'gold', { halo: true }))),
 ];

@@ -1,5 +1,8 @@
 // What a blow looks like: the damage digits, the slash, the block's flare, the critical's burst, the words that pop up,
 // the fighters' life bars, the battlefields and the titles of a fight won or lost.
+import { fileURLToPath } from 'node:url';
+
+import { readSheet } from '../../../tools/content/sources.mjs';
 import { toTraditional } from '../../../tools/content/traditional.mjs';
 import {
   alpha, arc, at, barFill, barTrough, digitStrip, frame, glow, icon, landscape, lettering, localized,
@@ -51,7 +54,13 @@ const BATTLEFIELDS = [
   landscape(640, 960, { sky: ['#1a0a24', '#5a2448', '#e0805a'], land: '#1a0a14', seed: 13, night: false }),
 ];
 
-export default [
+const CONFIG = fileURLToPath(new URL('../../config', import.meta.url));
+
+/** A world boss's lair: a storm in the boss's colour over dark land. */
+const lair = (color, seed) =>
+  landscape(640, 960, { sky: ['#05040c', '#1c1230', color], land: '#07050c', seed, night: false });
+
+export default () => [
   picture('fight_number.png', 11 * 21, 25, digitStrip('0123456789-', 21, 25, ['#ffffff', '#fff6c8', '#f0c040'])),
   sheet('slash.plist', range(1, 23).map((i) => frame(`slash${pad(i, 2)}.png`, 64, 64, slash(i))), { density: 2 }),
   sheet('fight_block_ani.plist', range(1, 6).map((i) => frame(`block${pad(i, 2)}.png`, 96, 96, block(i))), { density: 2 }),
@@ -70,4 +79,6 @@ export default [
   picture('blood_xiaoditu_b_s.png', 160, 18, barFill(160, 18, 'ruby')),
   picture('blood_xiaoditu_light.png', 168, 26, glow(84, 13, 84, '#ffe0a0', 0.35)),
   BATTLEFIELDS.map((drawing, i) => picture(`battlebg_${i + 1}.jpg`, 640, 960, drawing, { density: 1 })),
+  readSheet(CONFIG, 'world/worldbosses.tsv').map(({ id, color }) =>
+    picture(`worldboss${pad(id, 2)}_bg.jpg`, 640, 960, lair(color, 20 + Number(id)), { density: 1 })),
 ];

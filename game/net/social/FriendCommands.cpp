@@ -47,7 +47,7 @@ void _parseGetInfo(const Json& data) {
 }
 
 void _parseGetFriendList(const Json& data) {
-    StaticGlobal::shared().friendListMax = readJsonInt(data["friendListMax"]);
+    StaticGlobal::shared().setServerFriendListMax(readJsonInt(data["friendListMax"]));
     readFriendCount(data);
     friends().clear();
     for (const Json& row : data["friendInfoList"].elements())
@@ -85,7 +85,7 @@ void _parseDelFriend(const Json& data) {
 }
 
 void _parseBuyFriendListMax(const Json& data) {
-    StaticGlobal::shared().friendListMax = readJsonInt(data["friendListMax"]);
+    StaticGlobal::shared().setServerFriendListMax(readJsonInt(data["friendListMax"]));
     player().money = readJsonInt(data["money"]);
     post("BuyFriendListMax");
 }

@@ -6,6 +6,7 @@
 #include "game/data/tables/StaticShop.h"
 #include "game/net/Checks.h"
 #include "game/net/Commands.h"
+#include "game/net/Download.h"
 #include "game/net/Purchases.h"
 #include "host/services/ServerProcess.h"
 #include "tests/game/net/NetTest.h"
@@ -61,7 +62,27 @@ protected:
         return Json::parse(answer.body).value_or(Json());
     }
 
+    // Walks the versioned files as the loader does after a login; the names of the copies that were fetched.
+    std::vector<std::string> downloadVersionedFiles() {
+        UserProxy::shared().serverId = NetController::shared().sid; // the server chosen on the title screen
+        const std::size_t before = sent.size();
+        bool done = false;
+        DownloadModule::shared().download({&walker, [&] { done = true; }}, {}, false);
+        for (int round = 0; round < 500 && !done && DownloadModule::shared().isWalking(); ++round) {
+            HttpClient::shared().waitForAnswers();
+            HttpClient::shared().deliverAnswers();
+        }
+        EXPECT_TRUE(done);
+        std::vector<std::string> fetched;
+        for (std::size_t at = before; at < sent.size(); ++at)
+            if (sent[at].url.find("gateway.php") == std::string::npos && sent[at].tag != "COMMON")
+                fetched.push_back(sent[at].tag);
+        return fetched;
+    }
+
     host::ServerProcess server{{"--controls", "--player", "novice"}};
+    struct Walker : Lifetime {
+    } walker;
 };
 
 TEST_F(Journey, AFreshDeviceLogsInAsAGuestAndComesBackByKey) {
@@ -78,9 +99,20 @@ TEST_F(Journey, AFreshDeviceLogsInAsAGuestAndComesBackByKey) {
     EXPECT_THAT(NetController::shared().xmlVersions, Contains(testing::Key("Equipage.xml")));
     const std::string uid = account.loginUid;
 
+    // Every versioned file is fetched and kept.
+    std::vector<std::string> versioned;
+    for (const auto& [file, version] : NetController::shared().xmlVersions) versioned.push_back(file);
+    EXPECT_EQ(downloadVersionedFiles(), versioned);
+    for (const std::string& file : versioned) EXPECT_TRUE(FileDownload::isFileExistsInWritablePath(file)) << file;
+    takeSent();
+
     restart();
     enter(true);
-    EXPECT_THAT(takeSent(), testing::IsSupersetOf({"GameInitByPid", "GameInitByUID", "GameLoad"}));
+    const std::vector<std::string> relaunch = takeSent();
+    EXPECT_THAT(relaunch, testing::IsSupersetOf({"GameInitByUID", "GameLoad"}));
+    EXPECT_THAT(relaunch, Not(Contains("GameInitByPid")));
+    // The copies are current; only the events are fetched again, once a run.
+    EXPECT_THAT(downloadVersionedFiles(), ElementsAre("Event.xml"));
     EXPECT_THAT(takeEvents(), testing::IsSupersetOf({"GameInitByUID", "GameLoad"}));
     EXPECT_EQ(UserProxy::shared().loginUid, uid);
     EXPECT_EQ(UserProxy::shared().isNew, 0);
@@ -195,6 +227,7 @@ TEST_F(Journey, ALoginOnASecondDeviceEndsTheFirstSession) {
     deliver();
     const Json credited = control({{"player", true}})["player"]["money"];
     EXPECT_GT(credited.asInt(), before.asInt());
+    EXPECT_TRUE(gGetCachePurchaseInfo().isNull()); // the credited purchase has left the file
     NetController::shared()._sendCommand(
         "MakeupMoney", {{"identifier", "velmora.gems.60"}, {"receipt", "order-7_"}, {"guid", "again"}});
     deliver();

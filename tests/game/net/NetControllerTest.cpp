@@ -509,6 +509,18 @@ TEST_F(NetTest, AnyAnswerReleasesAListGuard) {
     }
 }
 
+TEST_F(NetTest, ARefusalOfARetriedListReleasesItsGuard) {
+    script["GetShop"] = {lost(), refusal("GetShop", 0x20000005)};
+    ASSERT_TRUE(net.takeGuard(ListGuard::NormalShop));
+    net._sendCommand("GetShop");
+    deliver();
+    EXPECT_TRUE(net.isGuarded(ListGuard::NormalShop)); // the failed transfer waits for the player's retry
+    net.retry();
+    deliver();
+    EXPECT_THAT(takeSent(), ElementsAre("GetShop", "GetShop"));
+    EXPECT_FALSE(net.isGuarded(ListGuard::NormalShop));
+}
+
 TEST_F(NetTest, NoLogShowsASecret) {
     std::vector<std::string> lines;
     log::setSink([&](log::Level, std::string_view line) { lines.emplace_back(line); });

@@ -238,6 +238,16 @@ TEST_F(SocialReplies, ATitleIsToldToTheHostAndARebatePostsWhatWasDrawn) {
     EXPECT_EQ(player.parentFid, "S1-000000042");
 }
 
+// The cap that the server tells stays when the tables are read again, as the loader does after a login.
+TEST_F(SocialReplies, TheServersFriendCapOutlivesTheTables) {
+    for (const std::string_view cmd : {"GetFriendList", "BuyFriendListMax"}) {
+        restartWorld();
+        reply(cmd, R"({"friendListMax":45})");
+        load("Global.xml", group("init", "<Init friendmax='50'/>"));
+        EXPECT_EQ(StaticGlobal::shared().friendListMax, 45) << cmd;
+    }
+}
+
 TEST_F(SocialReplies, FriendsAndWishes) {
     StaticGlobal::shared().friendListMax = 20;
     reply("GetFriendList", R"({"friendListMax":35,"friendListCount":1,

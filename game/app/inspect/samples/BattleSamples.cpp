@@ -5,7 +5,9 @@
 #include "game/app/inspect/Samples.h"
 #include "game/core/screen/Dialog.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
+#include "game/data/player/fight/FightProxy.h"
 #include "game/data/player/user/UserProxy.h"
+#include "game/net/dungeon/TowerFights.h"
 #include "game/net/fight/FightRecord.h"
 #include "game/view/battle/DlgMonsterInfo.h"
 #include "game/view/tower/TowerTile.h"
@@ -26,6 +28,18 @@ constexpr const char* kMonsterFight = R"({"win":1,"lifeCur":154,"round":{"round"
     [[0,0,1,0,0,0,0,0],[1,1,0,1,0,0,0,19]],
     [[0,0,1,1,0,1,0,64]]],
   "playerBattleInfo":{"life":210},"bossBattleInfo":{"life":150}}})";
+
+// The hero, 260 of 320 life left, against a boss of 400: blows traded, a blocked blow struck back, a miss, the boss's
+// critical, and the hero's critical finish.
+constexpr int kSampleBoss = 2001; // a monster that serves as a boss
+constexpr const char* kBossFight = R"({"win":1,"lifeCur":133,"round":[
+    [[0,0,1,1,0,0,0,62],[1,1,0,1,0,0,0,41]],
+    [[0,0,1,1,0,1,0,118],[1,1,0,1,1,0,17,20]],
+    [[0,0,1,0,0,0,0,0],[1,1,0,1,0,1,0,66]],
+    [[0,0,1,1,0,1,0,220]]],
+  "heros":[{"pos":0,"type":1,"life":320,"lifeCur":260}],
+  "enemys":[{"pos":1,"type":2,"life":400,"lifeCur":400}],
+  "award":{"exp":40,"coin":900,"drop":{"equipageInfoList":[],"propInfoList":[[7000,1]]}}})";
 
 // A run of stage 3-4 with a stranger's help, that has gathered two pieces and two items.
 void sampleRun() {
@@ -56,6 +70,21 @@ const Samples kBattle{
               award.equip = EquipInfo{.id = 41, .templateId = kSampleDrop};
               Dialog::msDialogOpacity = 0; // as the tower opens it: the fight covers the map
               return Value(sampleMonsterTile());
+          }}},
+    {"DlgFight",
+     {.argument =
+          [] {
+              UserProxy::shared().user.life = 320;
+              DungeonsProxy::shared().tower.life = 260;
+              FightProxy::shared().bossId = kSampleBoss;
+              net::readTowerBossFight(*Json::parse(kBossFight), FightKind::TowerBoss);
+              return Value();
+          }}},
+    {"AnimSpeedDialog",
+     {.argument =
+          [] {
+              DungeonsProxy::shared().freeAnimTimes = 2;
+              return Value();
           }}},
     {"DlgTowerSuccess",
      {.argument =

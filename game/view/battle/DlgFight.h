@@ -1,0 +1,108 @@
+// The replay of a fight between the hero and one to three opponents, step by step from the fight record of
+// `FightProxy`, then the result of its kind; closing hands control back to whoever asked for the fight. Boss, elite,
+// arena, raid and world-boss fights all play here.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/Forward.h"
+#include "engine/action/Action.h"
+#include "game/core/screen/Dialog.h"
+#include "game/view/battle/FightItemInfo.h"
+
+namespace velmora {
+
+class EquipIcon;
+class ItemIcon;
+class ProgressText;
+
+class DlgFight : public Dialog {
+public:
+    // The block's flare, the critical's light and its burst: one of each, moved to the slot that needs it.
+    static Ref<Sprite> msBlockImage, msCriticleImage, msCriticleImage1;
+    static Ref<Action> msBlockAction, msCriticleAction, msCriticleAction1;
+    static const DlgFight* msOwner; // the dialog that made them
+
+    DlgFight();
+    ~DlgFight() override;
+
+    void bind(layout::Binder& b);
+    void onLoaded();
+    void refresh() override;
+
+    void _parseJson();
+    void _createItem();
+    const FightTarget& _getTarget(bool mine) const;
+    void _start();
+    void _nextRound();
+    void _nextStep();
+    void _stepFinish();
+    void _showResult();
+    void _readyForClose() { mReady = true; }
+    void _showChunJieLiBaoTip();
+    void onBtnClose();
+    void onBtnSkip();
+
+    bool isFinished() const { return mFinished; }
+    bool isReady() const { return mReady; }
+    const std::vector<FightRound>& getRounds() const { return mRounds; }
+    const TeamFightLineup& getLineup() const { return mLineup; }
+    FightItemInfo& getHero() { return *mHero; }
+    FightItemInfo& getEnemy(int slot) { return *mEnemies[slot]; }
+    int getWin() const { return mWin; }
+
+private:
+    FightKind kind() const;
+    void showWon();
+    void showLost();
+    void showBossReward();
+    void showArenaResult(bool won);
+    void closeFor(FightKind fightKind);
+
+    std::unique_ptr<FightItemInfo> mHero;
+    std::array<std::unique_ptr<FightItemInfo>, team_fight::kSlots> mEnemies;
+    std::vector<FightRound> mRounds;
+    TeamFightLineup mLineup;
+    int mRound = 0, mStep = 0;
+    int mPhase = 0; // 0 the attack, 1 the defence
+    FightAttackInfo mCurStep;
+    bool mFinished = false, mSkipped = false, mRaidOpened = false, mReady = false;
+    int mWin = 1;
+    BattleInfo* mBattle = nullptr;
+    float mSavedSpeed = 0.5f;
+
+    Node *mNodeHero = nullptr, *mNodeEnemy1 = nullptr, *mNodeEnemy2 = nullptr, *mNodeEnemy3 = nullptr;
+    Label *mLabelRound = nullptr, *mLabelRound1 = nullptr;
+    Sprite* mBg = nullptr;
+    Button *mBtnSkip = nullptr, *mBtnClose = nullptr;
+    Sprite *mImgSelf = nullptr, *mImgOther = nullptr, *mImgBgSelf = nullptr, *mImgBgOther = nullptr;
+    Label *mNameSelf = nullptr, *mNameOther = nullptr;
+    Sprite *mVipSelf = nullptr, *mVipOther = nullptr;
+    Node* mSuccessLayer = nullptr;
+    ColorLayer* mSuccessMask = nullptr;
+    Sprite* mSuccessLight = nullptr;
+    Node* mNodeSuccessBg = nullptr;
+    Sprite* mWinLine = nullptr;
+    Node* mRewardLayer = nullptr;
+    Label *mSuccessReward = nullptr, *mSuccessEquipName = nullptr;
+    NineSlice* mSuccessRewardBg = nullptr;
+    EquipIcon* mSuccessEquip = nullptr;
+    Node* mSpriteRect = nullptr;
+    ItemIcon* mPropIcon = nullptr;
+    Label *mSucceedCoinTitle = nullptr, *mSucceedCoin = nullptr, *mSucceedExpTitle = nullptr, *mSucceedExp = nullptr;
+    Node* mPvpLayer = nullptr;
+    NineSlice* mPvpBg = nullptr;
+    Label *mRankTitle = nullptr, *mRank = nullptr, *mCoinTitle = nullptr, *mCoin = nullptr;
+    Sprite* mCoinIcon = nullptr;
+    Label *mCreditTitle = nullptr, *mCredit = nullptr;
+    Node* mFailedLayer = nullptr;
+    ColorLayer* mFailedMask = nullptr;
+    Node* mNodeFailedBg = nullptr;
+    Node* mCompareLayer = nullptr;
+    Label *mFailedNamePlayer = nullptr, *mFailedNameOther = nullptr;
+    Label *mFailedAtkPlayer = nullptr, *mFailedDefPlayer = nullptr, *mFailedLifePlayer = nullptr;
+    Label *mFailedAtkOther = nullptr, *mFailedDefOther = nullptr, *mFailedLifeOther = nullptr;
+};
+
+} // namespace velmora

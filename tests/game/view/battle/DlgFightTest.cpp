@@ -1,0 +1,213 @@
+#include "game/view/battle/DlgFight.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "game/core/NotificationCenter.h"
+#include "game/core/text/LocalString.h"
+#include "game/data/player/dungeon/DungeonsProxy.h"
+#include "game/data/player/fight/FightProxy.h"
+#include "game/data/player/global/GlobalProxy.h"
+#include "game/data/player/user/UserProxy.h"
+#include "game/net/fight/FightRecord.h"
+#include "game/view/battle/ActionSpeed.h"
+#include "game/view/dialog/RaidBossInfoDialog.h"
+#include "game/widgets/ProgressText.h"
+#include "tests/game/view/ViewTest.h"
+
+namespace velmora {
+namespace {
+
+// The hero (320, 260 left) against a boss of 400 in the middle slot: blows traded, a block struck back, a miss, the
+// boss's critical, and a step at the empty slot 0 that plays nothing.
+constexpr const char* kRounds = R"([
+    [[0,0,1,1,0,0,0,62],[1,1,0,1,0,0,0,41]],
+    [[0,0,1,1,0,1,0,118],[1,1,0,1,1,0,17,20]],
+    [[0,0,1,0,0,0,0,0],[1,1,0,1,0,1,0,66],[1,0,0,1,0,0,0,99]],
+    [[0,0,1,1,0,1,0,220]]])";
+
+struct DlgFightTest : ViewTest, Lifetime {
+    int successes = 0, failures = 0;
+
+    DlgFightTest() {
+        observe(this, {"kVCTowerFightSuccess"}, [this] { ++successes; });
+        observe(this, {"kVCTowerFightFailed"}, [this] { ++failures; });
+        UserProxy::shared().user.life = 320;
+        DungeonsProxy::shared().curAward.clear();
+        FightProxy::shared().bossId = 1001;
+        gActionSpeed = 0.5f;
+    }
+    ~DlgFightTest() override { gActionSpeed = 0.5f; }
+
+    static void record(FightKind kind, bool win, const char* rounds = kRounds) {
+        const std::string text = std::string(R"({"win":)") + (win ? "1" : "0") + R"(,"round":)" + rounds +
+                                 R"(,"heros":[{"pos":0,"type":1,"life":320,"lifeCur":260}],)" +
+                                 R"("enemys":[{"pos":1,"type":2,"life":400,"lifeCur":400}]})";
+        BattleInfo& battle = net::readSideFight(*Json::parse(text), kind);
+        net::setBossLooks(battle.getTarget(false), FightProxy::shared().bossId);
+    }
+    static Ref<DlgFight> openFight() { return &open<DlgFight>("DlgFight"); }
+    static void seconds(float s) { frames(static_cast<int>(s * 60) + 1); }
+    // Until the close button acts.
+    static void toTheEnd(DlgFight& dialog) {
+        seconds(replayTime(dialog.getRounds(), dialog.getLineup()) * gActionSpeed + 1.1f * gActionSpeed + 0.1f);
+    }
+};
+
+TEST_F(DlgFightTest, TheReplayPlaysEveryStepOnTheTimelinesClockAndEndsOnItsLives) {
+    record(FightKind::TowerBoss, true);
+    const Ref<DlgFight> opened = openFight();
+    DlgFight& dialog = *opened;
+    EXPECT_EQ(dialog.getHero().getBar()->getValue(), 260);
+    EXPECT_EQ(dialog.getHero().life, 320);
+    EXPECT_EQ(dialog.getEnemy(1).getBar()->getValue(), 400);
+    EXPECT_FALSE(dialog.getEnemy(0).isPlaced());
+    Button& close = member<Button>(dialog, "mBtnClose");
+    EXPECT_FALSE(close.isVisible());
+
+    const float length = replayTime(dialog.getRounds(), dialog.getLineup()) * gActionSpeed;
+    seconds(length - 0.1f);
+    EXPECT_FALSE(dialog.isFinished());
+    EXPECT_EQ(member<Label>(dialog, "mLabelRound").getString(), tr("Round") + ": 4/10"); // of ten, however many
+
+    seconds(0.2f);
+    EXPECT_TRUE(dialog.isFinished());
+    EXPECT_EQ(member<Label>(dialog, "mLabelRound1").getString(), tr("Finish"));
+    const TeamFightLives lives =
+        livesAfter(dialog.getRounds(), dialog.getLineup(), {.hero = 260, .enemies = {0, 400, 0}});
+    EXPECT_EQ(lives.hero, 260 - 41 - 20 - 66);
+    EXPECT_EQ(dialog.getHero().getBar()->getValue(), lives.hero);
+    EXPECT_EQ(dialog.getEnemy(1).getBar()->getValue(), 0);
+    EXPECT_EQ(dialog.getEnemy(1).getPicture()->getColor(), FightItemInfo::kDeadTint);
+    EXPECT_TRUE(close.isVisible());
+    EXPECT_TRUE(member<Node>(dialog, "mSuccessLayer").isVisible());
+    EXPECT_FALSE(member<Node>(dialog, "mFailedLayer").isVisible());
+
+    // The close button acts only once the layer has settled.
+    dialog.onBtnClose();
+    EXPECT_FALSE(dialog.isClosed());
+    seconds(1.1f * gActionSpeed);
+    dialog.onBtnClose();
+    EXPECT_TRUE(dialog.isClosed());
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(failures, 0);
+    forgiveFamilyPictures();
+}
+
+TEST_F(DlgFightTest, ATowerFightLostTellsTheTowerAndClosingRestoresTheSpeedSavedAtLoading) {
+    for (const FightKind kind : {FightKind::TowerBoss, FightKind::SpecialBoss}) {
+        record(kind, false);
+        const Ref<DlgFight> opened = openFight();
+        toTheEnd(*opened);
+        gActionSpeed = 0.25f; // changed meanwhile
+        EXPECT_TRUE(member<Node>(*opened, "mFailedLayer").isVisible());
+        EXPECT_FALSE(member<Node>(*opened, "mCompareLayer").isVisible());
+        opened->onBtnClose();
+        EXPECT_TRUE(opened->isClosed());
+        EXPECT_FLOAT_EQ(gActionSpeed, 0.5f);
+    }
+    EXPECT_EQ(failures, 2);
+    EXPECT_EQ(successes, 0);
+    forgiveFamilyPictures();
+}
+
+TEST_F(DlgFightTest, ARecordWithoutRoundsShowsItsResultAsSoonAsTheReplayStarts) {
+    record(FightKind::ArenaReplay, true, "[]");
+    const Ref<DlgFight> opened = openFight();
+    seconds(team_fight::kFirstStep * gActionSpeed + 0.05f);
+    EXPECT_TRUE(opened->isFinished());
+    EXPECT_TRUE(member<Button>(*opened, "mBtnClose").isVisible());
+    EXPECT_FALSE(member<Node>(*opened, "mRewardLayer").isVisible());
+    forgiveFamilyPictures();
+}
+
+TEST_F(DlgFightTest, AMonsterServingAsBossIsDrawnTwiceAsLargeAndAWorldBossHidesItsNumbers) {
+    const struct {
+        FightKind kind;
+        int bossId;
+        float scale;
+        bool numbers;
+    } cases[] = {{FightKind::TowerBoss, 2001, 2.0f, true},
+                 {FightKind::TowerBoss, 2000, 1.0f, true},
+                 {FightKind::EliteBoss, 2001, 1.0f, true},
+                 {FightKind::WorldBoss, 1, 1.0f, false}};
+    for (const auto& c : cases) {
+        FightProxy::shared().bossId = c.bossId;
+        GlobalProxy::shared().boss.type = 1;
+        record(c.kind, true);
+        const Ref<DlgFight> opened = openFight();
+        FightItemInfo& boss = opened->getEnemy(1);
+        EXPECT_FLOAT_EQ(boss.getPicture()->getScaleX(), c.scale) << c.bossId;
+        EXPECT_EQ(boss.getBar()->label->isVisible(), c.numbers) << c.bossId;
+        EXPECT_TRUE(opened->getHero().getBar()->label->isVisible());
+        opened->close();
+    }
+    log::takeContentErrors(); // boss 2000 has no pictures
+}
+
+TEST_F(DlgFightTest, ARaidFightOpensItsCardOrTheHelperInvitationOnceWhateverTheClosesNumber) {
+    const struct {
+        FightKind kind;
+        bool win;
+        const char* opened;
+    } cases[] = {{FightKind::RaidOnMap, true, "RaidBossInfoDialog"},
+                 {FightKind::RaidOnMap, false, "RaidHelperDialog"},
+                 {FightKind::RaidFromList, false, "RaidHelperDialog"},
+                 {FightKind::RaidFromList, true, nullptr}};
+    RaidFighter& raid = DungeonsProxy::shared().tower.raid;
+    for (const auto& c : cases) {
+        raid = {.time = 300, .hurtCount = 4};
+        RaidBossInfoDialog::msRaidBossPos = 0;
+        record(c.kind, c.win);
+        const Ref<DlgFight> opened = openFight();
+        toTheEnd(*opened);
+        std::vector<std::string>& asked = recordScreens();
+        asked.clear();
+        opened->onBtnClose();
+        opened->onBtnClose();
+        EXPECT_TRUE(opened->isClosed());
+        if (c.opened) {
+            EXPECT_EQ(asked, std::vector<std::string>{c.opened});
+        } else {
+            EXPECT_TRUE(asked.empty());
+        }
+        const bool card = c.opened && std::string(c.opened) == "RaidBossInfoDialog";
+        EXPECT_EQ(RaidBossInfoDialog::msRaidBossPos, card ? 1 : 0);
+        EXPECT_EQ(raid.hurtCount, card ? 1 : 4);
+        // Otherwise it runs away in its own time, which the once-a-second countdown lowers.
+        if (card) {
+            EXPECT_EQ(raid.time, 0);
+        } else {
+            EXPECT_GT(raid.time, 0);
+        }
+    }
+    forgiveFamilyPictures();
+}
+
+TEST_F(DlgFightTest, AWonEliteFightShowsItsRewardsAndTheExtraItemNoticeShortlyAfter) {
+    TowerCurAward& award = DungeonsProxy::shared().curAward;
+    for (const bool win : {true, false}) {
+        award.campaignPropId = 7000;
+        award.campaignPropCount = 2;
+        record(FightKind::EliteBoss, win);
+        FightProxy::shared().battle.result.coin = 12345;
+        FightProxy::shared().battle.result.exp = 80;
+        const Ref<DlgFight> opened = openFight();
+        seconds(replayTime(opened->getRounds(), opened->getLineup()) * gActionSpeed + 0.1f);
+        ASSERT_TRUE(opened->isFinished());
+        EXPECT_EQ(member<Label>(*opened, "mSucceedCoin").getString(), win ? "12,345" : "");
+        EXPECT_EQ(member<Node>(*opened, "mRewardLayer").isVisible(), win);
+        EXPECT_EQ(Framework::shared().getTopDialog(), opened.get());
+        seconds(0.45f);
+        const auto* top = Framework::shared().getTopDialog();
+        EXPECT_EQ(top != opened.get(), win);
+        if (top != opened.get()) const_cast<Dialog*>(top)->close();
+        opened->close();
+    }
+    forgiveFamilyPictures();
+}
+
+} // namespace
+} // namespace velmora
