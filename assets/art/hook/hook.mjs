@@ -1,6 +1,6 @@
-// Idle farming's bag: the ribbon under each bag's heading, the sunken ground of a bag, and the pressed face of the
-// lucky-hours button (its other faces are the account screen's green and red slabs).
-import { INK, TONES, alpha, buttonFace, horizontal, picture, rect, stroke, well } from '../kit/index.mjs';
+// Idle farming's bag: the ribbon under each bag's heading and the sunken ground of a bag. The lucky-hours button
+// wears the green slabs that the account and equipment screens make.
+import { INK, TONES, alpha, horizontal, picture, rect, stroke, well } from '../kit/index.mjs';
 
 const fadingStrip = (color) => horizontal([0, alpha(color, 0)], [0.2, color], [0.8, color], [1, alpha(color, 0)]);
 
@@ -12,5 +12,4 @@ const heading = (width, height) => [
 export default [
   picture('hook_title_bg.png', 300, 44, heading(300, 44)),
   picture('hook_bag_bg.png', 96, 96, [well(96, 96, 12, '#120d2cc8', '#c49a5a66'), rect(1, 1, 94, 94, 12, 'none', stroke(INK, 1))]),
-  picture('anniu_putongduan_down.png', 120, 72, buttonFace(120, 72, ['#8fe08a', '#3f9c46', '#1c5a24'], 'pressed')),
 ];

@@ -2,6 +2,7 @@
 
 #include "engine/base/World.h"
 #include "engine/layout/Layout.h"
+#include "engine/scene/ClipNode.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Font.h"
 #include "engine/text/Label.h"
@@ -29,6 +30,7 @@ LAYOUT_CLASS(WorldBoss);
 namespace {
 
 constexpr Color kOpen{0, 255, 0}, kClosed{255, 0, 0}, kWhite{255, 255, 255};
+constexpr Size kLairWindow{560, 420};
 
 bool resting() {
     return World::shared().now() < GlobalProxy::shared().wbNextFightTime;
@@ -91,8 +93,14 @@ void WorldBoss::_refreshBoss() {
     } else {
         mLifeBar->setPecent(global.bossLifePercent);
         mKillerName->setString(formatText("%d", global.wbHurtCount));
+        // The lair is the fight's backdrop; a window of it lies behind the boss.
+        const auto window = ClipNode::create(kLairWindow);
+        window->setPosition({-kLairWindow.width / 2, -kLairWindow.height / 2});
         const auto lair = Sprite::create(formatText("worldboss%02d_bg.jpg", global.boss.type));
-        mShowBoss->addChild(lair);
+        lair->setScale(kLairWindow.width / lair->getContentSize().width);
+        lair->setPosition({kLairWindow.width / 2, kLairWindow.height / 2});
+        window->addChild(lair);
+        mShowBoss->addChild(window);
         const std::string picture = global.boss.getBigImage();
         Ref<Sprite> boss =
             global.bossLifePercent <= 0 ? Ref<Sprite>(KVGraySprite::create(picture)) : Sprite::create(picture);

@@ -51,7 +51,7 @@ BossStanding standing(const Context& c, Int start) {
     const std::vector<Int> today = openTimes(c, day);
     const Int number = day * std::ssize(today) + (std::ranges::find(today, start) - today.begin());
     boss.type = static_cast<int>(number % kWorldBossTypes) + 1;
-    boss.fullLife = Int{foeFighter(c.tables, FoeKind::Boss, kBossLevel).life} * kLifeTimesFoe;
+    boss.fullLife = std::max<Int>(Int{foeFighter(c.tables, FoeKind::Boss, kBossLevel).life} * kLifeTimesFoe, 1);
 
     // The simulated strike at steady paces, the strongest hardest, for as long as the window lasts.
     const Int elapsed = std::clamp<Int>(c.now.seconds - start, 0, kWindowSeconds);
