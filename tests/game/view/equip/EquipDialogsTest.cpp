@@ -229,6 +229,7 @@ TEST_F(EquipDialogsTest, TheSureStepOfTheEnhancementLessonIsSentWithoutGems) {
     tap(middleOf(*dialog.mBtnEnhanceByMoney));
     EXPECT_EQ(asked.back(), "BuyMoneyDialog"); // outside the lesson the store opens
     EXPECT_FALSE(sent("IntensifyEquipageByMoney"));
+    Framework::shared().getTopDialog()->close(); // the store lies over the dialog
     UserProxy::shared().lessonPart = LessonId::kEnhance;
     tap(middleOf(*dialog.mBtnEnhanceByMoney));
     EXPECT_TRUE(sent("IntensifyEquipageByMoneyByGuide"));
