@@ -1,9 +1,9 @@
 #include "game/view/hook/HookLog.h"
 
+#include "game/core/DateText.h"
 #include "game/core/text/Format.h"
 #include "game/core/text/LocalString.h"
 #include "game/data/player/global/GlobalProxy.h"
-#include "game/view/map/MapRules.h"
 
 namespace velmora {
 namespace {
@@ -47,7 +47,7 @@ void addHookFind(const HookEventInfo& event, HookProxy& hook) {
 }
 
 std::string hookLuckyTimeLeft(std::int64_t endTime, std::int64_t now) {
-    return endTime > now ? worldmap::countdownText(static_cast<float>(endTime - now)) : std::string();
+    return endTime > now ? countdownText(static_cast<double>(endTime - now)) : std::string();
 }
 
 } // namespace velmora

@@ -42,10 +42,15 @@ void buyLuckyDrop(HookDropOffer offer) {
 
 void offerLuckyDrop(const Node& owner) {
     const NumberList& cost = StaticGlobal::shared().plugin.dropCost;
-    AlertGemsDialog::initContent(" ", tr("hook_buylucky"), MoneyType::Gem,
-                                 {&owner, [] { buyLuckyDrop(HookDropOffer::TwoHours); }}, tr("2Hour"), cost[0],
-                                 {&owner, [] { buyLuckyDrop(HookDropOffer::OneDay); }}, tr("24Hour"), cost[1]);
-    Framework::shared().popup("AlertGemsDialog");
+    Framework::shared().popup(
+        "AlertGemsDialog", AlertGemsDialog::Content{.title = " ",
+                                                    .text = tr("hook_buylucky"),
+                                                    .onBtn1 = {&owner, [] { buyLuckyDrop(HookDropOffer::TwoHours); }},
+                                                    .label1 = tr("2Hour"),
+                                                    .cost1 = cost[0],
+                                                    .onBtn2 = {&owner, [] { buyLuckyDrop(HookDropOffer::OneDay); }},
+                                                    .label2 = tr("24Hour"),
+                                                    .cost2 = cost[1]});
 }
 
 void SpriteHook::bind(layout::Binder& b) {

@@ -186,10 +186,14 @@ void SpriteHookPackage::onBtnGet() {
 void SpriteHookPackage::onBtnExpand() {
     playClick();
     const int cost = HookProxy::shared().getBagExtendCost();
-    AlertGemsDialog::initContent(" ", tr("hook_extendbag"), MoneyType::Gem, {this, [] { enlarge(1); }},
-                                 tr("BuyCount", 1), cost, {this, [] { enlarge(10); }}, tr("BuyCount", 10),
-                                 kTenEnlargementsPriceFactor * cost);
-    Framework::shared().popup("AlertGemsDialog");
+    Framework::shared().popup("AlertGemsDialog", AlertGemsDialog::Content{.title = " ",
+                                                                          .text = tr("hook_extendbag"),
+                                                                          .onBtn1 = {this, [] { enlarge(1); }},
+                                                                          .label1 = tr("BuyCount", 1),
+                                                                          .cost1 = cost,
+                                                                          .onBtn2 = {this, [] { enlarge(10); }},
+                                                                          .label2 = tr("BuyCount", 10),
+                                                                          .cost2 = kTenEnlargementsPriceFactor * cost});
 }
 
 void SpriteHookPackage::onBtnLucky() {

@@ -7,6 +7,7 @@
 #include "engine/text/Font.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "game/core/DateText.h"
 #include "game/core/NotificationCenter.h"
 #include "game/core/Sound.h"
 #include "game/core/screen/Framework.h"
@@ -18,7 +19,6 @@
 #include "game/view/challenge/ChallengeShopDialog.h"
 #include "game/view/common/AlertGemsDialog.h"
 #include "game/view/common/HelpDialog.h"
-#include "game/view/map/MapRules.h"
 #include "game/view/worldboss/WorldBossRules.h"
 #include "game/widgets/Badges.h"
 #include "game/widgets/ProgressText.h"
@@ -126,7 +126,7 @@ void WorldBoss::_refreshStatus() {
     }
 
     const WorldBossWindow window = worldBossWindow(global.wbOpenTimes, global.wbOpenTimeLen, global.serverTime);
-    const std::string left = worldmap::countdownText(static_cast<float>(window.secondsLeft));
+    const std::string left = countdownText(static_cast<double>(window.secondsLeft));
     if (window.open && alive)
         mBeginTime->setString(formatText("%s: %s", tr("WBFightAlreadyOpen"), left));
     else if (window.open)
@@ -146,9 +146,11 @@ void WorldBoss::_refreshStatus() {
 
 bool WorldBoss::_offerToEndRest() {
     if (!resting()) return false;
-    AlertGemsDialog::initContent("", tr("CDCostTip"), MoneyType::Gem, {this, [] { endRest(); }}, tr("OK"),
-                                 StaticGlobal::shared().worldboss.cdcost);
-    Framework::shared().popup("AlertGemsDialog");
+    Framework::shared().popup("AlertGemsDialog",
+                              AlertGemsDialog::Content{.text = tr("CDCostTip"),
+                                                       .onBtn1 = {this, [] { endRest(); }},
+                                                       .label1 = tr("OK"),
+                                                       .cost1 = StaticGlobal::shared().worldboss.cdcost});
     return true;
 }
 
