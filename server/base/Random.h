@@ -42,4 +42,14 @@ private:
     std::uint64_t mState;
 };
 
+/// An index drawn with the chances of the weights; negative weights count as 0.
+inline std::size_t weightedPick(Random& random, const std::vector<int>& weights) {
+    int total = 0;
+    for (const int weight : weights) total += weight > 0 ? weight : 0;
+    int pick = random.between(1, total > 1 ? total : 1);
+    for (std::size_t i = 0; i < weights.size(); ++i)
+        if ((pick -= weights[i] > 0 ? weights[i] : 0) <= 0) return i;
+    return 0;
+}
+
 } // namespace server

@@ -50,6 +50,14 @@ void _parsePluginPickup(const Json& data) {
     post("PluginPickup");
 }
 
+// The whole player data and the background sync carry the farming state too.
+void _readCarriedPlugin(const Json& data) {
+    if (data["player"].has("plugin")) net::_parseHookInfo(data["player"]["plugin"]);
+}
+
+NET_DATA_READER(HookPlayerData, PlayerData, &_readCarriedPlugin);
+NET_DATA_READER(HookAsync, Async, &_readCarriedPlugin);
+
 NET_REPLIES(Hook, {{"PluginBuyDrop", &_parsePluginBuyDrop},
                    {"PluginExtend", &_parsePluginExtend},
                    {"PluginPickup", &_parsePluginPickup}});

@@ -206,13 +206,10 @@ void EquipIcon::onBtnClick() {
     case EquipDetailType::Info:
         if (mPiece) Framework::shared().popup("AwardEquipDialog", *mPiece);
         break;
-    case EquipDetailType::HookBag: {
-        // Read again: the bag may have changed since the icon was drawn.
-        const auto& pieces = HookProxy::shared().getEquips(mBagType);
-        if (mBagIndex >= 0 && mBagIndex < std::ssize(pieces))
-            Framework::shared().popup("AwardEquipDialog", pieces[mBagIndex]);
+    case EquipDetailType::HookBag:
+        // The copy: a sync may have replaced the bag under the icon, and its index would then name another piece.
+        if (mPiece) Framework::shared().popup("AwardEquipDialog", *mPiece);
         break;
-    }
     default:
         if (mPiece) Framework::shared().popup("EquipDetailDialog", *mPiece);
     }

@@ -41,16 +41,6 @@ Int parseMoment(const std::string& text) {
     return static_cast<Int>(timegm(&parts)) - kTimeOffset;
 }
 
-/// An index drawn with the chances of the weights.
-std::size_t weightedPick(Random& random, const std::vector<int>& weights) {
-    int total = 0;
-    for (const int weight : weights) total += std::max(weight, 0);
-    int pick = random.between(1, std::max(total, 1));
-    for (std::size_t i = 0; i < weights.size(); ++i)
-        if ((pick -= std::max(weights[i], 0)) <= 0) return i;
-    return 0;
-}
-
 } // namespace
 
 DungeonRun& openRun(Context& c) {
