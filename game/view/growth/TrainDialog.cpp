@@ -83,6 +83,12 @@ bool TrainDialog::isModeOpen(int mode) const {
     return (mode == kGold ? perks.trainGold : perks.trainCrown) > 0;
 }
 
+void TrainDialog::_setNewProperty(Label& label, int change) {
+    const growth::ChangeLook look = growth::trainChangeLook(change);
+    label.setString(look.text);
+    label.setColor(look.color);
+}
+
 int TrainDialog::_getTrainTotalValue() const {
     const NumberList& changes = UserProxy::shared().trainTempValues;
     return changes[0] + changes[1] + changes[2];
@@ -95,9 +101,7 @@ void TrainDialog::refresh() {
         const int cap = growth::trainCap(row.stat(static_cast<TrainStat>(k)));
         mBars[k]->setRange(0, static_cast<float>(cap));
         mBars[k]->setPecent(static_cast<float>(user.trainValues[k]));
-        const growth::ChangeLook look = growth::trainChangeLook(user.trainTempValues[k]);
-        mStatNews[k]->setString(look.text);
-        mStatNews[k]->setColor(look.color);
+        _setNewProperty(*mStatNews[k], user.trainTempValues[k]);
     }
     for (int mode = 0; mode < kModes; ++mode) mCosts[mode]->setString(gTQCommaPrint(prices()[mode]));
     mBtnSave->setEnabled(mUnsaved);

@@ -50,6 +50,7 @@ private:
     void _save();
     void _onNotification(const NotificationObserver& observer);
     int _getTrainTotalValue() const;
+    static void _setNewProperty(Label& label, int change);
 
     std::array<ProgressText*, kStats> mBars{};
     bool mUnsaved = false;
