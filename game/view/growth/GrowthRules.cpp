@@ -6,10 +6,11 @@
 
 namespace velmora::growth {
 
-int proficiencyPrice(const NumberList& formula, int level) {
+std::optional<int> proficiencyPrice(const NumberList& formula, int level) {
+    constexpr int kTerms = 4;
+    if (formula.size() < kTerms || formula[0] == 0) return std::nullopt;
     const long long n = level + 1;
-    const long long divisor = formula[0];
-    const long long q = divisor == 0 ? 0 : n / divisor;
+    const long long q = n / formula[0];
     const double x = std::pow(static_cast<double>(q), static_cast<double>(formula[1])) +
                      static_cast<double>(n * formula[2]) + static_cast<double>(formula[3]);
     return static_cast<int>(std::trunc(std::ceil(x) / 100) * 100);
@@ -34,6 +35,7 @@ TechRow techRow(const NumberList& values, const NumberList& costs, int level, bo
     const auto value = [&](int k) { return values[k] * factor; };
     const int levels = costs.size();
     if (level >= levels) return {.full = true, .bonus = value(level - 1)};
+    if (level >= values.size()) return {.usable = false, .bonus = value(level - 1), .cost = costs[level]};
     if (level <= 0) return {.bonus = 0, .gain = value(0), .cost = costs[0]};
     return {.bonus = value(level - 1), .gain = value(level) - value(level - 1), .cost = costs[level]};
 }

@@ -2,6 +2,7 @@
 // training caps and the look of a tentative change, and what a technology row reads.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/base/Color.h"
@@ -9,8 +10,9 @@
 
 namespace velmora::growth {
 
-// Coins for raising a slot from `level`, floored to a whole hundred; the same in the display and the check.
-int proficiencyPrice(const NumberList& formula, int level);
+// Coins for raising a slot from `level`, floored to a whole hundred; the same in the display and the check. None
+// when the formula lacks a term or divides by 0: then nothing may be raised.
+std::optional<int> proficiencyPrice(const NumberList& formula, int level);
 // The percent that a slot shows: its level plus the start, from level 1.
 int proficiencyPercent(int level, int start);
 
@@ -26,8 +28,9 @@ ChangeLook trainChangeLook(int change);
 // What a technology row reads at level `level`: the bonus held, the gain of the next level and its cost.
 struct TechRow {
     bool full = false;
-    int bonus = 0; // held now
-    int gain = 0;  // of the next level; 0 when full
+    bool usable = true; // false when the bonus list ends before the level
+    int bonus = 0;      // held now
+    int gain = 0;       // of the next level; 0 when full
     int cost = 0;
 };
 TechRow techRow(const NumberList& values, const NumberList& costs, int level, bool doubled);

@@ -98,7 +98,9 @@ void ProficiencyDialog::refresh() {
     } else {
         mEffect->setString(formatText("%s: %d%%", tr("NextLevel"), bonus + 1));
     }
-    mCoin->setString(gTQCommaPrint(growth::proficiencyPrice(settings().value, level)));
+    const std::optional<int> price = growth::proficiencyPrice(settings().value, level);
+    mCoin->setString(price ? gTQCommaPrint(*price) : std::string());
+    mBtnUpgrade->setEnabled(price.has_value());
     SpriteFrameCache::shared().addSheet("equip_part.plist");
     mCurIcon->setFrame(formatText("part_%d.png", mPicked));
     mSelect->setPosition(mEffects[mPicked]->getPosition());
@@ -116,7 +118,8 @@ void ProficiencyDialog::onBtnUpgrade() {
     playClick();
     const int level = levelOf(mPicked);
     if (level >= UserProxy::shared().user.level) return showToast(tr("ProficiencyLevelError"));
-    if (!gCheckCoin(growth::proficiencyPrice(settings().value, level))) return;
+    const std::optional<int> price = growth::proficiencyPrice(settings().value, level);
+    if (!price || !gCheckCoin(*price)) return;
     upgradeProficiency(mPicked);
 }
 

@@ -67,7 +67,7 @@ void TechItem::refresh() {
     mLevel->setString(formatText("LV. %d (+%d) ", level, row.bonus));
     mNeed->setVisible(!row.full);
     mNeedTitle->setVisible(!row.full);
-    mBtnUpgrade->setEnabled(!row.full);
+    mBtnUpgrade->setEnabled(!row.full && row.usable);
     if (row.full) {
         mDesc->setString(tr("FullLevel"));
         return;
@@ -85,7 +85,7 @@ void TechItem::onBtnUpgrade() {
         return;
     }
     const growth::TechRow row = getRow();
-    if (row.full) return;
+    if (row.full || !row.usable) return;
     if (user.user.technologyPoint < row.cost) return showToast(tr("TPNotEnough"));
     if (user.techLevels[mType] >= user.user.level) return showToast(tr("UpgradeLevelError"));
     upgradeTechnology(mType);

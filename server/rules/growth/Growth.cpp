@@ -24,6 +24,8 @@ Json upgradeProficiency(Context& c) {
     const int slot = c.params.integer("type", 0, kSlotCount - 1);
     int& level = c.player.proficiencyLevels.at(slot);
     require(level < c.player.level, Error::LevelTooLow);
+    const Json& formula = c.tables.row("Proficiency", "proficiency")["value"];
+    require(formula.size() >= 4 && formula[0].asInt() != 0, Error::NotAllowed);
     pay(c, Currency::Coins, proficiencyCoins(c.tables, level));
     ++level;
     return {{"coin", c.player.coin},
