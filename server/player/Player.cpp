@@ -32,6 +32,10 @@ void Player::fields(Archive& a) {
     a("technologyPoint", technologyPoint)("wishPoint", wishPoint)("lotteryFree", lotteryFree);
     a("pvpCoin", pvpCoin)("wbCoin", wbCoin)("title", title)("dungeonMax", dungeonMax)("lessonSteps", lessonSteps);
     a("techLevels", techLevels)("trainValues", trainValues)("proficiencyLevels", proficiencyLevels);
+    // A record saved with shorter lists reads as zeros for what it lacks.
+    techLevels.resize(kTechnologies);
+    trainValues.resize(kTrainedValues);
+    proficiencyLevels.resize(kSlotCount);
     a("items", items)("pieces", pieces)("bagSize", bagSize)("lastPieceIndex", lastPieceIndex);
     a("lasting", lasting)("daily", daily);
 }

@@ -75,6 +75,15 @@ TEST_F(GrowthTest, TechnologyTakesItsPointsAndStopsAtThePlayersLevelAndTheLastCo
     EXPECT_EQ(refusal("UpgradeTechnology", {{"type", 0}}), Error::AtMaximum);
 }
 
+TEST_F(GrowthTest, ShortListsOfAnOlderRecordReadAsZerosAndGrowToTheirLength) {
+    control({{"set", {{"proficiencyLevels", Json::array({Json(1)})}, {"techLevels", Json::array()}}}});
+    const Json info = player();
+    EXPECT_EQ(info["proficiencyInfo"], Json::array({1, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(info["technologyInfo"], Json::array({0, 0, 0}));
+    EXPECT_EQ(call("UpgradeProficiency", {{"type", 7}})["proficiencyInfo"], Json::array({1, 0, 0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(call("UpgradeTechnology", {{"type", 2}})["technologyInfo"], Json::array({0, 0, 1}));
+}
+
 TEST_F(GrowthTest, TheGuidedResearchIsFreeBeforeAnyOther) {
     control({{"set", {{"technologyPoint", 0}, {"techLevels", Json::array({0, 0, 0})}}}});
     EXPECT_EQ(call("UpgradeTechnologyByGuide", {{"type", 2}})["technologyInfo"], Json::array({0, 0, 1}));
