@@ -11,10 +11,8 @@ namespace velmora {
 void Prompter::install() {
     Prompter& prompter = shared();
     observe(&prompter, {kShowAlert}, [](const NotificationObserver& note) {
-        if (const auto* content = note.getObject().get<AlertContent>()) {
-            AlertDialog::initContent(*content);
-            Framework::shared().popup("AlertDialog", static_cast<int>(content->type));
-        }
+        if (const auto* content = note.getObject().get<AlertContent>())
+            Framework::shared().popup("AlertDialog", *content);
     });
     observe(&prompter, {kShowToast},
             [](const NotificationObserver& note) { FloatText::shared().playAnim(note.getObject().as<std::string>()); });

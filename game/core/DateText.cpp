@@ -26,4 +26,9 @@ std::string dateText(const std::tm& date) {
                        date.tm_mday, date.tm_hour, date.tm_min, date.tm_sec);
 }
 
+std::string countdownText(double seconds) {
+    const auto s = seconds > 0 ? static_cast<std::int64_t>(seconds) : std::int64_t{0};
+    return fmt::format("{:02}:{:02}:{:02}", s / 3600, s / 60 % 60, s % 60);
+}
+
 } // namespace velmora

@@ -11,4 +11,8 @@ namespace velmora {
 std::optional<std::tm> parseDateText(const std::string& text);
 std::string dateText(const std::tm& date);
 
+// A wait as hours, minutes and seconds, "27:46:40": hours run on past a day, a fraction of a second is dropped, and
+// a wait that is over reads "00:00:00".
+std::string countdownText(double seconds);
+
 } // namespace velmora

@@ -21,13 +21,20 @@ Ref<CheckBox> CheckBox::create(const std::string& checkedImage, const std::strin
         button->setPreferredSize(size);
         button->setPosition(size.center());
         button->setZoomOnTouchDown(false);
-        button->setTouchPriority(Dialog::msDialogLayer - kLeadOverMask);
     }
     box->setContentSize(size);
     box->setAnchorPoint({0.5f, 0.5f});
     box->target = std::move(onChange);
     box->addChild(box->uncheckedButton);
     return box;
+}
+
+// Asked where it joins, not where it is made, so that a box built under a newer dialog still ranks by its own.
+void CheckBox::onEnter() {
+    if (ownPriority) return;
+    const int priority = Dialog::priorityAhead(*this, kLeadOverMask);
+    uncheckedButton->setTouchPriority(priority);
+    checkedButton->setTouchPriority(priority);
 }
 
 void CheckBox::select(bool state) {
@@ -39,6 +46,7 @@ void CheckBox::select(bool state) {
 }
 
 void CheckBox::setTouchPriority(int priority) {
+    ownPriority = true;
     uncheckedButton->setTouchPriority(priority);
     checkedButton->setTouchPriority(priority);
 }

@@ -12,7 +12,7 @@ namespace velmora {
 
 class CheckBox : public Node {
 public:
-    // Unticked; its buttons take the priority of the dialog that is loading, less 4.
+    // Unticked; unless given a priority, its buttons rank 4 ahead of the mask of the dialog that it joins.
     static Ref<CheckBox> create(const std::string& checkedImage, const std::string& uncheckedImage,
                                 Callback<CheckBox&> onChange = {});
 
@@ -21,6 +21,7 @@ public:
     bool getIsSelect() const { return isSelect; }
     void setTarget(Callback<CheckBox&> onChange) { target = std::move(onChange); }
     void setTouchPriority(int priority) override;
+    void onEnter() override;
     // A hidden box takes no touch: its buttons are disabled too.
     void setVisible(bool visible);
     void activate() { target(*this); }
@@ -36,6 +37,7 @@ private:
     Ref<Button> uncheckedButton, checkedButton;
     Callback<CheckBox&> target;
     bool isSelect = false;
+    bool ownPriority = false;
 };
 
 } // namespace velmora

@@ -22,6 +22,12 @@ Piece& Player::piece(int index) {
     return *found;
 }
 
+bool Player::hasGrown() const {
+    const auto positive = [](int value) { return value > 0; };
+    return std::ranges::any_of(pieces, positive, &Piece::enhanceLevel) || std::ranges::any_of(trainValues, positive) ||
+           std::ranges::any_of(techLevels, positive);
+}
+
 void Player::removePiece(int index) {
     require(std::erase_if(pieces, [index](const Piece& piece) { return piece.index == index; }) > 0, Error::NotFound);
 }

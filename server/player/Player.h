@@ -65,6 +65,8 @@ struct Player {
     }
 
     int itemCount(int id) const;
+    /// Whether any piece is enhanced, or anything trained or researched: the lessons' free steps end then.
+    bool hasGrown() const;
     /// Refuses an index that is not in the bag.
     Piece& piece(int index);
     void removePiece(int index);

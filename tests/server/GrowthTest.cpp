@@ -46,7 +46,12 @@ TEST_F(GrowthTest, ARollWaitsUntilItIsSavedAndOnlyTheVipModesNeedTheirLevel) {
 }
 
 TEST_F(GrowthTest, TheGuidedRollIsFreeAndPositiveOnlyBeforeAnyTraining) {
-    control({{"set", {{"money", 0}, {"trainValues", Json::array({0, 0, 0})}}}});
+    // Nothing enhanced, trained or researched yet.
+    control({{"set",
+              {{"money", 0},
+               {"pieces", Json::array()},
+               {"trainValues", Json::array({0, 0, 0})},
+               {"techLevels", Json::array({0, 0, 0})}}}});
     const std::vector<int> guided = call("TrainByGuide", {{"type", 1}})["trainTmpInfo"].asInts();
     for (const int change : guided) EXPECT_GT(change, 0);
     call("TrainSave");
@@ -85,7 +90,11 @@ TEST_F(GrowthTest, ShortListsOfAnOlderRecordReadAsZerosAndGrowToTheirLength) {
 }
 
 TEST_F(GrowthTest, TheGuidedResearchIsFreeBeforeAnyOther) {
-    control({{"set", {{"technologyPoint", 0}, {"techLevels", Json::array({0, 0, 0})}}}});
+    control({{"set",
+              {{"technologyPoint", 0},
+               {"pieces", Json::array()},
+               {"trainValues", Json::array({0, 0, 0})},
+               {"techLevels", Json::array({0, 0, 0})}}}});
     EXPECT_EQ(call("UpgradeTechnologyByGuide", {{"type", 2}})["technologyInfo"], Json::array({0, 0, 1}));
 }
 

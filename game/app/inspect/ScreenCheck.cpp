@@ -1,5 +1,7 @@
 #include "game/app/inspect/ScreenCheck.h"
 
+#include <cctype>
+
 #include "engine/input/TouchDispatcher.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -50,6 +52,8 @@ ScreenCheck::ScreenCheck() {
 
 bool ScreenCheck::isRawKey(const std::string& text) const {
     if (mMissingKeys.contains(text)) return true;
+    // Some keys are numbers ("150"), and a number shown is an amount, not a key.
+    if (!text.empty() && std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c) != 0; })) return false;
     // A key that was never looked up; unless it is a word that some text of this language reads as well.
     const auto& texts = LocalString::shared().texts();
     return texts.contains(text) && std::ranges::none_of(texts, [&](const auto& entry) { return entry.second == text; });

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "engine/layout/Layout.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
@@ -19,14 +17,6 @@
 namespace velmora {
 
 LAYOUT_CLASS(ChangeAvatarDialog);
-
-namespace {
-
-bool isFemale(int avatar) {
-    return avatar > GenderScene::kLastMaleAvatar;
-}
-
-} // namespace
 
 Vec2 ChangeAvatarDialog::avatarPosition(int position) {
     return GenderScene::avatarPosition(position) - Vec2{0, GenderScene::kGridTop - kGridTop};
@@ -50,27 +40,10 @@ void ChangeAvatarDialog::onLoaded() {
 
     const int current = std::max(UserProxy::shared().user.avatar, 1);
     mAvatars = GenderScene::shuffledAvatars();
-    mChosen = 0;
-    for (int j = 0; j < kAvatarCount; ++j) {
-        const int avatar = mAvatars[j];
-        const std::string picture = UserProxy::getAvatarUrl(avatar);
-        Button* button = mNodeBase->addChild(Button::create(picture, {this, &ChangeAvatarDialog::onBtnAvatar}));
-        button->setBackground(picture, Button::State::Highlighted);
-        button->setName(fmt::format("mAvatar{}", avatar));
-        button->setActionName("onBtnAvatar");
-        button->setInsets(Insets{}); // the whole face, scaled
-        button->setPreferredSize({GenderScene::kAvatarSize, GenderScene::kAvatarSize});
-        button->setAnchorPoint({0, 0});
-        button->setPosition(avatarPosition(j));
-        button->setZoomOnTouchDown(false);
-        mAvatarButtons[j] = button;
-
-        Sprite* mark = mNodeBase->addChild(Sprite::create(isFemale(avatar) ? "yxb_nvxing.png" : "yxb_nanxing.png"));
-        mark->setAnchorPoint({0, 0});
-        mark->setPosition(avatarPosition(j));
-        mark->setScale(GenderScene::kMarkScale);
-        if (avatar == current) mChosen = j;
-    }
+    mAvatarButtons = GenderScene::addAvatarGrid(*mNodeBase, mAvatars, {this, &ChangeAvatarDialog::onBtnAvatar},
+                                                GenderScene::kGridTop - kGridTop);
+    const auto found = std::ranges::find(mAvatars, current);
+    mChosen = found == mAvatars.end() ? 0 : static_cast<int>(found - mAvatars.begin());
     mChosenAvatar = mAvatars[mChosen];
     mRect->setAnchorPoint({0, 0});
     refresh();
@@ -99,7 +72,7 @@ void ChangeAvatarDialog::onBtnAvatar(Button& sender) {
 void ChangeAvatarDialog::onBtnEnter() {
     playClick();
     UserProxy& user = UserProxy::shared();
-    user.pendingSex = isFemale(mChosenAvatar) ? Sex::Female : Sex::Male;
+    user.pendingSex = GenderScene::isFemale(mChosenAvatar) ? Sex::Female : Sex::Male;
     user.pendingAvatar = mChosenAvatar;
     if (user.changeAvatarTimes > 0 && !gCheckMoney(user.getChangeAvatarCost())) return;
     NetController::shared().changeAvata(mChosenAvatar, static_cast<int>(user.pendingSex));

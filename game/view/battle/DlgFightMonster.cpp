@@ -196,7 +196,7 @@ void DlgFightMonster::_showResult() {
         _flyDrop();
     } else if (award.propId >= 1) {
         mPropIcon->setInfo(award.propId, false);
-        mPropIcon->setTouchPriority(Dialog::msDialogLayer - 20);
+        mPropIcon->setTouchPriority(priorityAhead(kControlLead));
         mPropIcon->setScale(0.87f);
         mPropIcon->setVisible(true);
         mPropIcon->setTouch(true);

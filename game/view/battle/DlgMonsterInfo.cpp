@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/NotificationCenter.h"
 #include "game/core/Pictures.h"
+#include "game/core/Prompts.h"
 #include "game/core/Sound.h"
 #include "game/core/screen/Framework.h"
 #include "game/core/text/Format.h"
@@ -22,7 +23,6 @@
 #include "game/net/Checks.h"
 #include "game/net/NetErrors.h"
 #include "game/net/dungeon/EliteCommands.h"
-#include "game/view/common/AlertDialog.h"
 #include "game/view/tower/TowerTile.h"
 
 namespace velmora {
@@ -31,7 +31,6 @@ LAYOUT_CLASS(DlgMonsterInfo);
 
 namespace {
 
-constexpr Color kTipColor{199, 96, 67};
 constexpr float kValueGap = 5, kLessonLift = 50;
 
 } // namespace
@@ -126,7 +125,7 @@ void DlgMonsterInfo::refresh() {
 }
 
 void DlgMonsterInfo::onBtnFight() {
-    playSound("sound/snd_btn_02.mp3");
+    playClick();
     if (msBossType != kEliteCard) {
         post("kVCTowerMoveTo");
         close();
@@ -136,10 +135,9 @@ void DlgMonsterInfo::onBtnFight() {
     if (!elite || !gCheckEnergy(elite->energy)) return;
     DungeonsProxy& dungeons = DungeonsProxy::shared();
     if (std::ranges::find(dungeons.eliteList, elite->id) != dungeons.eliteList.end()) {
-        AlertDialog::initContent(tr("EliteTimeErrorTip", gTQCommaPrint(dungeons.getEliteCost())), false,
-                                 {this, &DlgMonsterInfo::_resetTime}, {}, tr("Clear"), {}, false, kTipColor, true);
-        Framework::shared().popup("AlertDialog");
-        return;
+        return showAlert({.text = tr("EliteTimeErrorTip", gTQCommaPrint(dungeons.getEliteCost())),
+                          .onOk = {this, &DlgMonsterInfo::_resetTime},
+                          .okLabel = tr("Clear")});
     }
     dungeons.tower.clear();
     dungeons.tower.stageId = elite->id;
@@ -156,11 +154,6 @@ void DlgMonsterInfo::_resetTime() {
         resetEliteTimes();
     else
         postNetError("NetError", NetErrorCode::NoEliteReset);
-}
-
-void DlgMonsterInfo::onBtnClose() {
-    playSound("sound/snd_btn_02.mp3");
-    close();
 }
 
 } // namespace velmora

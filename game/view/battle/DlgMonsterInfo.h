@@ -26,7 +26,6 @@ public:
     void refresh() override;
 
     void onBtnFight();
-    void onBtnClose();
     void _resetTime();
 
 private:

@@ -29,13 +29,16 @@ void AlertCheckDialog::bind(layout::Binder& b) {
 }
 
 void AlertCheckDialog::onLoaded() {
-    mContent = msContent;
-    mTip->setString(mContent.tip);
-    mDesc->setString(mContent.text);
-    AlertDialog::setButtons(*mOkBtn, *mCancelBtn, mContent.onlyOneBtn, mContent.okLabel, mContent.cancelLabel);
     const auto box = CheckBox::create("checkbox_select.png", "checkbox_normal.png");
     box->setPosition(kCheckBoxAt);
     mCheckBox = addChild(box);
+}
+
+void AlertCheckDialog::refresh() {
+    mContent = getUserData().holds<Content>() ? *getUserData().get<Content>() : msContent;
+    mTip->setString(mContent.tip);
+    mDesc->setString(mContent.text);
+    AlertDialog::setButtons(*mOkBtn, *mCancelBtn, mContent.onlyOneBtn, mContent.okLabel, mContent.cancelLabel);
     mCheckBox->select(mContent.check);
 }
 

@@ -1,5 +1,7 @@
 // A confirm dialog with a tick box that lets the player turn the question off. Each button tells its callback the
-// state of the box at the moment of the tap; saving it is the caller's.
+// state of the box at the moment of the tap; saving it is the caller's. It is opened with its `Content` as its
+// parameter, `popup("AlertCheckDialog", AlertCheckDialog::Content{.text = …, .tip = …})`, so that each open one
+// keeps its own; the older form stores the content with `initContent` and opens it with none.
 #pragma once
 
 #include <string>
@@ -15,12 +17,19 @@ class AlertCheckDialog : public Dialog {
 public:
     static constexpr Vec2 kCheckBoxAt{268, 470};
 
+    struct Content {
+        std::string text, tip, okLabel, cancelLabel; // empty captions read "OK" and "Cancel"
+        bool onlyOneBtn = false, check = false;
+        Callback<bool> onOk, onCancel;
+    };
+
     static void initContent(std::string content, std::string tip, std::string okLabel = {},
                             std::string cancelLabel = {}, bool onlyOneBtn = false, bool check = false,
                             Callback<bool> onOk = {}, Callback<bool> onCancel = {});
 
     void bind(layout::Binder& b);
     void onLoaded();
+    void refresh() override;
 
     void onBtnOk();
     void onBtnCancel();
@@ -30,12 +39,6 @@ public:
     static bool getCheckResult() { return msCheckResult; }
 
 private:
-    struct Content {
-        std::string text, tip, okLabel, cancelLabel;
-        bool onlyOneBtn = false, check = false;
-        Callback<bool> onOk, onCancel;
-    };
-
     void _answer(const Callback<bool>& callback);
 
     static Content msContent;

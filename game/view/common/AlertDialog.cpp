@@ -12,7 +12,6 @@ namespace velmora {
 LAYOUT_CLASS(AlertDialog);
 
 AlertDialog::Content AlertDialog::msContent;
-AlertType AlertDialog::msType = AlertType::Plain;
 
 namespace {
 
@@ -37,9 +36,13 @@ void AlertDialog::initContent(std::string content, bool onlyOneBtn, Callback<> o
                  isClose};
 }
 
+AlertDialog::Content AlertDialog::contentOf(const AlertContent& content) {
+    return {content.text,        content.onlyOneButton, content.onOk,  content.onCancel,      content.okLabel,
+            content.cancelLabel, content.showClose,     content.color, content.closesOnButton};
+}
+
 void AlertDialog::initContent(const AlertContent& content) {
-    initContent(content.text, content.onlyOneButton, content.onOk, content.onCancel, content.okLabel,
-                content.cancelLabel, content.showClose, content.color, content.closesOnButton);
+    msContent = contentOf(content);
 }
 
 void AlertDialog::bind(layout::Binder& b) {
@@ -50,15 +53,6 @@ void AlertDialog::bind(layout::Binder& b) {
     b.action("onOkBtnClick", &AlertDialog::onBtnOk);
     b.action("onCancelBtnClick", &AlertDialog::onBtnCancel);
     b.action("onBtnClose", &AlertDialog::onBtnClose);
-}
-
-// The buttons outrank this dialog's mask by themselves (Dialog), so none needs a priority of its own.
-void AlertDialog::onLoaded() {
-    mContent = msContent;
-    mBtnClose->setVisible(mContent.showClose);
-    mDesc->setString(mContent.text);
-    setButtons(*mOkBtn, *mCancelBtn, mContent.onlyOneBtn, mContent.okLabel, mContent.cancelLabel);
-    mDesc->setColor(mContent.color);
 }
 
 void AlertDialog::setButtons(Button& ok, Button& cancel, bool onlyOneBtn, const std::string& okLabel,
@@ -72,8 +66,21 @@ void AlertDialog::setButtons(Button& ok, Button& cancel, bool onlyOneBtn, const 
     }
 }
 
+// The parameter is the content, or, from the older form, the type of the content that `initContent` stored.
+// The buttons outrank this dialog's mask by themselves (Dialog), so none needs a priority of its own.
 void AlertDialog::refresh() {
-    msType = mType = static_cast<AlertType>(getUserData().as<int>());
+    if (getUserData().holds<AlertContent>()) {
+        const AlertContent& content = *getUserData().get<AlertContent>();
+        mContent = contentOf(content);
+        mType = content.type;
+    } else {
+        mContent = msContent;
+        mType = static_cast<AlertType>(getUserData().as<int>());
+    }
+    mBtnClose->setVisible(mContent.showClose);
+    mDesc->setString(mContent.text);
+    setButtons(*mOkBtn, *mCancelBtn, mContent.onlyOneBtn, mContent.okLabel, mContent.cancelLabel);
+    mDesc->setColor(mContent.color);
     setRetryFlag(true);
 }
 

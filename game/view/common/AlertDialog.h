@@ -1,5 +1,7 @@
-// The generic message or confirm dialog: one or two buttons and an optional close button. The opener stores the
-// content with `initContent`, then opens "AlertDialog" with a type; each open alert keeps the content it opened with.
+// The generic message or confirm dialog: one or two buttons and an optional close button. It is opened with
+// `showAlert(AlertContent)` (Prompts.h), which hands the content over as the dialog's parameter, so that each open
+// alert keeps its own, also when several are asked for at once. The older form stores the content with
+// `initContent`, then opens "AlertDialog" with a type as its parameter.
 #pragma once
 
 #include <string>
@@ -20,7 +22,6 @@ public:
     static void initContent(const AlertContent& content);
 
     void bind(layout::Binder& b);
-    void onLoaded();
     void refresh() override;
     void close() override;
 
@@ -46,10 +47,10 @@ private:
         bool isClose = true;
     };
 
+    static Content contentOf(const AlertContent& content);
     void setRetryFlag(bool open) const;
 
     static Content msContent;
-    static AlertType msType;
 
     Content mContent;
     AlertType mType = AlertType::Plain;

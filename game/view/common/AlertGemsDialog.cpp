@@ -36,8 +36,8 @@ void AlertGemsDialog::bind(layout::Binder& b) {
     b.action("onBtnClose", &AlertGemsDialog::onBtnClose);
 }
 
-void AlertGemsDialog::onLoaded() {
-    mContent = msContent;
+void AlertGemsDialog::refresh() {
+    mContent = getUserData().holds<Content>() ? *getUserData().get<Content>() : msContent;
     mTitle->setString(mContent.title);
     mDesc->setString(mContent.text);
     mMoney1->setType(mContent.moneyType);

@@ -1,5 +1,6 @@
 // A dialog with one or two priced choices, in coins or gems. It checks nothing against the player's purse: the
-// callbacks do.
+// callbacks do. It is opened with its `Content` as its parameter, so that each open one keeps its own; the older
+// form stores the content with `initContent` and opens it with none.
 #pragma once
 
 #include <string>
@@ -13,17 +14,6 @@ namespace velmora {
 class AlertGemsDialog : public Dialog {
 public:
     // An empty second caption leaves one centred choice.
-    static void initContent(std::string title, std::string content, MoneyType moneyType, Callback<> onBtn1,
-                            std::string label1, int cost1, Callback<> onBtn2 = {}, std::string label2 = {},
-                            int cost2 = 0);
-
-    void bind(layout::Binder& b);
-    void onLoaded();
-
-    void onBtn1();
-    void onBtn2();
-
-private:
     struct Content {
         std::string title, text;
         MoneyType moneyType = MoneyType::Gem;
@@ -35,6 +25,18 @@ private:
         int cost2 = 0;
     };
 
+    // An empty second caption leaves one centred choice.
+    static void initContent(std::string title, std::string content, MoneyType moneyType, Callback<> onBtn1,
+                            std::string label1, int cost1, Callback<> onBtn2 = {}, std::string label2 = {},
+                            int cost2 = 0);
+
+    void bind(layout::Binder& b);
+    void refresh() override;
+
+    void onBtn1();
+    void onBtn2();
+
+private:
     void _choose(const Callback<>& callback);
 
     static Content msContent;

@@ -67,7 +67,7 @@ void RewardDialog::_showItem(const TowerCurAward& award) {
     mPropIcon->setVisible(true);
     mPropIcon->setInfo(award.propId, false);
     mPropIcon->setTouch(true);
-    mPropIcon->setTouchPriority(getLayer() - kControlLead); // over this dialog's mask, and under any newer one
+    mPropIcon->setTouchPriority(priorityAhead(kControlLead));
     mItemName->setString(xmlPropInfo::getName(award.propId));
     mItemName->setColor(kItemNameColor);
     mCount2->setString(formatText(" x%d", award.propCount));

@@ -28,10 +28,6 @@ namespace {
 
 constexpr Color kNameColor{255, 248, 230};
 
-bool isFemale(int avatar) {
-    return avatar > GenderScene::kLastMaleAvatar;
-}
-
 // Blanks of either script.
 bool hasBlank(std::string_view name) {
     return name.find_first_of(" \t") != std::string_view::npos || name.find("\u3000") != std::string_view::npos;
@@ -64,6 +60,33 @@ Vec2 GenderScene::avatarPosition(int position) {
             kGridTop - static_cast<float>(position / kColumns) * kRowStep};
 }
 
+std::array<Button*, GenderScene::kAvatarCount> GenderScene::addAvatarGrid(Node& base,
+                                                                          const std::array<int, kAvatarCount>& avatars,
+                                                                          Callback<Button&> onTap, float drop) {
+    std::array<Button*, kAvatarCount> buttons{};
+    for (int j = 0; j < kAvatarCount; ++j) {
+        const int avatar = avatars[j];
+        const Vec2 at = avatarPosition(j) - Vec2{0, drop};
+        const std::string picture = UserProxy::getAvatarUrl(avatar);
+        Button* button = base.addChild(Button::create(picture, onTap));
+        button->setBackground(picture, Button::State::Highlighted);
+        button->setName(fmt::format("mAvatar{}", avatar));
+        button->setActionName("onBtnAvatar");
+        button->setInsets(Insets{}); // the whole face, scaled
+        button->setPreferredSize({kAvatarSize, kAvatarSize});
+        button->setAnchorPoint({0, 0});
+        button->setPosition(at);
+        button->setZoomOnTouchDown(false);
+        buttons[j] = button;
+
+        Sprite* mark = base.addChild(Sprite::create(isFemale(avatar) ? "yxb_nvxing.png" : "yxb_nanxing.png"));
+        mark->setAnchorPoint({0, 0});
+        mark->setPosition(at);
+        mark->setScale(kMarkScale);
+    }
+    return buttons;
+}
+
 void GenderScene::bind(layout::Binder& b) {
     b.member("mTitle", mTitle).text("SelectSexTip");
     b.member("mTitle2", mTitle2).text("SelectNameTip");
@@ -91,25 +114,7 @@ void GenderScene::onLoaded() {
     mAvatars = shuffledAvatars();
     mChosen = 0;
     mChosenAvatar = mAvatars[0];
-    for (int j = 0; j < kAvatarCount; ++j) {
-        const int avatar = mAvatars[j];
-        const std::string picture = UserProxy::getAvatarUrl(avatar);
-        Button* button = mNodeBase->addChild(Button::create(picture, {this, &GenderScene::onBtnAvatar}));
-        button->setBackground(picture, Button::State::Highlighted);
-        button->setName(fmt::format("mAvatar{}", avatar));
-        button->setActionName("onBtnAvatar");
-        button->setInsets(Insets{}); // the whole face, scaled
-        button->setPreferredSize({kAvatarSize, kAvatarSize});
-        button->setAnchorPoint({0, 0});
-        button->setPosition(avatarPosition(j));
-        button->setZoomOnTouchDown(false);
-        mAvatarButtons[j] = button;
-
-        Sprite* mark = mNodeBase->addChild(Sprite::create(isFemale(avatar) ? "yxb_nvxing.png" : "yxb_nanxing.png"));
-        mark->setAnchorPoint({0, 0});
-        mark->setPosition(avatarPosition(j));
-        mark->setScale(kMarkScale);
-    }
+    mAvatarButtons = addAvatarGrid(*mNodeBase, mAvatars, {this, &GenderScene::onBtnAvatar});
     mRect->setAnchorPoint({0, 0});
     _randomName();
     refresh();

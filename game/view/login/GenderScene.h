@@ -36,6 +36,11 @@ public:
     // The local refusal of a name, as a text key; empty when it may be sent.
     static std::string_view checkName(const std::string& name);
     static Vec2 avatarPosition(int position);
+    static bool isFemale(int avatar) { return avatar > kLastMaleAvatar; }
+    // The faces of those avatars, each with its sex's mark, in the grid's order on `base`, lowered by `drop`; a
+    // face is named "mAvatar<id>" and calls `onTap`.
+    static std::array<Button*, kAvatarCount> addAvatarGrid(Node& base, const std::array<int, kAvatarCount>& avatars,
+                                                           Callback<Button&> onTap, float drop = 0);
 
     void bind(layout::Binder& b);
     void onLoaded();

@@ -67,11 +67,11 @@ void LoginScene::onLoaded() {
     mCurServer->refresh();
     mNodeParticle->addChild(ParticleSystem::create("LogoParticle.plist"));
 
-    const int layer = Dialog::msDialogLayer;
-    for (Button* button : {mBtnReview, mBtnList, mBtnEnter}) button->setTouchPriority(layer - 1);
-    if (Node* backing = mServerLayer->getChildByTag(kBackingTag)) backing->setTouchPriority(layer - 5);
+    for (Button* button : {mBtnReview, mBtnList, mBtnEnter}) button->setTouchPriority(Dialog::priorityAhead(*this, 1));
+    if (Node* backing = mServerLayer->getChildByTag(kBackingTag))
+        backing->setTouchPriority(Dialog::priorityAhead(*this, 5));
     setTouchEnabled(true);
-    setTouchPriority(layer - 2);
+    setTouchPriority(Dialog::priorityAhead(*this, 2));
     setSwallowsTouches(true);
 
     mCurServerNode->setVisible(false);
@@ -179,7 +179,7 @@ void LoginScene::_openServerList(bool open) {
     mServerLayer->setVisible(open);
     if (!mTableServer) {
         mTableServer = mServerLayer->addChild(TableServer::create());
-        const int priority = Dialog::msDialogLayer - 7;
+        const int priority = Dialog::priorityAhead(*this, 7);
         mTableServer->setTouchPriority(priority);
         mTableServer->getTableView()->setTouchPriority(priority);
         mTableServer->setPosition({0, 0});

@@ -10,6 +10,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "game/core/DateText.h"
 #include "game/core/NotificationCenter.h"
 #include "game/core/Prompts.h"
 #include "game/core/Sound.h"
@@ -21,7 +22,6 @@
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticDungeon.h"
 #include "game/data/tables/StaticGlobal.h"
-#include "game/view/common/AlertDialog.h"
 #include "game/view/common/UserInfo.h"
 #include "game/view/home/MainMenu.h"
 #include "game/view/map/MapRules.h"
@@ -155,7 +155,7 @@ void BigMapScene::update(float) {
         mNumDaily->setGreen();
 
     static const std::string format = tr("RaidRefreshTime");
-    mRefreshTime->setString(formatText(format, worldmap::countdownText(DungeonsProxy::shared().goblinRefreshTime)));
+    mRefreshTime->setString(formatText(format, countdownText(DungeonsProxy::shared().goblinRefreshTime)));
 }
 
 // The next visit opens where the player left.
@@ -216,9 +216,7 @@ void BigMapScene::onBtnItem(Button& node) {
     tower.mode = TowerMode::Normal;
     tower.node = mapId;
     if (mapId > StaticGlobal::shared().dungeon.maxnode) {
-        AlertDialog::initContent(tr("GameEnd"), true);
-        Framework::shared().popup("AlertDialog", static_cast<int>(AlertType::Plain));
-        return;
+        return showAlert({.text = tr("GameEnd"), .onlyOneButton = true});
     }
     Framework::shared().changeState("StateSelectScene");
 }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 namespace velmora::worldmap {
 namespace {
 
@@ -35,11 +33,6 @@ Vec2 ringPosition(Vec2 at, std::optional<Size> cover) {
 
 Vec2 nodePosition(Vec2 at, std::optional<Size> cover) {
     return cover ? at + Vec2{cover->width, cover->height} : at + kFirstNode;
-}
-
-std::string countdownText(float seconds) {
-    const int s = std::max(0, static_cast<int>(seconds));
-    return fmt::format("{:02d}:{:02d}:{:02d}", s / 3600, s / 60 % 60, s % 60);
 }
 
 CornerColumn stackCorners(float firstChargeY, bool firstChargeTaken, bool openTestTaken) {

@@ -28,9 +28,6 @@ Vec2 focusOffset(Vec2 at, std::optional<Size> cover);
 Vec2 ringPosition(Vec2 at, std::optional<Size> cover);
 Vec2 nodePosition(Vec2 at, std::optional<Size> cover);
 
-// The raid countdown, "27:46:40"; hours run on past a day.
-std::string countdownText(float seconds);
-
 // The corner column: each node stands where the one above it would, when that one has gone.
 struct CornerColumn {
     float openTestY, bindBoxY;

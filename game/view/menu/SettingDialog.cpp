@@ -55,7 +55,7 @@ void SettingDialog::bind(layout::Binder& b) {
 
 void SettingDialog::onLoaded() {
     for (Button* button : {mBtnClose, mBtnSave, mBtnSwitchServer, mBtnAddictionIntent, mBtnRealNameRegister})
-        button->setTouchPriority(Dialog::msDialogLayer - kButtonLead);
+        button->setTouchPriority(priorityAhead(kButtonLead));
 
     _push(SettingSwitch::Sound, *mSoundTitle);
     _push(SettingSwitch::Music, *mMusicTitle);
@@ -77,7 +77,7 @@ void SettingDialog::onLoaded() {
 CheckBox* SettingDialog::_push(SettingSwitch which, Label& title) {
     const auto box = CheckBox::create("checkbox_select.png", "checkbox_normal.png");
     box->setPosition(title.getPosition() - Vec2{kBoxGap, 0});
-    box->setTouchPriority(Dialog::msDialogLayer - kBoxLead);
+    box->setTouchPriority(priorityAhead(kBoxLead));
     // Named after the title, "mMusicTitle" giving "mMusicBox", "mMusicOn" and "mMusicOff", so that a test can find
     // them.
     const std::string name = title.getName().substr(0, title.getName().rfind("Title"));

@@ -5,6 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "game/core/DateText.h"
 #include "game/core/NotificationCenter.h"
 #include "game/core/Sound.h"
 #include "game/core/screen/Framework.h"
@@ -58,7 +59,7 @@ std::string outOf(int value, int max) {
 }
 
 std::string countdown(std::int64_t seconds) {
-    return HHMMSS::fromSeconds(seconds).formatString();
+    return countdownText(static_cast<double>(seconds));
 }
 
 void placeAfter(Label& value, const Label& title) {

@@ -8,6 +8,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "game/core/Pictures.h"
+#include "game/core/Prompts.h"
 #include "game/core/Sound.h"
 #include "game/core/screen/Framework.h"
 #include "game/core/text/LocalString.h"
@@ -18,7 +19,6 @@
 #include "game/data/tables/StaticDungeon.h"
 #include "game/data/tables/StaticGlobal.h"
 #include "game/net/NetErrors.h"
-#include "game/view/common/AlertDialog.h"
 #include "game/view/stage/StageRules.h"
 
 namespace velmora {
@@ -143,8 +143,7 @@ void CellStage::showMopupBtn(bool shown) {
 void CellStage::onBtnMopUp() {
     playClick();
     if (!DungeonsProxy::isClearOutOpen()) {
-        AlertDialog::initContent(tr("ClearoutOpenTip", StaticGlobal::shared().clearout.level), true);
-        Framework::shared().popup("AlertDialog", static_cast<int>(AlertType::Plain));
+        showAlert({.text = tr("ClearoutOpenTip", StaticGlobal::shared().clearout.level), .onlyOneButton = true});
     } else if (EquipProxy::shared().getCount() > EquipProxy::shared().maxCount) {
         postNetError("", NetErrorCode::BagFull);
     } else {

@@ -41,7 +41,6 @@ void StateSelectScene::onLoaded() {
 }
 
 void StateSelectScene::_changeStep() {
-    if (mHelperContent) NotificationCenter::shared().removeObserver(mHelperContent);
     mContainer->removeAllChildren();
     mTable = nullptr;
     mHelperContent = nullptr;

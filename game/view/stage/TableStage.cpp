@@ -2,6 +2,7 @@
 
 #include "engine/ui/ListView.h"
 #include "game/core/NotificationCenter.h"
+#include "game/core/Prompts.h"
 #include "game/core/Sound.h"
 #include "game/core/screen/Framework.h"
 #include "game/core/screen/VisibleRect.h"
@@ -10,7 +11,6 @@
 #include "game/data/player/equip/EquipProxy.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/net/Checks.h"
-#include "game/view/common/AlertDialog.h"
 #include "game/view/home/MainMenu.h"
 #include "game/view/prop/PacketScene.h"
 #include "game/view/stage/CellStage.h"
@@ -23,11 +23,6 @@ constexpr Size kTableSize{623, 658};
 constexpr Vec2 kTableAt{8.5f, 120}; // above the tab bar
 constexpr int kCrowdedBag = 24;
 constexpr EquipType kChangeGuideDone = EquipType::None; // the hint has been given
-
-void alert(const std::string& text, bool oneButton, Callback<> onOk) {
-    AlertDialog::initContent(text, oneButton, std::move(onOk));
-    Framework::shared().popup("AlertDialog", static_cast<int>(AlertType::Plain));
-}
 
 } // namespace
 
@@ -65,9 +60,11 @@ void TableStage::tableCellTouched(Node& row, int) {
     if (user.canLesson(LessonId::kBag) && equips.getCount() > kCrowdedBag &&
         equips.getChangeGuideType() != kChangeGuideDone) {
         user.lessonPart = LessonId::kBag;
-        return alert(tr("ChangeGuide"), true, {this, &TableStage::_jumpToPacket});
+        return showAlert(
+            {.text = tr("ChangeGuide"), .onlyOneButton = true, .onOk = {this, &TableStage::_jumpToPacket}});
     }
-    if (equips.getCount() > equips.maxCount) return alert(tr("BagFull"), false, {this, &TableStage::_jumpToPacket});
+    if (equips.getCount() > equips.maxCount)
+        return showAlert({.text = tr("BagFull"), .onOk = {this, &TableStage::_jumpToPacket}});
     if (!gCheckEnergy(DungeonsProxy::shared().getCurNodeInfo().energy)) return;
 
     const auto& stage = dynamic_cast<const CellStage&>(*row.getChildByTag(CellStage::kRowTag));

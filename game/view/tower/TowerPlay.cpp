@@ -22,7 +22,6 @@
 #include "game/net/dungeon/DungeonCommands.h"
 #include "game/net/dungeon/SpecialCommands.h"
 #include "game/view/battle/DlgMonsterInfo.h"
-#include "game/view/common/AlertDialog.h"
 #include "game/view/tower/TowerMap.h"
 #include "game/view/tower/TowerPath.h"
 #include "game/view/tower/TowerRole.h"
@@ -330,8 +329,7 @@ void TowerScene::_onNotification(const NotificationObserver& note) {
     } else if (name == "DungeonUseChance") {
         if (mTouched) clearTile(*mTouched);
         _refresh();
-        AlertDialog::initContent(GlobalProxy::shared().reward.getRewardStr(), true);
-        frame.popup("AlertDialog", static_cast<int>(AlertType::Plain));
+        showAlert({.text = GlobalProxy::shared().reward.getRewardStr(), .onlyOneButton = true});
     } else if (name == "DungeonFinish" || name == "SpecialFinish") {
         mGrid[mRole->getTile().y][mRole->getTile().x].done = true;
         frame.popup(special ? "SpecialSuccessDialog" : "DlgTowerSuccess");
@@ -390,8 +388,7 @@ void TowerScene::_buyLife() {
 
 void TowerScene::onBtnQuit() {
     playClick();
-    AlertDialog::initContent(tr("DungeonQuit"), false, {this, &TowerScene::_quit});
-    Framework::shared().popup("AlertDialog", 4);
+    showAlert({.text = tr("DungeonQuit"), .onOk = {this, &TowerScene::_quit}});
 }
 
 void TowerScene::_quit() {

@@ -16,10 +16,6 @@ namespace {
 constexpr const char* kTechCosts[] = {"atkcost", "defcost", "lifecost"};
 constexpr int kGuidedTrainMode = 1;
 
-bool untouched(const std::vector<int>& values) {
-    return std::ranges::all_of(values, [](int value) { return value == 0; });
-}
-
 Json upgradeProficiency(Context& c) {
     const int slot = c.params.integer("type", 0, kSlotCount - 1);
     int& level = c.player.proficiencyLevels.at(slot);
@@ -35,7 +31,7 @@ Json upgradeProficiency(Context& c) {
 
 Json technology(Context& c, bool guided) {
     const int type = c.params.integer("type", 0, static_cast<int>(std::size(kTechCosts)) - 1);
-    const bool free = guided && untouched(c.player.techLevels);
+    const bool free = guided && !c.player.hasGrown();
     const std::vector<int> costs = c.tables.row("Technology", "technology")[kTechCosts[type]].asInts();
     int& level = c.player.techLevels.at(type);
     require(level < std::ssize(costs), Error::AtMaximum);
@@ -57,7 +53,7 @@ Json trainReply(Context& c) {
 Json roll(Context& c, int mode, bool guided) {
     const std::vector<int> caps = trainingCaps(c.tables, c.player.level);
     TrainingRoll& tentative = c.player.state<TrainingRoll>();
-    if (guided && untouched(c.player.trainValues)) {
+    if (guided && !c.player.hasGrown()) {
         tentative = {rollTraining(c.random, caps, c.player.trainValues, kGuidedRoll), true};
         return trainReply(c);
     }

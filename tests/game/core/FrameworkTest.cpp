@@ -2,10 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/Log.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Button.h"
 #include "game/core/NotificationCenter.h"
 #include "game/core/screen/VisibleRect.h"
+#include "game/widgets/CheckBox.h"
 
 namespace velmora {
 namespace {
@@ -113,6 +116,33 @@ TEST_F(FrameworkTest, AMaskShieldsAllBelowItEvenControlsAddedLater) {
     upper->close();
     TouchDispatcher::shared().began({10, 10});
     EXPECT_EQ(control->taps, 1);
+}
+
+// A row that a lower dialog redraws while another is open keeps the lower one's rank, whichever lead it takes.
+TEST_F(FrameworkTest, AControlRankedAheadOfItsMaskStaysUnderANewerDialog) {
+    Dialog* lower = open("A");
+    Dialog* upper = open("B");
+    for (int lead = 1; lead < Dialog::kLayerStep; ++lead) {
+        const auto control = make<Control>();
+        control->setTouchPriority(lower->priorityAhead(lead));
+        lower->addChild(control);
+        TouchDispatcher::shared().began({10, 10});
+        EXPECT_EQ(control->taps, 0) << "lead " << lead;
+        control->removeFromParent();
+    }
+    upper->close();
+    const Control* control = lower->addChild(make<Control>());
+    TouchDispatcher::shared().began({10, 10});
+    EXPECT_EQ(control->taps, 1);
+}
+
+TEST_F(FrameworkTest, ATickBoxBuiltUnderANewerDialogRanksByItsOwn) {
+    Dialog* lower = open("A");
+    open("B");
+    CheckBox* box = lower->addChild(CheckBox::create("checkbox_select.png", "checkbox_normal.png"));
+    EXPECT_EQ(box->getUncheckedButton()->getTouchPriority(), lower->priorityAhead(4));
+    EXPECT_GT(box->getUncheckedButton()->getTouchPriority(), Dialog::msDialogLayer);
+    log::takeContentErrors(); // this test has no pictures
 }
 
 } // namespace

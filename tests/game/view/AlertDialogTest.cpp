@@ -6,6 +6,8 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "game/app/Application.h"
+#include "game/app/SceneManager.h"
+#include "game/core/Prompts.h"
 #include "game/core/screen/Framework.h"
 #include "game/core/text/LocalString.h"
 #include "game/data/player/user/UserProxy.h"
@@ -77,6 +79,26 @@ TEST_F(AlertDialogTest, ARetryAlertIsMarkedOpenUntilItCloses) {
         EXPECT_FALSE(UserProxy::shared().*flag);
         endFrame();
     }
+}
+
+// Alerts asked for while a dialog is built open after it, each with its own content.
+TEST_F(AlertDialogTest, AlertsAskedForTogetherKeepTheirOwnContent) {
+    struct AskingScreens : SceneManager {
+        Ref<Dialog> getDialog(const std::string& name) override {
+            if (name != "Asker") return SceneManager::getDialog(name);
+            showAlert({.text = "first", .onlyOneButton = true});
+            showAlert({.text = "second", .okLabel = "Go"});
+            return make<Dialog>();
+        }
+    };
+    Framework::shared().setStateManager(std::make_unique<AskingScreens>());
+    Framework::shared().popup("Asker");
+    const auto& dialogs = Framework::shared().getDialogs();
+    ASSERT_EQ(dialogs.size(), 3u);
+    EXPECT_EQ(member<Label>(*dialogs[1], "mDesc").getString(), "first");
+    EXPECT_FALSE(member<Button>(*dialogs[1], "mCancelBtn").isVisible());
+    EXPECT_EQ(member<Label>(*dialogs[2], "mDesc").getString(), "second");
+    EXPECT_EQ(member<Button>(*dialogs[2], "mOkBtn").getTitle(), "Go");
 }
 
 } // namespace

@@ -71,6 +71,37 @@ TEST_F(CommonDialogsTest, ACheckDialogWhoseOpenerHasGoneOnlyCloses) {
     EXPECT_TRUE(dialog.isClosed());
 }
 
+// Opened with their content as their parameter, two of each kind keep their own, whichever was opened last.
+TEST_F(CommonDialogsTest, CheckAndGemsDialogsOpenedWithTheirContentKeepTheirOwn) {
+    Opener opener;
+    auto& firstCheck = open<AlertCheckDialog>(
+        "AlertCheckDialog", AlertCheckDialog::Content{.text = "Recast?", .tip = "Never ask", .check = true});
+    auto& secondCheck = open<AlertCheckDialog>(
+        "AlertCheckDialog",
+        AlertCheckDialog::Content{.text = "Sell?", .tip = "Not today", .onOk = {&opener, &Opener::onCheck}});
+    auto& firstGems = open<AlertGemsDialog>(
+        "AlertGemsDialog",
+        AlertGemsDialog::Content{.title = "Hunt", .onBtn1 = {&opener, &Opener::first}, .label1 = "Go", .cost1 = 20});
+    auto& secondGems = open<AlertGemsDialog>(
+        "AlertGemsDialog",
+        AlertGemsDialog::Content{.title = "Forge", .label1 = "Once", .cost1 = 5, .label2 = "Ten", .cost2 = 45});
+
+    EXPECT_EQ(member<Label>(firstCheck, "mDesc").getString(), "Recast?");
+    EXPECT_EQ(member<Label>(firstCheck, "mTip").getString(), "Never ask");
+    EXPECT_TRUE(firstCheck.getCheckBox()->getIsSelect());
+    EXPECT_EQ(member<Label>(secondCheck, "mDesc").getString(), "Sell?");
+    EXPECT_FALSE(secondCheck.getCheckBox()->getIsSelect());
+    EXPECT_EQ(member<Label>(firstGems, "mTitle").getString(), "Hunt");
+    EXPECT_FALSE(member<Button>(firstGems, "mBtn2").isVisible());
+    EXPECT_EQ(member<Label>(secondGems, "mTitle").getString(), "Forge");
+    EXPECT_EQ(member<Button>(secondGems, "mBtn2").getTitle(), "Ten");
+
+    firstGems.onBtn1();
+    secondCheck.onBtnOk();
+    EXPECT_EQ(opener.firsts, 1);
+    EXPECT_THAT(opener.checks, testing::ElementsAre(false));
+}
+
 TEST_F(CommonDialogsTest, AGemsDialogWithoutASecondCaptionShowsOneCentredPricedChoice) {
     Opener opener;
     AlertGemsDialog::initContent("Lucky hunt", "Search longer?", MoneyType::Gem, {&opener, &Opener::first}, "Go", 20);

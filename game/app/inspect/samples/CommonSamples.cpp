@@ -1,10 +1,10 @@
 // What the driver's `open` gives the common dialogs.
 #include "game/app/inspect/Samples.h"
+#include "game/core/Prompts.h"
 #include "game/core/platform/Device.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/view/common/AlertCheckDialog.h"
-#include "game/view/common/AlertDialog.h"
 #include "game/view/common/AlertGemsDialog.h"
 #include "game/view/common/DlgNotice.h"
 #include "game/view/common/HelpDialog.h"
@@ -17,8 +17,8 @@ const Samples kCommon{
     {"AlertDialog",
      {.argument =
           [] {
-              AlertDialog::initContent("The gate of the Ember Tower is sealed. Spend 20 gems to open it now?");
-              return Value(static_cast<int>(AlertType::Plain));
+              return Value(
+                  AlertContent{.text = "The gate of the Ember Tower is sealed. Spend 20 gems to open it now?"});
           }}},
     {"AlertCheckDialog",
      {.argument =

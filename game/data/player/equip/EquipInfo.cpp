@@ -89,6 +89,10 @@ bool EquipInfo::canChange(int hole, int gemId) const {
     return true;
 }
 
+int EquipInfo::getEvolveCap() const {
+    return evolveCap(getQuality());
+}
+
 bool EquipInfo::canEvolve() const {
     return evolveCap(getQuality()) > 0;
 }

@@ -68,6 +68,8 @@ struct EquipInfo {
     bool canSell() const { return !equipped && !locked && !hasGem(); }
     bool canResolve() const { return canSell(); }
     bool canEvolve() const;
+    // The most evolutions of its quality; 0 for a quality that does not evolve.
+    int getEvolveCap() const;
     bool canContinueEnhance() const { return enhanceLevel < kMaxEnhanceLevel; }
     bool canContinueEvolve() const;
     bool canContinueRecast() const { return true; }

@@ -22,8 +22,12 @@ struct LotteryInfo {
     PrizeKind getKind() const;
 };
 
+// What opened boxes gave. The "OpenBox" reply fills the list of pieces and leaves the rest empty.
 struct OpenBoxResult {
+    std::optional<EquipInfo> equip;
+    std::optional<PropInfo> prop;
     std::vector<EquipInfo> equips;
+    std::vector<PropInfo> props;
 };
 
 class ShopProxy : public Singleton<ShopProxy> {

@@ -4,6 +4,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "game/core/NotificationCenter.h"
+#include "game/core/Prompts.h"
 #include "game/core/Sound.h"
 #include "game/core/screen/Framework.h"
 #include "game/core/text/LocalString.h"
@@ -13,7 +14,6 @@
 #include "game/net/Checks.h"
 #include "game/net/buy/SupplyCommands.h"
 #include "game/net/dungeon/DungeonCommands.h"
-#include "game/view/common/AlertDialog.h"
 #include "game/view/home/MainMenu.h"
 #include "game/view/prop/PEquipContent.h"
 #include "game/view/prop/PacketScene.h"
@@ -26,7 +26,6 @@ LAYOUT_CLASS(DlgTowerFailed);
 
 namespace {
 
-constexpr Color kTipColor{199, 96, 67};
 constexpr int kEnhanceFilter = 2; // the bag's equipment that can be enhanced
 
 } // namespace
@@ -56,7 +55,7 @@ void DlgTowerFailed::onLoaded() {
 }
 
 void DlgTowerFailed::refresh() {
-    mSummary.fill(DungeonsProxy::shared().tower, Dialog::msDialogLayer - 3, true);
+    mSummary.fill(DungeonsProxy::shared().tower, priorityAhead(3), true);
     // Both ways on are paid in gems.
     const auto& prices = StaticGlobal::shared().dungeon;
     mMoneyGet->setType(MoneyType::Gem);
@@ -69,7 +68,7 @@ void DlgTowerFailed::refresh() {
 }
 
 void DlgTowerFailed::onBtnContinue() {
-    playSound("sound/snd_btn_02.mp3");
+    playClick();
     if (gCheckMoney(StaticGlobal::shared().dungeon.reborn)) buyLife();
 }
 
@@ -79,19 +78,19 @@ void DlgTowerFailed::onBtnGet() {
 }
 
 void DlgTowerFailed::onBtnCancel() {
-    playSound("sound/snd_btn_02.mp3");
+    playClick();
     if (UserProxy::shared().canLesson(LessonId::kEnhance)) {
-        AlertDialog::initContent(tr("IntensifyGuidTip"), true, {this, &DlgTowerFailed::_goIntensify}, {},
-                                 tr("GoIntensify"), {}, false, kTipColor, true);
-        Framework::shared().popup("AlertDialog");
-        return;
+        return showAlert({.text = tr("IntensifyGuidTip"),
+                          .onlyOneButton = true,
+                          .onOk = {this, &DlgTowerFailed::_goIntensify},
+                          .okLabel = tr("GoIntensify")});
     }
     mWayOut = WayOut::StageList;
     dungeonGiveUp();
 }
 
 void DlgTowerFailed::onBtnDoAgain() {
-    playSound("sound/snd_btn_02.mp3");
+    playClick();
     mWayOut = WayOut::SameStage;
     dungeonGiveUp();
 }

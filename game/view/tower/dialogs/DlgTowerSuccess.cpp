@@ -8,6 +8,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "game/core/NotificationCenter.h"
+#include "game/core/Prompts.h"
 #include "game/core/Sound.h"
 #include "game/core/screen/Framework.h"
 #include "game/core/text/Format.h"
@@ -20,7 +21,6 @@
 #include "game/data/tables/StaticDungeon.h"
 #include "game/data/tables/StaticGlobal.h"
 #include "game/data/tables/StaticRole.h"
-#include "game/view/common/AlertDialog.h"
 #include "game/view/common/LevelUpDialog.h"
 #include "game/view/home/MainMenu.h"
 #include "game/view/prop/PacketScene.h"
@@ -33,7 +33,6 @@ LAYOUT_CLASS(DlgTowerSuccess);
 
 namespace {
 
-constexpr Color kTipColor{199, 96, 67};
 constexpr int kLastStage = 2410;
 constexpr int kBagLessonPieces = 24;
 constexpr float kFirstFill = 0.5f, kButtonFade = 0.5f; // real time
@@ -102,7 +101,7 @@ void DlgTowerSuccess::refresh() {
     mExpBar = addChild(bar);
     mLevel->setString(formatText("LV. %d", mShown.level));
 
-    mSummary.fill(DungeonsProxy::shared().tower, Dialog::msDialogLayer - 3, false);
+    mSummary.fill(DungeonsProxy::shared().tower, priorityAhead(3), false);
     scheduleUpdate();
     scheduleOnce("startExp", kFirstFill, {this, &DlgTowerSuccess::_startAddExp});
 }
@@ -168,9 +167,7 @@ void DlgTowerSuccess::_finishAddFriend() {
     for (const auto& [promotion, key] : kTexts) {
         if (promotion != mPromotion) continue;
         mPromotion = kNone;
-        AlertDialog::initContent(tr(key), true, {}, {}, {}, {}, false, kTipColor, true);
-        Framework::shared().popup("AlertDialog");
-        return;
+        return showAlert({.text = tr(key), .onlyOneButton = true});
     }
 }
 
@@ -180,15 +177,11 @@ bool DlgTowerSuccess::leavingChecks() {
     if (user.canLesson(LessonId::kBag) && bag.getCount() > kBagLessonPieces &&
         bag.getChangeGuideType() != EquipType::None) {
         user.lessonPart = LessonId::kBag;
-        AlertDialog::initContent(tr("ChangeGuide"), true, {this, &DlgTowerSuccess::_jumpToPacket}, {}, {}, {}, false,
-                                 kTipColor, true);
-        Framework::shared().popup("AlertDialog");
+        showAlert({.text = tr("ChangeGuide"), .onlyOneButton = true, .onOk = {this, &DlgTowerSuccess::_jumpToPacket}});
         return false;
     }
     if (bag.getCount() > bag.maxCount) {
-        AlertDialog::initContent(tr("BagFull"), false, {this, &DlgTowerSuccess::_jumpToPacket}, {}, {}, {}, false,
-                                 kTipColor, true);
-        Framework::shared().popup("AlertDialog");
+        showAlert({.text = tr("BagFull"), .onOk = {this, &DlgTowerSuccess::_jumpToPacket}});
         return false;
     }
     return true;
@@ -203,7 +196,7 @@ void DlgTowerSuccess::_jumpToPacket() {
 }
 
 void DlgTowerSuccess::onBtnNext() {
-    playSound("sound/snd_btn_02.mp3");
+    playClick();
     if (!leavingChecks()) return;
     close();
     TowerInfo& run = DungeonsProxy::shared().tower;
@@ -226,7 +219,7 @@ void DlgTowerSuccess::onBtnNext() {
 }
 
 void DlgTowerSuccess::onBtnDoAgain() {
-    playSound("sound/snd_btn_02.mp3");
+    playClick();
     if (!leavingChecks()) return;
     close();
     DungeonsProxy::shared().tower.clear();
@@ -235,7 +228,7 @@ void DlgTowerSuccess::onBtnDoAgain() {
 }
 
 void DlgTowerSuccess::onBtnClose() {
-    playSound("sound/snd_btn_02.mp3");
+    playClick();
     close();
     if (StageSummary::openedNextMap(DungeonsProxy::shared().tower)) {
         MainMenu::msCurBtn = static_cast<int>(MainTab::Pve);

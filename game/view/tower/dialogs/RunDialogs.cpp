@@ -75,7 +75,7 @@ void DlgConversation::bind(layout::Binder& b) {
 // Every touch on the screen is a step of the conversation.
 void DlgConversation::onLoaded() {
     setTouchEnabled(true);
-    setTouchPriority(Dialog::msDialogLayer - 3);
+    setTouchPriority(priorityAhead(3));
     setSwallowsTouches(true);
 }
 
@@ -136,7 +136,7 @@ void DlgConversation::_createNew() {
 
 bool DlgConversation::onTouchBegan(const Touch& /*touch*/) {
     if (mAnimating || isClosed()) return true;
-    playSound("sound/snd_btn_02.mp3");
+    playClick();
     if (mShown < std::ssize(mConversation.roles))
         _nextStep();
     else
@@ -186,7 +186,7 @@ bool DlgDungeonBox::showAward(Label& name) {
         icon->setInfo(&*award.equip, false, EquipDetailType::Info, EquipIconGemShowType::Filled);
         icon->setPosition(kIconCorner);
         icon->setScale(0.26f);
-        icon->setBtnPriority(Dialog::msDialogLayer - 2);
+        icon->setBtnPriority(priorityAhead(2));
         mNodeItem->addChild(icon);
         name.setString(formatText("[%s]", award.equip->getName()));
         name.setColor(EquipInfo::getNameColor(award.equip->templateId));
@@ -219,11 +219,6 @@ void DlgDungeonBox::flyIntoBag(Label& name) {
     name.runAction(act::sequence(act::delay(0.8f * s), act::hide()));
 }
 
-void DlgDungeonBox::onBtnClose() {
-    playSound("sound/snd_btn_02.mp3");
-    close();
-}
-
 void ViewEquipDialog::bind(layout::Binder& b) {
     b.member("mTitle", mTitle).text("NowGetEquip");
     b.member("mScrollView", mScrollView);
@@ -233,7 +228,7 @@ void ViewEquipDialog::bind(layout::Binder& b) {
 
 void ViewEquipDialog::refresh() {
     fillLootGrid(*mScrollView, DungeonsProxy::shared().tower,
-                 {.left = 10, .width = 500, .priority = Dialog::msDialogLayer - 4, .taps = true});
+                 {.left = 10, .width = 500, .priority = priorityAhead(4), .taps = true});
 }
 
 } // namespace velmora

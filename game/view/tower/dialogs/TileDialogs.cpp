@@ -47,11 +47,6 @@ std::string potionDetail() {
     return tr("PVEHPDesc", gTQCommaPrint(stageValue(&xmlStageInfo::hp)));
 }
 
-void TileDialog::onBtnClose() {
-    playSound("sound/snd_btn_02.mp3");
-    close();
-}
-
 const TowerTileInfo& TileDialog::tile() {
     if (const TowerTileParam* given = towerTileParam(getUserData())) {
         mTile = given->tile;
@@ -135,7 +130,7 @@ void DlgDungeonItem::showLockCard(const char* tip, const std::string& picture) {
 }
 
 void DlgDungeonItem::onBtnUse() {
-    playSound("sound/snd_btn_02.mp3");
+    playClick();
     moveTo(std::nullopt);
     close();
 }
@@ -156,7 +151,7 @@ void DlgDungeonHP::onLoaded() {
     const auto check = CheckBox::create("checkbox_select.png", "checkbox_normal.png");
     check->select(false);
     check->setPosition({163, 440});
-    check->setTouchPriority(Dialog::msDialogLayer - 3);
+    check->setTouchPriority(priorityAhead(3));
     mCheck = addChild(check);
 }
 
@@ -176,13 +171,13 @@ void DlgDungeonHP::save() const {
 }
 
 void DlgDungeonHP::onBtnClose() {
-    playSound("sound/snd_btn_02.mp3");
+    playClick();
     save();
     close();
 }
 
 void DlgDungeonHP::onBtnUse() {
-    playSound("sound/snd_btn_02.mp3");
+    playClick();
     moveTo(std::nullopt);
     save();
     close();
@@ -224,7 +219,7 @@ void OpenDialog::refresh() {
 }
 
 bool OpenDialog::mayChoose() {
-    playSound("sound/snd_btn_02.mp3");
+    playClick();
     return !mChosen;
 }
 
@@ -280,7 +275,7 @@ void GodDialog::refresh() {
 }
 
 void GodDialog::onBtnCopper() {
-    playSound("sound/snd_btn_02.mp3");
+    playClick();
     if (mChosen) return;
     moveTo(kFreeOffering);
     mChosen = true;
@@ -288,7 +283,7 @@ void GodDialog::onBtnCopper() {
 }
 
 void GodDialog::onBtnGold() {
-    playSound("sound/snd_btn_02.mp3");
+    playClick();
     if (mChosen) return;
     if (gCheckMoney(goldPrice())) {
         moveTo(kGoldOffering);

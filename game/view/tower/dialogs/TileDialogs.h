@@ -13,11 +13,8 @@ namespace velmora {
 
 class CheckBox;
 
-// What every tile dialog shares: the touched tile as its parameter, and a close button with its click.
+// What every tile dialog shares: the touched tile as its parameter.
 class TileDialog : public Dialog {
-public:
-    void onBtnClose();
-
 protected:
     const TowerTileInfo& tile();
     // Posts the choice for the tile; none for a plain pick-up.

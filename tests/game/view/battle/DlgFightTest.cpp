@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Sprite.h"
+#include "engine/text/AtlasLabel.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "game/core/NotificationCenter.h"
@@ -93,6 +94,40 @@ TEST_F(DlgFightTest, TheReplayPlaysEveryStepOnTheTimelinesClockAndEndsOnItsLives
     EXPECT_TRUE(dialog.isClosed());
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(failures, 0);
+    forgiveFamilyPictures();
+}
+
+// The boss blocks the hero's blow and strikes back: the counter takes the hero's life only as the boss's lunge lands,
+// 0.8 for the hero's stroke, 1.0 of the block's wait and 0.6 of the boss's lunge after the step began.
+TEST_F(DlgFightTest, ACounterStrikeLowersTheAttackersBarAsTheBlockersLungeLands) {
+    record(FightKind::TowerBoss, true, "[[[0,0,1,1,1,0,17,30]]]");
+    const Ref<DlgFight> opened = openFight();
+    FightItemInfo& hero = opened->getHero();
+    const float lands = (team_fight::kFirstStep + 0.8f + 1.0f + 0.6f) * gActionSpeed;
+    seconds(lands - 0.05f);
+    EXPECT_EQ(opened->getEnemy(1).getBar()->getValue(), 370);
+    EXPECT_EQ(hero.getBar()->getValue(), 260);
+    seconds(0.1f);
+    EXPECT_EQ(hero.getBar()->getValue(), 243);
+    EXPECT_TRUE(hero.getDamageLabel()->isVisible());
+    EXPECT_EQ(hero.getDamageLabel()->getString(), ": 17");
+    opened->close();
+    forgiveFamilyPictures();
+}
+
+// A blow of no damage, such as a miss, only shakes whom it lands on.
+TEST_F(DlgFightTest, ABlowOfNoDamageShowsNoNumberAndLeavesTheBar) {
+    record(FightKind::TowerBoss, true, "[[[0,0,1,0,0,0,0,0]]]");
+    const Ref<DlgFight> opened = openFight();
+    FightItemInfo& boss = opened->getEnemy(1);
+    seconds((team_fight::kFirstStep + 0.8f) * gActionSpeed + 0.05f);
+    EXPECT_FALSE(boss.getDamageLabel()->isVisible());
+    EXPECT_EQ(boss.getBar()->getValue(), 400);
+    EXPECT_NE(boss.getHolder()->getPosition(), Vec2{}); // shaking
+    toTheEnd(*opened);
+    EXPECT_EQ(boss.getHolder()->getPosition(), Vec2{});
+    EXPECT_EQ(boss.getPicture()->getColor(), (Color{255, 255, 255}));
+    opened->close();
     forgiveFamilyPictures();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "game/core/DateText.h"
 #include "game/core/NotificationCenter.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/data/player/hook/HookProxy.h"

@@ -4,6 +4,7 @@
 #include "engine/http/HttpClient.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "game/core/DateText.h"
 #include "game/core/NotificationCenter.h"
 #include "game/core/Prompts.h"
 #include "game/core/text/LocalString.h"
@@ -47,10 +48,10 @@ TEST(PlayerClockTest, TimeToFullCountsThePointsAfterTheNextAndNeverGoesBelowZero
     };
     for (const auto& c : cases)
         EXPECT_EQ(secondsToFull(c.points, c.max, c.next, kEach, kNow), c.seconds) << c.points << " of " << c.max;
-    EXPECT_EQ(HHMMSS::fromSeconds(0).formatString(), "00:00:00");
-    EXPECT_EQ(HHMMSS::fromSeconds(3661).formatString(), "01:01:01");
-    EXPECT_EQ(HHMMSS::fromSeconds(25 * 3600 + 59).formatString(), "25:00:59"); // no wrap at a day
-    EXPECT_EQ(HHMMSS::fromSeconds(-5).formatString(), "00:00:00");
+    EXPECT_EQ(countdownText(0), "00:00:00");
+    EXPECT_EQ(countdownText(3661), "01:01:01");
+    EXPECT_EQ(countdownText(25 * 3600 + 59), "25:00:59"); // no wrap at a day
+    EXPECT_EQ(countdownText(-5), "00:00:00");
 }
 
 struct PlayerPagesTest : ViewTest {

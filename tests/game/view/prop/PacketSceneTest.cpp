@@ -158,7 +158,7 @@ TEST_F(PacketSceneTest, ControlsMadeUnderAnOpenDialogTakeNoTapThroughIt) {
     forge.onTree(*recipe);
     ASSERT_EQ(forge.getMode(), PPieceContent::Mode::Recipe);
     Framework::shared().popup("AlertDialog");
-    post("ComposeEquipage", EquipInfo{});
+    post("ComposeEquipage", EquipInfo{.id = 41, .templateId = kOrangeHelm, .mainValue = 2000});
     int materials = 0;
     for (const Ref<Node>& child : forge.mPropMergeNode->getChildren()) {
         if (auto* material = dynamic_cast<ItemCount*>(child.get())) {
