@@ -22,6 +22,12 @@ Piece& Player::piece(int index) {
     return *found;
 }
 
+bool Player::hasGrown() const {
+    const auto positive = [](int value) { return value > 0; };
+    return std::ranges::any_of(pieces, positive, &Piece::enhanceLevel) || std::ranges::any_of(trainValues, positive) ||
+           std::ranges::any_of(techLevels, positive);
+}
+
 void Player::removePiece(int index) {
     require(std::erase_if(pieces, [index](const Piece& piece) { return piece.index == index; }) > 0, Error::NotFound);
 }
@@ -32,6 +38,10 @@ void Player::fields(Archive& a) {
     a("technologyPoint", technologyPoint)("wishPoint", wishPoint)("lotteryFree", lotteryFree);
     a("pvpCoin", pvpCoin)("wbCoin", wbCoin)("title", title)("dungeonMax", dungeonMax)("lessonSteps", lessonSteps);
     a("techLevels", techLevels)("trainValues", trainValues)("proficiencyLevels", proficiencyLevels);
+    // A record saved with shorter lists reads as zeros for what it lacks.
+    techLevels.resize(kTechnologies);
+    trainValues.resize(kTrainedValues);
+    proficiencyLevels.resize(kSlotCount);
     a("items", items)("pieces", pieces)("bagSize", bagSize)("lastPieceIndex", lastPieceIndex);
     a("lasting", lasting)("daily", daily);
 }

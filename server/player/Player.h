@@ -40,8 +40,9 @@ struct Player {
     int title = 0;
     int dungeonMax = 101;
     std::map<int, int> lessonSteps;
-    std::vector<int> techLevels = std::vector<int>(3);
-    std::vector<int> trainValues = std::vector<int>(3);
+    static constexpr std::size_t kTechnologies = 3, kTrainedValues = 3;
+    std::vector<int> techLevels = std::vector<int>(kTechnologies);
+    std::vector<int> trainValues = std::vector<int>(kTrainedValues);
     std::vector<int> proficiencyLevels = std::vector<int>(kSlotCount);
 
     std::map<int, int> items; ///< Count by id, never 0.
@@ -64,6 +65,8 @@ struct Player {
     }
 
     int itemCount(int id) const;
+    /// Whether any piece is enhanced, or anything trained or researched: the lessons' free steps end then.
+    bool hasGrown() const;
     /// Refuses an index that is not in the bag.
     Piece& piece(int index);
     void removePiece(int index);

@@ -19,12 +19,6 @@ Piece& enhanceable(Context& c) {
     return piece;
 }
 
-bool hasGrown(const Player& player) {
-    const auto positive = [](int value) { return value > 0; };
-    return std::ranges::any_of(player.pieces, positive, &Piece::enhanceLevel) ||
-           std::ranges::any_of(player.trainValues, positive) || std::ranges::any_of(player.techLevels, positive);
-}
-
 Json intensify(Context& c) {
     c.params.oneOf("protect", {0, 1}); // failures never lower the level, so there is nothing to protect
     Piece& piece = enhanceable(c);
@@ -39,7 +33,7 @@ Json intensify(Context& c) {
 Json intensifyForGems(Context& c, bool free) {
     Piece& piece = enhanceable(c);
     if (free)
-        require(!hasGrown(c.player), Error::NotAllowed);
+        require(!c.player.hasGrown(), Error::NotAllowed);
     else
         pay(c, Currency::Gems, enhanceGems(c, piece));
     ++piece.enhanceLevel;

@@ -1,0 +1,37 @@
+// What the driver's `open` gives the item detail and the gem dialogs.
+#include "game/app/inspect/Samples.h"
+#include "game/data/player/equip/EquipProxy.h"
+#include "game/data/tables/records/PropTemplate.h"
+#include "game/view/equip/ChangeGemDialog.h"
+#include "game/view/prop/ItemDetailDialog.h"
+
+namespace velmora::inspect {
+namespace {
+
+constexpr int kOrrinsNotes = 9801;
+
+// The first worn piece: the veteran's holds a gem in its first hole.
+Value wornPiece() {
+    for (const EquipInfo& piece : EquipProxy::shared().equips)
+        if (piece.equipped) return Value(piece);
+    return {};
+}
+
+const Samples kGems{
+    // Usable and held several times: Use and Use all, as the bag opens it.
+    {"ItemDetailDialog",
+     {.argument =
+          [] {
+              ItemDetailDialog::msShowBtns = true;
+              return Value(kOrrinsNotes);
+          }}},
+    {"ChangeGemDialog",
+     {.argument =
+          [] {
+              ChangeGemDialog::msHoleIndex = 0;
+              return wornPiece();
+          }}},
+};
+
+} // namespace
+} // namespace velmora::inspect
