@@ -6,6 +6,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "game/core/DateText.h"
 #include "game/core/NotificationCenter.h"
 #include "game/core/Prompts.h"
 #include "game/core/Sound.h"
@@ -151,7 +152,7 @@ void ShopNormalContent::_requestExpired() {
 
 void ShopNormalContent::update(float) {
     const std::int64_t left = ShopProxy::shared().shopRefreshTime - World::shared().now();
-    mTime->setString(HHMMSS::fromSeconds(left >= 1 ? left : 0).formatString());
+    mTime->setString(countdownText(left >= 1 ? left : 0));
     _requestExpired();
 }
 
