@@ -1,5 +1,7 @@
 #include "game/widgets/TreeControl.h"
 
+#include <algorithm>
+
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -149,7 +151,8 @@ void TreeControl::redraw() {
         return;
     }
     const float height = getContentH(), view = getViewSize().height;
-    setContentOffset({0, height < view ? view - height : savedOffset.y - (height - oldContentH)});
+    // The rows at the top of the view stay in place, unless that would lift the list's end above the view's bottom.
+    setContentOffset({0, height < view ? view - height : std::min(0.0f, savedOffset.y - (height - oldContentH))});
 }
 
 void TreeControl::createNode(TreeNodeInfo* info, TreeNode* parent) {

@@ -1,6 +1,7 @@
 #include "game/view/common/UserInfo.h"
 
 #include "engine/http/HttpClient.h"
+#include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "game/core/NotificationCenter.h"
@@ -64,6 +65,25 @@ TEST_F(HeaderTest, TheBarShowsThePlayerWithSeparatorsAndTheUnclampedEnergy) {
               std::to_string(user.energy) + "/" + std::to_string(UserProxy::shared().getMaxEnergy()));
     EXPECT_EQ(bar.getEnergyBar()->getPosition(), UserInfo::kEnergyBarAt);
     EXPECT_EQ(bar.mEnergy->getString(), ""); // the bar carries the energy
+}
+
+// The largest amounts shrink into their pills and stay clear of the plus beside them.
+TEST_F(HeaderTest, TheLargestAmountsKeepClearOfTheirPlusSigns) {
+    UserVO& user = UserProxy::shared().user;
+    user.coin = 2'000'000'000;
+    user.money = 2'000'000'000;
+    UserInfo& bar = header();
+    post("BuyCoin");
+    std::vector<Rect> pluses;
+    for (const Ref<Node>& child : bar.getChildren())
+        if (const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+            sprite && showsPicture(*sprite, "btn_plus.png"))
+            pluses.push_back(sprite->worldBox());
+    ASSERT_EQ(pluses.size(), 3u);
+    for (const Label* amount : {bar.mCoin, bar.mMoney}) {
+        EXPECT_EQ(amount->getString(), "2,000,000,000");
+        for (const Rect& plus : pluses) EXPECT_FALSE(amount->worldBox().intersects(plus)) << amount->getName();
+    }
 }
 
 TEST_F(HeaderTest, EveryButtonIsReachableAndTheEnergyOnePostsTheShortage) {

@@ -135,6 +135,23 @@ TEST_F(TreeControlTest, ATallTreeKeepsTheRowAtTheTopOfItsViewInPlace) {
     EXPECT_FLOAT_EQ(topOfB(), before);
 }
 
+// Seen from the bottom of a tall tree, a branch that folds a taller one above it leaves no empty view behind.
+TEST_F(TreeControlTest, FoldingRowsAboveTheViewKeepsTheListInsideIt) {
+    tree->setVisible(false);
+    records["A"].expanded = records["A1"].expanded = true;
+    TreeControl* small = scene().addChild(TreeControl::create(&records["A"], {640, 100}, nullptr, {}));
+    small->setContentOffset({0, 0}); // the bottom of the list at the bottom of the view
+    Button* b = nullptr;
+    for (const Ref<TreeNode>& node : small->getNodes())
+        if (node->getInfo() == &records["B"]) b = node->getButton();
+    ASSERT_NE(b, nullptr);
+    tap(b->convertToWorldSpace(b->getContentSize().center()));
+    ASSERT_TRUE(records["B"].expanded);
+    ASSERT_FALSE(records["A"].expanded);
+    EXPECT_LE(small->getContentOffset().y, 0);
+    EXPECT_GE(small->getContentOffset().y, 100 - small->getContentH());
+}
+
 struct Blocker : Node {
     Blocker() {
         setTouchPriority(-10);
