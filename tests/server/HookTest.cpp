@@ -121,8 +121,10 @@ TEST_F(HookTest, CollectingMovesBothBagsIntoTheInventory) {
         EXPECT_GE(collected["player"]["info"]["propList"][std::to_string(pair[0].asInt())].asInt(), pair[1].asInt());
 
     // A player's bag without room for the pieces keeps everything where it is.
-    control({{"advance", 3 * kHour}});
-    if (plugin()["normalEquipageList"].size() == 0) GTEST_SKIP() << "no piece was found";
+    // The farm is left until it has found a piece again; a day is far more than the finds need.
+    for (int hours = 0; hours < 24 && plugin()["normalEquipageList"].size() == 0; hours += 3)
+        control({{"advance", 3 * kHour}});
+    ASSERT_GT(plugin()["normalEquipageList"].size(), 0u) << "no piece was found in a day";
     control({{"set", {{"bagSize", 0}}}});
     EXPECT_EQ(refusal("PluginPickup"), Error::BagFull);
 }
