@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "engine/base/Log.h"
+#include "engine/http/HttpClient.h"
 #include "engine/layout/Layout.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
@@ -36,6 +37,12 @@ struct ViewTest : SceneTest {
         Application::shared().launch();
         // The screens under test stand alone, not over the login screen that the launch opens and its requests.
         if (Node* login = Framework::shared().getCurState()) login->removeFromParent();
+        // The launch's requests find no server. Settle them now, however fast the network fails, so that no test
+        // meets their retry alert at a later frame.
+        HttpClient::shared().waitForAnswers();
+        frames(1);
+        for (Dialog* top = Framework::shared().getTopDialog(); top; top = Framework::shared().getTopDialog())
+            top->close();
     }
 
     // From here on, the names of the screens asked for.
