@@ -15,7 +15,20 @@ std::uint8_t component(const std::string& piece) {
     return static_cast<std::uint8_t>(StringUtil::parseInt(piece));
 }
 
+// A letter or digit of a script that spaces its words; a line may break between two characters of other scripts.
+bool isWordCharacter(std::string_view character) {
+    return character.size() == 1 && static_cast<unsigned char>(character[0]) > ' ';
+}
+
 } // namespace
+
+int wordBreakBefore(std::string_view text, int fits, bool lineIsEmpty) {
+    if (!isWordCharacter(utf8Substring(text, fits - 1, 1)) || !isWordCharacter(utf8Substring(text, fits, 1)))
+        return fits;
+    for (int at = fits - 1; at >= 0; --at)
+        if (utf8Substring(text, at, 1) == " ") return at + 1;
+    return lineIsEmpty ? fits : 0;
+}
 
 std::vector<ColorRun> parseColorMarkup(std::string_view markup) {
     const std::vector<std::string> pieces = StringUtil::split(markup, "|");
@@ -88,9 +101,11 @@ int RichTextField::placeRun(Node& line, const std::string& text, Color color, in
         addRunLabel(line, text, color, y);
         return y;
     }
-    // Split by proportion, also inside a word; every line takes at least one character.
+    // Split by proportion, but not inside a word of spaced script: such a word moves whole to the next line, unless it
+    // is wider than a line of its own. Every line takes at least one character.
     const int length = utf8Length(text);
     int fits = static_cast<int>(length * (1 - (cursorX + width - viewWidth) / width));
+    if (fits > 0) fits = wordBreakBefore(text, fits, cursorX == 0);
     if (fits <= 0 && cursorX == 0) fits = 1;
     if (fits > 0) addRunLabel(line, utf8Substring(text, 0, fits), color, y);
     cursorX = 0;

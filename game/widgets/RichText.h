@@ -28,6 +28,9 @@ std::vector<ColorRun> parseColorMarkup(std::string_view markup);
 // where a character should begin.
 std::string utf8Substring(std::string_view text, int start, int count);
 int utf8Length(std::string_view text);
+/// Where a line that holds `fits` characters of `text` should end so as not to cut a spaced word: after the last blank
+/// before it, or at 0 (the whole run to the next line); a word wider than an empty line is cut where it must be.
+int wordBreakBefore(std::string_view text, int fits, bool lineIsEmpty);
 
 class RichTextField : public ScrollView {
 public:

@@ -75,6 +75,26 @@ TEST_F(SocialTest, AcceptingRefusesWhenTheAskerHasNoRoomLeft) {
     EXPECT_TRUE(mailOf(1, first).isNull());
 }
 
+TEST_F(SocialTest, ARequestToAPlayerWithAFullListIsRefusedAtOnce) {
+    const int second = makeSecond();
+    enterAs("second");
+    const int max = tables().row("Global", "init")["friendmax"].asInt();
+    std::vector<int> gids = friendGids();
+    for (int gid = 1; std::ssize(gids) < max; ++gid)
+        if (std::ranges::find(gids, gid) == gids.end()) {
+            call("AddFriendRequest", {{"gid", gid}});
+            gids.push_back(gid);
+        }
+    const int first = [&] {
+        enterAs("device");
+        return mGid;
+    }();
+    EXPECT_EQ(refusal("AddFriendRequest", {{"gid", second}}), Error::TheirFriendsFull);
+    EXPECT_EQ(refusal("AddFriendRequestByFid", {{"fid", fidOf(second)}}), Error::TheirFriendsFull);
+    enterAs("second");
+    EXPECT_TRUE(mailOf(1, first).isNull()); // nothing waits that could never be accepted
+}
+
 TEST_F(SocialTest, FriendCodesFindPlayersAndRefuseStrangers) {
     const int second = makeSecond();
     const int first = mGid;

@@ -6,11 +6,12 @@
 #include "server/player/Rules.h"
 #include "server/player/Wire.h"
 #include "server/rules/purchase/QuickBattle.h"
+#include "server/rules/social/Social.h"
 
 namespace server {
 namespace {
 
-constexpr int kStrangersOffered = 3;
+constexpr std::size_t kStrangersOffered = 3, kFriendsOffered = 3;
 /// The share of a helper's attack and defence that joins the run.
 constexpr int kHelperSharePercent = 20;
 
@@ -35,19 +36,26 @@ int share(int value) {
     return std::max(1, value * kHelperSharePercent / 100);
 }
 
+Json offerHelper(Context& c, int gid, bool isFriend) {
+    const Player helper = findPlayer(c, gid);
+    const Fighter values = playerFighter(c.tables, helper);
+    const OfferedHelper row{.gid = gid, .atk = share(values.atk), .def = share(values.def), .isFriend = isFriend};
+    c.player.state<OfferedHelpers>().helpers.push_back(row);
+    return Json::array({gid, helper.name, helper.avatar, helper.sex, helper.level, helper.pay, 0, row.atk, row.def});
+}
+
+// Friends come as friends, first in the list; the wanderers on offer are never one of them.
 Json dungeonGetHelperList(Context& c) {
-    OfferedHelpers& offered = c.player.state<OfferedHelpers>();
-    offered.helpers.clear();
-    Json strangers = Json::array();
-    for (const int gid : simulatedNear(c, c.player.level, kStrangersOffered)) {
-        const Player helper = findPlayer(c, gid);
-        const Fighter values = playerFighter(c.tables, helper);
-        const OfferedHelper row{.gid = gid, .atk = share(values.atk), .def = share(values.def)};
-        offered.helpers.push_back(row);
-        strangers.push(
-            Json::array({gid, helper.name, helper.avatar, helper.sex, helper.level, helper.pay, 0, row.atk, row.def}));
-    }
-    return {{"friendHelperInfoList", Json::array()}, {"strangerHelperInfoList", std::move(strangers)}};
+    c.player.state<OfferedHelpers>().helpers.clear();
+    const SocialBook book = loadBook(c, c.player.gid);
+    Json friends = Json::array(), strangers = Json::array();
+    for (std::size_t i = 0; i < book.friends.size() && i < kFriendsOffered; ++i)
+        friends.push(offerHelper(c, book.friends[i], true));
+    const int asked = static_cast<int>(kStrangersOffered + book.friends.size());
+    for (const int gid : simulatedNear(c, c.player.level, asked))
+        if (strangers.size() < kStrangersOffered && !book.hasFriend(gid) && gid != c.player.gid)
+            strangers.push(offerHelper(c, gid, false));
+    return {{"friendHelperInfoList", std::move(friends)}, {"strangerHelperInfoList", std::move(strangers)}};
 }
 
 Json dungeonStart(Context& c) {

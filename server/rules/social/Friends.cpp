@@ -103,6 +103,9 @@ Json requestFriend(Context& c, int gid) {
         saveBook(c, c.player.gid, mine);
     } else {
         SocialBook theirs = loadBook(c, gid);
+        // A request that could never be accepted is refused at once.
+        Player other = findPlayer(c, gid);
+        require(static_cast<int>(theirs.friends.size()) < friendCap(c, other), Error::TheirFriendsFull);
         const bool asked = std::ranges::any_of(theirs.mail, [&](const Mail& entry) {
             return entry.type == MailType::FriendRequest && entry.from == c.player.gid;
         });

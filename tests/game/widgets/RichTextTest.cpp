@@ -57,6 +57,26 @@ TEST_F(RichTextTest, ARunThatFitsExactlyStaysOnItsLineAndAWiderOneSplits) {
     EXPECT_EQ(line.getChildren()[1]->getPosition().y, -half->getLineHeight());
 }
 
+TEST_F(RichTextTest, ALineEndsBetweenWordsAndCutsOnlyAWordWiderThanALine) {
+    const struct {
+        std::string text;
+        int fits;
+        bool lineIsEmpty;
+        int expected;
+    } cases[] = {{"Found an iron sword", 11, true, 9}, // "Found an ir" would cut "iron"
+                 {"Found an iron sword", 9, true, 9},  // already at a blank
+                 {"ironsword", 4, false, 0},           // the whole word goes to the next line
+                 {"ironsword", 4, true, 4},            // a word wider than the line is cut
+                 {"发现了一把铁剑", 3, false, 3},      // a script without blanks breaks anywhere
+                 {"[铁剑]", 1, false, 1}};
+    for (const auto& [text, fits, lineIsEmpty, expected] : cases)
+        EXPECT_EQ(wordBreakBefore(text, fits, lineIsEmpty), expected) << text << " " << fits;
+
+    const auto log = RichTextField::create({widthOf("Found an iro"), 200}, kDefaultFont, 20);
+    log->addText("Found an iron sword|255|255|255", true);
+    EXPECT_THAT(texts(*log->getLines()[0]), ElementsAre("Found an ", "iron sword"));
+}
+
 TEST_F(RichTextTest, ALineTakesAtLeastOneCharacterInANarrowView) {
     const auto narrow = RichTextField::create({1, 200}, kDefaultFont, 20);
     narrow->addText("abc|1|1|1", false);
