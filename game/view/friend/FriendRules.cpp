@@ -1,6 +1,7 @@
 #include "game/view/friend/FriendRules.h"
 
 #include "game/core/text/FriendCode.h"
+#include "game/data/player/social/FriendProxy.h"
 
 namespace velmora {
 
@@ -13,6 +14,10 @@ std::string_view friendCodeRefusal(std::string_view code, int ownFid) {
     if (gIsValidFidByS(code) != 0) return "NCError2000001e";
     if (getFidByS(code) == ownFid) return "AddFriendSelfError";
     return {};
+}
+
+bool offersFriendship(const FriendInfo& helper, const FriendProxy& friends, int cap) {
+    return helper.isStranger && !friends.hasFriend(helper.gid) && friends.friendCount < cap;
 }
 
 } // namespace velmora

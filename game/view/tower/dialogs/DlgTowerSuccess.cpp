@@ -22,6 +22,7 @@
 #include "game/data/tables/StaticGlobal.h"
 #include "game/data/tables/StaticRole.h"
 #include "game/view/common/LevelUpDialog.h"
+#include "game/view/friend/FriendRules.h"
 #include "game/view/home/MainMenu.h"
 #include "game/view/prop/PacketScene.h"
 #include "game/view/stage/StateSelectScene.h"
@@ -143,8 +144,7 @@ void DlgTowerSuccess::showButtons() {
     }
     const UserProxy& user = UserProxy::shared();
     if (user.inLesson()) return; // the tutorial takes over here
-    const bool room = std::ssize(FriendProxy::shared().friends) < StaticGlobal::shared().init.friendmax;
-    if (run.helper.isStranger && room) {
+    if (offersFriendship(run.helper, FriendProxy::shared(), StaticGlobal::shared().friendListMax)) {
         if (mPromotion == kNone) mPromotion = kAddHelper;
         Framework::shared().popup("AddHelperDialog", run.helper);
     }

@@ -55,6 +55,23 @@ TEST(FriendRulesTest, ATypedCodeIsCheckedInOrder) {
     EXPECT_EQ(getFidByS("01277326743"), 277326743);
 }
 
+TEST(FriendRulesTest, AWonStageOffersFriendshipOnlyToAStrangerWhileTheListHasRoom) {
+    FriendProxy friends;
+    friends.friends = {FriendInfo{.gid = 7}};
+    friends.friendCount = 29; // the server's count, which the list need not hold in full
+    const struct {
+        FriendInfo helper;
+        int cap;
+        bool offered;
+    } cases[] = {
+        {{.gid = 9, .isStranger = true}, 30, true},
+        {{.gid = 9, .isStranger = false}, 30, false}, // offered as a friend
+        {{.gid = 7, .isStranger = true}, 30, false},  // offered as a wanderer, but a friend already
+        {{.gid = 9, .isStranger = true}, 29, false},  // no room by the count, though the list is short
+    };
+    for (const auto& c : cases) EXPECT_EQ(offersFriendship(c.helper, friends, c.cap), c.offered) << c.helper.gid;
+}
+
 TEST(FriendRulesTest, AWishAsksToWishAllWhileTwoOrMoreAreLeft) {
     EXPECT_TRUE(asksToWishAll(5, 3));
     EXPECT_FALSE(asksToWishAll(5, 4));
