@@ -71,7 +71,7 @@ void ChatDialog::refresh() {
         const Ref<UserImage> avatar = UserImage::create(this);
         avatar->mBtnBg->setVisible(false);
         avatar->parentScrollView = mScroll;
-        avatar->setScale(kAvatarScale);
+        avatar->setScale(kAvatarWidth / avatar->getContentSize().width);
         avatar->setVipLevel(UserProxy::getVipLevel(line.fromPeer ? chat->pay : self.pay));
         avatar->setAvatar(line.fromPeer ? chat->avatar : self.avatar);
         avatar->setGid(line.fromPeer ? chat->gid : self.gid);

@@ -25,7 +25,9 @@ class ChatDialog : public Dialog {
 public:
     static constexpr Size kInputSize{480, 40};
     static constexpr Vec2 kInputAt{25, 805};
-    static constexpr float kTextSize = 22, kWidestText = 450, kAvatarScale = 0.8f, kListWidth = 600;
+    static constexpr float kTextSize = 22, kWidestText = 450, kListWidth = 600;
+    // The own avatar stands at x 540, so an avatar may be 60 wide to stay inside the list.
+    static constexpr float kAvatarWidth = 60;
 
     void bind(layout::Binder& b);
     void onLoaded();

@@ -133,6 +133,18 @@ TEST_F(SocialViewTest, OpeningAConversationMarksItReadOnce) {
     EXPECT_THAT(shown, testing::Contains("%s|\xff"));
 }
 
+TEST_F(SocialViewTest, BubblesAndAvatarsOfBothSidesStayInsideTheList) {
+    MessageProxy::shared().chats = {{.gid = 7, .items = {{1, true, "hi"}, {2, false, std::string(200, 'w')}}}};
+    auto& chat = open<ChatDialog>("ChatDialog", MessageProxy::shared().chats[0]);
+    const auto& nodes = chat.mScroll->getContainer()->getChildren();
+    ASSERT_EQ(nodes.size(), 8u);
+    for (const auto& node : nodes) {
+        const Rect box = node->boundingBox();
+        EXPECT_GE(box.x, 0);
+        EXPECT_LE(box.x + box.width, ChatDialog::kListWidth);
+    }
+}
+
 TEST_F(SocialViewTest, ARefusedAnswerLeavesTheConversationAgain) {
     GlobalProxy::shared().serverTime = 100;
     MessageProxy::shared().chats = {{.gid = 7, .items = {{1, true, "hi"}}}};
