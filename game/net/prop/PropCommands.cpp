@@ -57,6 +57,11 @@ void _parseUseProp(const Json& data) {
     player().atk = readJsonInt(battle["atk"]);
     player().def = readJsonInt(battle["def"]);
     player().life = readJsonInt(battle["life"]);
+    // A drink of energy is used like any item; without this the header kept the old energy until the next sync.
+    if (info.has("energyCur")) {
+        player().energy = readJsonInt(info["energyCur"]);
+        player().energyTime = net::nowPlus(info["energyTime"]);
+    }
     post("UseProp");
 }
 

@@ -176,6 +176,15 @@ TEST_F(EquipReplies, ASuitPieceIsShownInTheAwardDialog) {
     EXPECT_THAT(dialogs, ElementsAre("AwardEquipDialog"));
 }
 
+TEST_F(EquipReplies, AnEnergyDrinkUsedFromTheBagRaisesTheEnergyAndAReplyWithoutItKeepsIt) {
+    player.energy = 50;
+    reply("UseProp", R"({"player":{"info":{"energyCur":60,"energyTime":120,"propList":{}}}})");
+    EXPECT_EQ(player.energy, 60);
+    EXPECT_EQ(player.energyTime, kNow + 120);
+    reply("UseProp", R"({"player":{"info":{"propList":{}}}})");
+    EXPECT_EQ(player.energy, 60);
+}
+
 TEST_F(EquipReplies, UsingItemsEndsWithTheWholeBagAndComparesTheLevel) {
     player.level = 3;
     props.syncProp(7000, 5);
