@@ -72,8 +72,10 @@ void StageAwardItem::refresh(const reward::OtherAwardInfo& row) {
 
 GiftTable::GiftTable(Source source) {
     const Ref<ListView> view = ListView::create(kViewSize);
+    // It grows into a taller screen's extra height from the bottom, which it keeps, so it stays under the tabs.
     VisibleRect::scrollViewSizse(view.get());
     view->setPosition(kAt);
+    VisibleRect::bottom(view.get());
     // While pressed, a row that can be claimed dims its light.
     const auto press = [](Node& cell, bool down) {
         auto& row = dynamic_cast<GiftRow&>(*cell.getChildByTag(GiftRow::kRowTag));
