@@ -178,6 +178,7 @@ void SpecialFailedDialog::bind(layout::Binder& b) {
 
 void SpecialFailedDialog::onLoaded() {
     playSound("sound/snd_stage_failed.mp3");
+    mMoneyContinue->setType(MoneyType::Gem);
     mMoneyContinue->setCount(StaticGlobal::shared().special.reborn);
     mNodeTitle->removeAllChildren();
     mNodeTitle->addChild(Sprite::create("pve_failed_title.png"));
