@@ -4,6 +4,7 @@
 #include "game/core/screen/Framework.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/data/tables/StaticDungeon.h"
+#include "game/view/common/ItemIcon.h"
 #include "game/view/stage/EliteScene.h"
 #include "game/view/stage/ModeRules.h"
 #include "game/view/stage/MopupResultDialog.h"
@@ -86,6 +87,19 @@ TEST_F(StageModesViewTest, MopUpResultsPlayLineByLineAndAnEmptyReplyClosesAtOnce
     frames(static_cast<int>(60 * (MopupResultDialog::kLineDelay + 0.1f)));
     EXPECT_TRUE(played.mBtnClose->isVisible());
     EXPECT_EQ(played.getContent()->getChildren().size(), 2u);
+}
+
+// A line's icons rank by the result dialog's own mask, also when a level-up dialog has opened above it meanwhile.
+TEST_F(StageModesViewTest, ResultIconsStayBehindADialogThatOpensAboveTheList) {
+    DungeonsProxy::shared().autoRunResults = {{.exp = 10, .coin = 20, .props = {{8001, 2}}}};
+    auto& played = open<MopupResultDialog>("MopupResultDialog");
+    Framework::shared().popup("LevelUpDialog");
+    frames(static_cast<int>(60 * (MopupResultDialog::kRewardDelay + 0.1f)));
+    const auto* item =
+        dynamic_cast<const ItemCount*>(played.getContent()->getChildren().at(0)->getChildren().back().get());
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->mIcon->mBtn->getTouchPriority(), played.priorityAhead(2));
+    EXPECT_GT(item->mIcon->mBtn->getTouchPriority(), Dialog::msDialogLayer); // behind the level-up dialog's mask
 }
 
 } // namespace
