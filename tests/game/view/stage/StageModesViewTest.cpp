@@ -1,6 +1,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
+#include "game/core/NotificationCenter.h"
 #include "game/core/screen/Framework.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/data/tables/StaticDungeon.h"
@@ -67,6 +69,32 @@ TEST_F(StageModesViewTest, TheEliteListClampsItsPageAndOffersARefreshForAnyBeate
     EXPECT_EQ(screen.mPage->getString(), "1/1");
     EXPECT_FALSE(screen.mBtnRefresh->isEnabled());
     EXPECT_FALSE(screen.mBtnLast->isEnabled());
+}
+
+TEST_F(StageModesViewTest, ABeatenEliteRowIsGreyOnceAndItsColoursComeBackAfterARefresh) {
+    DungeonsProxy& dungeons = DungeonsProxy::shared();
+    dungeons.dungeonMax = 2001;
+    dungeons.eliteMax = 210;
+    dungeons.eliteList = {210};
+    EliteScene::msCurPage = 1;
+    Framework::shared().changeState("EliteScene");
+    auto& screen = dynamic_cast<EliteScene&>(*Framework::shared().getCurState());
+    const auto row = [&](int index) -> EliteItem& {
+        return dynamic_cast<EliteItem&>(
+            *screen.getTable()->getTable()->rowAt(index)->getChildByTag(TableElite::kRowTag));
+    };
+    EXPECT_EQ(row(0).getElite(), 210);
+    const std::size_t parts = row(0).getChildren().size();
+    row(0).refresh(); // drawn again, it shows each picture once
+    EXPECT_EQ(row(0).getChildren().size(), parts);
+    EXPECT_TRUE(row(0).mTitle->isGray());
+    EXPECT_TRUE(row(0).mBoss->isGray());
+    EXPECT_FALSE(row(1).mBoss->isGray());
+
+    dungeons.eliteList.clear(); // as the refresh's reply leaves it
+    post("ResetEliteTimes");
+    EXPECT_FALSE(row(0).mTitle->isGray());
+    EXPECT_FALSE(screen.mBtnRefresh->isEnabled());
 }
 
 TEST_F(StageModesViewTest, MopUpResultsPlayLineByLineAndAnEmptyReplyClosesAtOnce) {
