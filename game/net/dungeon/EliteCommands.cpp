@@ -70,6 +70,13 @@ void _parseResetEliteTimes(const Json& data) {
     post("ResetEliteTimes");
 }
 
+// The player data also say which elite stages are beaten today.
+void _readPlayerElite(const Json& data) {
+    net::_readEliteList(data["player"]["elite"]);
+}
+
+NET_DATA_READER(ElitePlayerData, PlayerData, &_readPlayerElite);
+
 NET_REPLIES(Elite, {{"EliteFightBoss", &_parseEliteFightBoss}, {"ResetEliteTimes", &_parseResetEliteTimes}});
 
 } // namespace

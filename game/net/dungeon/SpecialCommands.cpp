@@ -85,6 +85,13 @@ void _parseSpecialFinish(const Json& data) {
     post("SpecialFinish");
 }
 
+// The player data carry the day's runs of each special stage.
+void _readPlayerSpecial(const Json& data) {
+    net::_readSpecialInfo(data["player"]["special"]["times"]);
+}
+
+NET_DATA_READER(SpecialPlayerData, PlayerData, &_readPlayerSpecial);
+
 NET_REPLIES(Special, {{"SpecialStart", &_parseSpecialStart},
                       {"SpecialFightMonsterByPos", &_parseSpecialFightMonsterByPos},
                       {"SpecialFightBossByPos", &_parseSpecialFightBossByPos},

@@ -4,6 +4,7 @@
 #include "server/player/Economy.h"
 #include "server/player/Rules.h"
 #include "server/player/Wire.h"
+#include "server/rules/stages/CleanOut.h"
 
 namespace server {
 namespace {
@@ -44,14 +45,15 @@ Json buyMopUps(Context& c) {
     const Json& prices = c.tables.row("Global", "clearout")["money"];
     pay(c, Currency::Gems, Int{num} * priceAt(prices, bought / kMopUpsPerPrice));
     bought += num;
-    const int runs = c.tables.row("Global", "clearout")["times"].asInt() + vipPerk(c, "clearouttimes") + bought;
+    const int runs =
+        c.tables.row("Global", "clearout")["times"].asInt() + vipPerk(c, "clearouttimes") + bought - usedMopUps(c);
     return balances(c, {{"clearoutTimes", runs}, {"buyClearoutTimes", bought}});
 }
 
 void addBought(Context& c, Json& allowances) {
     const Bought& bought = c.player.today<Bought>();
     allowances["pvpMaxTimes"] = allowances["pvpMaxTimes"].asInt() + bought.fights;
-    allowances["clearoutTimes"] = allowances["clearoutTimes"].asInt() + bought.mopUps;
+    allowances["clearoutTimes"] = allowances["clearoutTimes"].asInt() + bought.mopUps - usedMopUps(c);
     allowances["buyClearoutTimes"] = bought.mopUps;
 }
 
