@@ -110,7 +110,8 @@ TEST_F(WorldBossTest, TheFinishedRankingPaysItsPlacesOnce) {
     // The medals come by reward mail, once, and the reward centre pays them.
     const auto rankingMails = [&] {
         std::vector<Json> found;
-        for (const Json& entry : call("GetPrivateMessage")["privateMsgList"].elements())
+        const Json box = call("GetPrivateMessage")["privateMsgList"];
+        for (const Json& entry : box.elements())
             if (entry["type"] == 4 && entry["msg"]["wbCoin"].asInt() > 0) found.push_back(entry);
         return found;
     };
