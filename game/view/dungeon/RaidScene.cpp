@@ -112,7 +112,7 @@ TableRaidChallenge::TableRaidChallenge() : mFighters(dungeons().raidFighters) {
                               return cell;
                           },
                       .fillRow = {this, &TableRaidChallenge::_fillRow},
-                      .touched = {this, &TableRaidChallenge::_touched}});
+                      .touched = {this, &TableRaidChallenge::tableCellTouched}});
     mTable = addChild(table);
     mTable->reloadData();
     scheduleUpdate();
@@ -125,7 +125,7 @@ void TableRaidChallenge::_fillRow(Node& cell, int index) {
     row.showUpLine(index == 0);
 }
 
-void TableRaidChallenge::_touched(Node& cell, int) {
+void TableRaidChallenge::tableCellTouched(Node& cell, int) {
     playClick();
     auto& row = dynamic_cast<RaidAidItem&>(*cell.getChildByTag(RaidAidItem::kRowTag));
     mTouched = &row;

@@ -54,13 +54,13 @@ public:
     TableRaidChallenge();
 
     void update(float seconds) override;
+    void tableCellTouched(Node& cell, int index);
     // The row last touched; null before any.
     RaidAidItem* getTouchedRow() const { return mTouched; }
     ListView* getTable() const { return mTable; }
 
 private:
     void _fillRow(Node& cell, int index);
-    void _touched(Node& cell, int index);
 
     std::vector<RaidFighter> mFighters;
     ListView* mTable = nullptr;
