@@ -257,6 +257,7 @@ void RaidBossInfoDialog::_rebuildChallengers() {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Ref<RaidChallengeItem> row = RaidChallengeItem::create();
         row->setHistory(rows[i]);
+        row->mAvatar->parentScrollView = mChallengeScroll;
         row->refresh();
         row->setPosition({kRowX, height - (static_cast<float>(i) * (kRowHeight + kRowGap) + kRowHeight)});
         container.addChild(row);

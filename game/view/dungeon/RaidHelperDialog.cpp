@@ -95,6 +95,7 @@ void RaidHelperDialog::_rebuild() {
         const int column = static_cast<int>(k) % kColumns, row = static_cast<int>(k) / kColumns;
         const Ref<RaidHelperItem> item = RaidHelperItem::create();
         item->setHelper(*shown[k]);
+        item->mAvatar->parentScrollView = mScrollView;
         item->refresh();
         item->getCheckBox()->setTarget({this, [this](CheckBox&) { _checkClick(); }});
         item->setPosition({kFirstX + kColumnStep * static_cast<float>(column),
