@@ -95,7 +95,7 @@ GoblinType rollType(Context& c) {
 }
 
 // New goblins wait on the map, and a simulated player calls for help against a warlord of his own.
-void refresh(Context& c) {
+void place(Context& c) {
     RaidState& state = c.player.state<RaidState>();
     if (c.now.seconds < state.nextRefresh) return;
     state.nextRefresh = c.now.seconds + Int{settings(c)["refresh"].asInt()} * kHour;
@@ -110,6 +110,13 @@ void refresh(Context& c) {
     called.invited.push_back(c.player.gid);
     saveGoblin(c, called);
     addToList(c, c.player.gid, called.index);
+}
+
+// The placement's rolls are taken back, so that the command after it rolls as it would have without it.
+void refresh(Context& c) {
+    const Random commandDice = c.random;
+    place(c);
+    c.random = commandDice;
 }
 
 Json waitingJson(const RaidState& state) {
