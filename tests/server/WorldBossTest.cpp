@@ -107,9 +107,24 @@ TEST_F(WorldBossTest, TheFinishedRankingPaysItsPlacesOnce) {
     ASSERT_LT(place, kRankingRows); // nine simulated strike each boss
     EXPECT_EQ(after["worldBossRankOld"][place]["hurt"], hurt);
     EXPECT_EQ(after["worldBossRankOld"][place]["award"], kRankingPoints[place]);
-    EXPECT_EQ(player()["wbCoin"], medals + kRankingPoints[place]);
+    // The medals come by reward mail, once, and the reward centre pays them.
+    const auto rankingMails = [&] {
+        std::vector<Json> found;
+        const Json box = call("GetPrivateMessage")["privateMsgList"];
+        for (const Json& entry : box.elements())
+            if (entry["type"] == 4 && entry["msg"]["wbCoin"].asInt() > 0) found.push_back(entry);
+        return found;
+    };
+    EXPECT_EQ(player()["wbCoin"], medals);
+    std::vector<Json> mails = rankingMails();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0]["msg"]["wbCoin"], kRankingPoints[place]);
     control({{"advance", kHour}});
+    EXPECT_EQ(rankingMails().size(), 1u);
+    const Json paid = call("GetRewardMsg", {{"index", mails[0]["i"]}});
+    EXPECT_EQ(paid["reward"]["wbCoin"], kRankingPoints[place]);
     EXPECT_EQ(player()["wbCoin"], medals + kRankingPoints[place]);
+    EXPECT_TRUE(rankingMails().empty());
     // The next boss's ranking starts without real players.
     control({{"advance", 5 * kHour}});
     const Json next = boss();

@@ -30,7 +30,7 @@ RaidFighter readFighter(const Json& row) {
     const int hurtCount = readJsonInt(row[9]);
     return {.index = readJsonInt(row[0]),
             .gid = readJsonInt(row[1]),
-            .type = static_cast<RaidType>(readJsonInt(row[2])),
+            .type = raidTypeOf(readJsonInt(row[2])),
             .stageId = readJsonInt(row[3]),
             .time = row[5].asFloat(),
             .lifeCur = readJsonInt(row[7]),
@@ -44,7 +44,7 @@ RaidFighter readFighter(const Json& row) {
 void readGoblin(const Json& goblin, RaidFighter& fighter) {
     fighter.index = readJsonInt(goblin["i"]);
     fighter.gid = readJsonInt(goblin["gid"]);
-    fighter.type = static_cast<RaidType>(readJsonInt(goblin["type"]));
+    fighter.type = raidTypeOf(readJsonInt(goblin["type"]));
     fighter.level = readJsonInt(goblin["level"]);
     fighter.time = goblin["time"].asFloat();
     fighter.life = readJsonInt(goblin["life"]);
@@ -94,10 +94,12 @@ void _parseGoblinFightBoss(const Json& data) {
     openReplay("GoblinFightBoss");
 }
 
+// Two goblins may share a stage, so the listed one is found by its index, for its record and for the replay's looks.
 void _parseGoblinFightBossByIndex(const Json& data) {
-    readGoblinFight(data, FightKind::RaidFromList, dungeons().getRaidFighter(dungeons().tower.stageId));
     const Json& goblin = data["goblin"];
-    if (RaidFighter* fighter = dungeons().getRaidFighter(readJsonInt(goblin["stage"]))) readGoblin(goblin, *fighter);
+    RaidFighter* fighter = dungeons().getRaidFighterByIndex(readJsonInt(goblin["i"]));
+    readGoblinFight(data, FightKind::RaidFromList, fighter);
+    if (fighter) readGoblin(goblin, *fighter);
     openReplay("GoblinFightBossByIndex");
 }
 
@@ -155,6 +157,13 @@ void _parseGetGoblinReward(const Json& data) {
     post("GetGoblinReward");
 }
 
+// The player data names the goblins waiting on the map too.
+void _readPlayerGoblins(const Json& data) {
+    const Json& info = data["player"]["info"];
+    if (info.has("goblinList")) net::_readGoblinList(info["goblinList"]);
+}
+NET_DATA_READER(Raid, PlayerData, &_readPlayerGoblins);
+
 NET_REPLIES(Raid, {{"GetGoblinList", &_parseGetGoblinList},
                    {"GetGoblinFightList", &_parseGetGoblinFightList},
                    {"GoblinFightBoss", &_parseGoblinFightBoss},
@@ -207,7 +216,7 @@ namespace net {
 void _readGoblinList(const Json& list) {
     std::map<int, RaidBoss>& bosses = DungeonsProxy::shared().raidBosses;
     bosses.clear();
-    forEachPair(list[1], [&](int stageId, int type) { bosses[stageId] = {stageId, static_cast<RaidType>(type)}; });
+    forEachPair(list[1], [&](int stageId, int type) { bosses[stageId] = {stageId, raidTypeOf(type)}; });
 }
 
 void _readGoblinFightList(const Json& list) {

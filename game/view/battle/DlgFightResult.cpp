@@ -21,7 +21,7 @@
 #include "game/view/common/AlertDialog.h"
 #include "game/view/common/ItemIcon.h"
 #include "game/view/common/LevelUpDialog.h"
-#include "game/view/dialog/RaidBossInfoDialog.h"
+#include "game/view/dungeon/RaidBossInfoDialog.h"
 #include "game/view/equip/EquipIcon.h"
 
 namespace velmora {

@@ -22,6 +22,7 @@
 #include "game/net/dungeon/DungeonCommands.h"
 #include "game/net/dungeon/SpecialCommands.h"
 #include "game/view/battle/DlgMonsterInfo.h"
+#include "game/view/dungeon/RaidBossInfoDialog.h"
 #include "game/view/tower/TowerMap.h"
 #include "game/view/tower/TowerPath.h"
 #include "game/view/tower/TowerRole.h"
@@ -177,7 +178,9 @@ void TowerScene::_touchTile(TowerTileInfo& tile) {
                 const int factor = StaticDungeon::shared().goblinFactors[boss->type].life;
                 raid = {.type = boss->type, .stageId = boss->stageId, .level = level, .hurtCount = 0};
                 raid.life = raid.lifeCur = StaticRole::shared().getBossLevelInfo(level).life * factor;
-                return frame.popup("RaidBossInfoDialog", TowerTileParam{tile, computePath(tile)});
+                RaidBossInfoDialog::msRaidBossPos = RaidBossInfoDialog::kTowerMode;
+                RaidBossInfoDialog::msCanReach = computePath(tile);
+                return frame.popup("RaidBossInfoDialog", TowerTileParam{tile, RaidBossInfoDialog::msCanReach});
             }
             if (run().stageEvent == StageEvent::Shrine) return card("GodDialog", computePath(tile));
             return;

@@ -1,9 +1,10 @@
 // Fighting the world boss: a plain attack or a fierce one for gems, each followed by a rest that gems can end. A
-// finished window's ranking pays its places in boss medals.
+// finished window's ranking pays its places in boss medals, by a reward mail that the reward centre collects.
 #include "server/combat/Fight.h"
 #include "server/player/Economy.h"
 #include "server/player/Rules.h"
 #include "server/player/Wire.h"
+#include "server/rules/social/Social.h"
 #include "server/rules/worldboss/WorldBoss.h"
 
 namespace server {
@@ -59,7 +60,10 @@ Json bossJson(Context& c) {
     return reply;
 }
 
-// The medals of the last finished ranking, once.
+constexpr auto kRankingMailText = "Your blows against the world boss won a place in its ranking. Here are your medals. "
+                                  "你在世界首领的排名中占得一席，奖章奉上。";
+
+// The medals of the last finished ranking, once, as a reward mail.
 void payRanking(Context& c) {
     if (c.player.level < settings(c)["level"].asInt()) return;
     const Int finished = lastFinishedWindow(c);
@@ -67,8 +71,15 @@ void payRanking(Context& c) {
     if (state.paidWindow >= finished) return;
     state.paidWindow = finished;
     const auto rows = ranking(standing(c, finished));
-    for (std::size_t place = 0; place < rows.size(); ++place)
-        if (rows[place].first == c.player.gid) grant(c, Currency::BossPoints, kRankingPoints.at(place));
+    for (std::size_t place = 0; place < rows.size(); ++place) {
+        if (rows[place].first != c.player.gid) continue;
+        SocialBook book = loadBook(c, c.player.gid);
+        book.post(
+            {.type = MailType::Reward,
+             .body = {{"text", kRankingMailText}, {"wbCoin", kRankingPoints.at(place)}, {"propList", Json::array()}}},
+            c.now.seconds);
+        saveBook(c, c.player.gid, book);
+    }
 }
 
 Json fightBoss(Context& c, bool fierce) {

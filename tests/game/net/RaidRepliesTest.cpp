@@ -99,28 +99,30 @@ TEST_F(RaidReplies, AGoblinMetOnTheMapIsFoughtAsItWasBeforeTheReply) {
     EXPECT_THAT(dialogs, ElementsAre("DlgFight", "DlgFight"));
 }
 
-TEST_F(RaidReplies, AGoblinOfTheListIsFoundByItsStage) {
-    dungeons.raidFighters = {{.index = 1, .type = RaidType::Advanced, .stageId = 301, .hasHurt = true},
-                             {.index = 2, .type = RaidType::Normal, .stageId = 302}};
-    dungeons.tower.stageId = 301;
-    reply("GoblinFightBossByIndex", R"({"win":0,"goblin":{"i":9,"stage":302,"type":1,"level":5,"time":7,"life":80,
+// Two goblins may share a stage (one found by another player): the reply's index picks the record and the looks.
+TEST_F(RaidReplies, AGoblinOfTheListIsFoundByItsIndex) {
+    dungeons.raidFighters = {{.index = 1, .type = RaidType::Normal, .stageId = 302, .lifeCur = 70},
+                             {.index = 2, .type = RaidType::Advanced, .stageId = 302, .hasHurt = true}};
+    dungeons.tower.stageId = 302;
+    reply("GoblinFightBossByIndex", R"({"win":0,"goblin":{"i":2,"stage":302,"type":2,"level":5,"time":7,"life":80,
                                         "lifeCur":60}})");
     EXPECT_EQ(battle.kind, FightKind::RaidFromList);
     EXPECT_EQ(battle.getTarget(false).name, "Warlord");
     const RaidFighter& updated = dungeons.raidFighters[1];
-    EXPECT_EQ(updated.index, 9);
-    EXPECT_EQ(updated.type, RaidType::Advanced);
+    EXPECT_EQ(updated.index, 2);
+    EXPECT_EQ(updated.type, RaidType::Advanced); // any type but 0
     EXPECT_EQ(updated.lifeCur, 60);
     EXPECT_EQ(updated.hurtCount, 0);
-    EXPECT_FALSE(updated.hasHurt);
+    EXPECT_TRUE(updated.hasHurt);
     EXPECT_EQ(dungeons.raidFighters[0].index, 1);
+    EXPECT_EQ(dungeons.raidFighters[0].lifeCur, 70);
 
-    // Neither stage is listed: the other side keeps the player's looks, and the replay still opens.
-    dungeons.tower.stageId = 999;
+    // An index that is not listed: the other side keeps the player's looks, and the replay still opens.
     player.name = "Mira";
-    reply("GoblinFightBossByIndex", R"({"goblin":{"stage":998,"i":3}})");
+    reply("GoblinFightBossByIndex", R"({"goblin":{"stage":302,"i":3}})");
     EXPECT_EQ(battle.getTarget(false).name, "Mira");
-    EXPECT_EQ(dungeons.raidFighters[1].index, 9);
+    EXPECT_EQ(dungeons.raidFighters[0].index, 1);
+    EXPECT_EQ(dungeons.raidFighters[1].index, 2);
     EXPECT_THAT(posted, ElementsAre("GoblinFightBossByIndex", "GoblinFightBossByIndex"));
     EXPECT_THAT(dialogs, ElementsAre("DlgFight", "DlgFight"));
 }

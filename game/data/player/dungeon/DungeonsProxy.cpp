@@ -120,6 +120,10 @@ RaidFighter* DungeonsProxy::getRaidFighter(int stageId) {
     return findBy(raidFighters, &RaidFighter::stageId, stageId);
 }
 
+RaidFighter* DungeonsProxy::getRaidFighterByIndex(int index) {
+    return findBy(raidFighters, &RaidFighter::index, index);
+}
+
 bool DungeonsProxy::getAnimEnabled() {
     return kAnimEnabled.get();
 }

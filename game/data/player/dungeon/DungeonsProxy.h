@@ -43,6 +43,8 @@ public:
     const RaidBoss* getRaidBoss(int stageId) const;
     const RaidBoss* getRaidBossByNode(int node) const;
     RaidFighter* getRaidFighter(int stageId);
+    // Two goblins may wait on one stage; the server's index tells them apart.
+    RaidFighter* getRaidFighterByIndex(int index);
     void clearRaidBoss() { raidBosses.clear(); }
     void clearRaidFighter() { raidFighters.clear(); }
     void clearRaidHelper() { raidHelpers.clear(); }

@@ -22,6 +22,10 @@ constexpr int numberOfStage(int stageId) {
 enum class TowerMode { Normal = 1, Elite = 2 };
 enum class SpecialType { Exp = 0, Coin = 1, Item = 2 };
 enum class RaidType { Normal = 0, Advanced = 1 };
+// The wire's goblin type: anything but 0 is an advanced goblin.
+constexpr RaidType raidTypeOf(int type) {
+    return type == 0 ? RaidType::Normal : RaidType::Advanced;
+}
 
 constexpr SpecialType specialTypeOf(int specialId) {
     return static_cast<SpecialType>(specialId / 1000 - 1);

@@ -14,7 +14,7 @@
 #include "game/data/player/user/UserProxy.h"
 #include "game/net/fight/FightRecord.h"
 #include "game/view/battle/ActionSpeed.h"
-#include "game/view/dialog/RaidBossInfoDialog.h"
+#include "game/view/dungeon/RaidBossInfoDialog.h"
 #include "game/widgets/ProgressText.h"
 #include "tests/game/view/ViewTest.h"
 
