@@ -106,8 +106,7 @@ Prize dealPrize(Context& c, Random& dice, int kind, const std::vector<int>& good
     Prize prize{.kind = kind};
     if (isPiece(kind)) {
         const int quality = kind == kCommonPiece ? 2 : kind == kFinePiece ? 3 : 4;
-        const int slot = dice.between(1, kSlotCount);
-        prize.piece = rollPiece(c.tables, dice, pickTemplate(c.tables, dice, quality, slot, c.player.level));
+        prize.piece = rollPiece(c.tables, dice, pickTemplate(c.tables, dice, quality, c.player.level));
     } else if (kind >= kManyGems && kind <= kFewGems) {
         prize.amount = kGems[kind - kManyGems];
     } else if (kind >= kManyCoins && kind <= kFewCoins) {

@@ -33,8 +33,7 @@ Json openBox(Context& c) {
     std::vector<Piece> won;
     for (int i = 0; i < count; ++i) {
         const int quality = c.random.chance(qualities.rareChance) ? qualities.rare : qualities.common;
-        const int slot = c.random.between(1, kSlotCount);
-        won.push_back(grantPiece(c, pickTemplate(c.tables, c.random, quality, slot, c.player.level)));
+        won.push_back(grantPiece(c, pickTemplate(c.tables, c.random, quality, c.player.level)));
     }
     return {{"info", {{"wishPoint", c.player.wishPoint}}}, {"reward", {{"equipageList", piecesJson(won)}}}};
 }
