@@ -6,12 +6,14 @@
 #include "game/core/NotificationCenter.h"
 #include "game/core/screen/Framework.h"
 #include "game/data/player/shop/ShopProxy.h"
+#include "game/data/player/social/FriendProxy.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/NumberList.h"
 #include "game/data/tables/StaticShop.h"
 #include "game/net/NetController.h"
 #include "game/net/NetErrors.h"
 #include "game/view/common/AlertDialog.h"
+#include "game/view/shop/FLotteryContent.h"
 #include "game/view/shop/LotteryRules.h"
 #include "game/view/shop/LotteryScene.h"
 #include "tests/game/view/shop/StoreTest.h"
@@ -180,6 +182,33 @@ TEST_F(LotteryTest, TheExchangeSendsTheGemsOfItsButton) {
         if (command["cmd"].asString() == "BuylotteryFree") amounts.push_back(command["params"]["money"]);
     EXPECT_THAT(amounts, testing::ElementsAre(Json(500), Json(200)));
     EXPECT_FALSE(dialog.isClosed());
+}
+
+// The chests are listed dearest first, a chest without a price not at all; a row counts what the points afford, a tap
+// offers at most ten, and a single chest gets the one-button question.
+TEST_F(LotteryTest, WishChestsOfferWhatThePointsBuy) {
+    EXPECT_EQ(affordableBoxes(25, 10), 2);
+    EXPECT_EQ(affordableBoxes(250, 10), 25);
+    EXPECT_EQ(boxesOffered(250, 10), 10);
+    EXPECT_EQ(affordableBoxes(50, 0), 0);
+
+    StaticShop::shared().boxes = {{1, {1, 10}}, {2, {2, 0}}, {3, {3, 20}}};
+    FriendProxy::shared().wishPoint = 25;
+    Ref<FLotteryContent> tab = FLotteryContent::create();
+    ASSERT_TRUE(tab && tab->table());
+    const auto& rows = tab->table()->rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->box().id, 3);
+    EXPECT_EQ(rows[1]->mCount->getString(), "2");
+    EXPECT_EQ(rows[0]->mCount->getString(), "1");
+
+    tab->table()->onRow(rows[0]->box());
+    frames(1);
+    auto* alert = dynamic_cast<AlertDialog*>(Framework::shared().getTopDialog());
+    ASSERT_TRUE(alert);
+    EXPECT_FALSE(member<Button>(*alert, "mCancelBtn").isVisible());
+    alert->onBtnOk();
+    EXPECT_EQ(commands().back()["params"], Json({{"id", 3}, {"num", 1}}));
 }
 
 } // namespace
