@@ -20,8 +20,8 @@ const cell = (lit) => [
 /** The hub in the ring's middle, where the highlighted prize shows. */
 const hub = (size) => [
   rays(size / 2, size / 2, size / 2, alpha('#ffd476', 1), 16, 0.3),
-  circle(size / 2, size / 2, size * 0.39, 'none', stroke(alpha(TONES.bronze[1], 0.8), 3)),
-  circle(size / 2, size / 2, size * 0.36, radial(['#4a3c8c', '#261c5a', '#0e0a24']), stroke(TONES.gold[1], 5)),
+  circle(size / 2, size / 2, size * 0.485, 'none', stroke(alpha(TONES.bronze[1], 0.8), 3)),
+  circle(size / 2, size / 2, size * 0.455, radial(['#4a3c8c', '#261c5a', '#0e0a24']), stroke(TONES.gold[1], 5)),
 ];
 
 const lightOf = (light, ...drawings) => [glow(MIDDLE, MIDDLE, MIDDLE, light, 0.5), drawings];
