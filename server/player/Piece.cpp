@@ -69,4 +69,14 @@ int pickTemplate(const TableFiles& tables, Random& random, int quality, int slot
     return random.pick((above == byLevel.begin() ? above : std::prev(above))->second);
 }
 
+int pickTemplate(const TableFiles& tables, Random& random, int quality, int level) {
+    std::vector<int> slots;
+    for (const Json& row : tables.rows("Equipage", "properties"))
+        if (row["q"].asInt() == quality && std::ranges::find(slots, row["t"].asInt()) == slots.end())
+            slots.push_back(row["t"].asInt());
+    require(!slots.empty(), Error::NotFound);
+    std::ranges::sort(slots);
+    return pickTemplate(tables, random, quality, random.pick(slots), level);
+}
+
 } // namespace server

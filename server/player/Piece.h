@@ -44,5 +44,7 @@ Piece rollPiece(const TableFiles& tables, Random& random, int templateId);
 PieceAffix rollAffix(Random& random, const Piece& piece);
 /// A template of that quality and slot from the highest tier that `level` can wear, or else from the lowest.
 int pickTemplate(const TableFiles& tables, Random& random, int quality, int slot, int level);
+/// The same for a slot drawn among those that have pieces of that quality.
+int pickTemplate(const TableFiles& tables, Random& random, int quality, int level);
 
 } // namespace server

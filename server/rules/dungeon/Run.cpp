@@ -187,4 +187,13 @@ bool eventRunning(const Context& c, int id) {
     return false;
 }
 
+Int eventEnd(const Context& c, int id) {
+    for (const char* file : {"Event", "EventForAll"}) {
+        if (c.tables.locate(file).empty()) continue;
+        for (const Json& event : c.tables.rows(file, ""))
+            if (event["id"].asInt() == id) return parseMoment(event["end"].asText());
+    }
+    return 0;
+}
+
 } // namespace server

@@ -81,6 +81,8 @@ int nextStage(int stage);
 
 /// Whether an event of Event.xml or EventForAll.xml runs now.
 bool eventRunning(const Context& c, int id);
+/// When that event ends, in the server's seconds; 0 when no table dates it.
+Int eventEnd(const Context& c, int id);
 constexpr int kShrineEvent = 27;
 
 } // namespace server
