@@ -63,7 +63,8 @@ void keepFight(Context& c, int gid, ArenaFight fight) {
     c.store.put("arenaFights", std::to_string(gid), toSaved(fights));
 }
 
-// Near the top every rank above is an opponent; further down the steps widen, so a climb takes a few wins.
+// Near the top every rank above is an opponent; further down the next rank up and then wider steps, so a climb takes
+// a few wins.
 std::vector<int> rankedOpponents(const Ladder& ladder, int rank) {
     std::vector<int> gids;
     if (rank <= kRankedOpponents + 1) {
@@ -72,7 +73,7 @@ std::vector<int> rankedOpponents(const Ladder& ladder, int rank) {
         return gids;
     }
     const int step = std::max(1, rank / 40);
-    for (int i = 1; i <= kRankedOpponents; ++i) gids.push_back(ladder.at(std::max(1, rank - i * step)));
+    for (int i = 0; i < kRankedOpponents; ++i) gids.push_back(ladder.at(std::max(1, rank - 1 - i * step)));
     return gids;
 }
 
