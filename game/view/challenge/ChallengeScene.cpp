@@ -10,6 +10,7 @@
 #include "game/core/NotificationCenter.h"
 #include "game/core/Prompts.h"
 #include "game/core/Sound.h"
+#include "game/core/screen/Dialog.h"
 #include "game/core/screen/Framework.h"
 #include "game/core/screen/VisibleRect.h"
 #include "game/core/text/Format.h"
@@ -114,6 +115,12 @@ void ChallengeScene::onLoaded() {
     observe(this, {"TitleRewardRefresh", "GetTitleReward"}, &ChallengeScene::_refreshRewardNew);
     observe(this, {"PvpGetFreedomList", "VDlgFightClose"}, &ChallengeScene::_refresh);
 
+    // The bars above the list outrank its rows, and the panel's ground swallows what the rows under it would take.
+    const int layer = Dialog::msDialogLayer;
+    for (Button* button : {mBtnRank, mBtnZhanJi, mBtnCredit, mBtnShop, mBtnHelp, mTab1, mTab2, mBtnRefresh})
+        button->setTouchPriority(layer - 3);
+    mBtnBg->setTouchPriority(layer - 2);
+    mScrollView->setTouchPriority(layer - 1);
     _placeValues();
     mMainMenu->setZOrder(static_cast<int>(getChildren().size()) + 1);
     scheduleUpdate();
