@@ -3,6 +3,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/core/text/Format.h"
 #include "game/core/text/LocalString.h"
+#include "game/core/text/StringUtil.h"
 #include "game/data/player/challenge/ChallengeProxy.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticChallenge.h"
@@ -69,9 +70,11 @@ TEST(ArenaRules, TheProjectedPlaceOfTodaysPoints) {
 TEST_F(SocialViewTest, TheTipOfTodaysPointsNeedsARowAndAFormatForItsKind) {
     EXPECT_EQ(integralTip(nullptr), "");
     const xmlIntegral coins{.type = 0, .honour = 20, .bonus = 3000};
-    EXPECT_EQ(integralTip(&coins), tr("HonourCanGetReward", 20, formatText("%s coins", "3,000")));
+    const std::vector<std::string> kinds = StringUtil::split(tr("IntegralRewardKey"), "|");
+    ASSERT_EQ(kinds.size(), 4u);
+    EXPECT_EQ(integralTip(&coins), tr("HonourCanGetReward", 20, formatText(kinds[0], "3,000")));
     const xmlIntegral wishes{.type = 3, .honour = 50, .bonus = 40};
-    EXPECT_EQ(integralTip(&wishes), tr("HonourCanGetReward", 50, "40 wish points"));
+    EXPECT_EQ(integralTip(&wishes), tr("HonourCanGetReward", 50, formatText(kinds[3], 40)));
     const xmlIntegral unknown{.type = 9, .honour = 50, .bonus = 40};
     EXPECT_EQ(integralTip(&unknown), "");
 }
