@@ -288,13 +288,14 @@ void CreditRankDialog::_refreshLevelInfo() {
     mTodayCredit[0]->setString(formatText("%d", user.creditDay));
     const xmlCredit* current = level > 0 ? table.getCredit(level) : nullptr;
     if (level == 0 || !current) {
+        // A title that the table lacks is drawn as none, and cannot be raised.
         mCurSubLayer->setVisible(false);
-        mNone->setVisible(true);
+        mNone->setVisible(level == 0);
         mReward[0]->setString("0");
         mBtnReward->setVisible(true);
         mBtnReward->setEnabled(false);
         mBtnLevelup->setVisible(true);
-        mBtnLevelup->setEnabled(true);
+        mBtnLevelup->setEnabled(level == 0);
     } else {
         mCurSubLayer->setVisible(true);
         mNone->setVisible(false);
@@ -313,7 +314,8 @@ void CreditRankDialog::_refreshLevelInfo() {
         }
     }
     const xmlCredit* next = table.getCredit(level + 1);
-    mNextLayer->setVisible(next != nullptr);
+    mNextLayer->setVisible(next != nullptr && (level == 0 || current));
+    if (level > 0 && !current) return;
     // Without a next title there is nothing to rise to.
     if (!next) {
         mBtnLevelup->setVisible(false);
