@@ -1,13 +1,4 @@
-// The arena's shop and the world boss's. Declared here only as far as its openers need it.
+// The arena's shop and the world boss's are one dialog; its openers reach it through this header.
 #pragma once
 
-namespace velmora {
-
-class ChallengeShopDialog {
-public:
-    static constexpr int kHonourShop = 0, kWorldBossShop = 1;
-    // The shop that the next one shows.
-    static inline int msShopID = kHonourShop;
-};
-
-} // namespace velmora
+#include "game/view/pointshop/ChallengeShopDialog.h"

@@ -23,7 +23,7 @@ class ChallengeBuyItem;
 
 class ChallengeShopDialog : public Dialog {
 public:
-    enum ShopId { kHonourShop = 0, kBossShop = 1 };
+    enum ShopId { kHonourShop = 0, kBossShop = 1, kWorldBossShop = kBossShop };
     static constexpr float kCellWidth = 192, kLineHeight = 256, kFirstX = 33, kViewHeight = 770, kListWidth = 640;
     static constexpr Vec2 kViewAt{0, 90};
 

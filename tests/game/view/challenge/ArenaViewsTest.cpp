@@ -1,0 +1,162 @@
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "game/core/text/Format.h"
+#include "game/core/text/LocalString.h"
+#include "game/core/text/StringUtil.h"
+#include "game/data/player/challenge/ChallengeProxy.h"
+#include "game/data/player/user/UserProxy.h"
+#include "game/data/tables/StaticChallenge.h"
+#include "game/view/challenge/ChallengeHistoryDialog.h"
+#include "game/view/challenge/ChallengeItems.h"
+#include "game/view/challenge/ChallengeRules.h"
+#include "game/view/challenge/ChallengeScene.h"
+#include "tests/game/view/friend/SocialFixture.h"
+
+namespace velmora {
+namespace {
+
+TEST(ArenaRules, ListHeightsFollowTheirRows) {
+    EXPECT_EQ(rankedListHeight(5), 164 + 4 * 101);
+    EXPECT_EQ(rankedListHeight(1), 164);
+    EXPECT_EQ(rankedListHeight(0), 63); // an empty reply
+    EXPECT_EQ(rankListHeight(3), 261);
+    EXPECT_EQ(rankListHeight(5), 421);
+    EXPECT_EQ(rankRowHeight(2), 87);
+    EXPECT_EQ(rankRowHeight(3), 80);
+}
+
+TEST(ArenaRules, ThePayoutCountsDownInDaysThenInHours) {
+    EXPECT_EQ(payoutCountdownText(90061), tr("TimeLater", 1));
+    EXPECT_EQ(payoutCountdownText(3661), "01:01:01");
+    EXPECT_EQ(payoutCountdownText(-5), "00:00:00");
+}
+
+TEST(ArenaRules, AttemptsAndTheChallengeRule) {
+    EXPECT_EQ(attemptsText(7, 8, 2, 5, 5), "0");
+    EXPECT_EQ(attemptsText(8, 8, 2, 5, 5), "3/5");
+    EXPECT_EQ(attemptsText(30, 8, 0, 7, 5), "7/5"); // bought attempts may pass the daily number
+    const struct {
+        std::int64_t now, coolDownEnd;
+        int used, allowed;
+        ChallengeStep step;
+    } cases[] = {{100, 100, 0, 5, ChallengeStep::Fight}, // ending now has ended
+                 {100, 101, 0, 5, ChallengeStep::ClearCoolDown},
+                 {100, 101, 5, 5, ChallengeStep::ClearCoolDown},
+                 {100, 0, 4, 5, ChallengeStep::Fight},
+                 {100, 0, 5, 5, ChallengeStep::BuyAttempts}};
+    for (const auto& c : cases) EXPECT_EQ(challengeStep(c.now, c.coolDownEnd, c.used, c.allowed), c.step) << c.used;
+}
+
+TEST(ArenaRules, TheProjectedPlaceOfTodaysPoints) {
+    const std::vector<int> day{900, 700, 700, 400};
+    const struct {
+        std::vector<int> points;
+        int mine;
+        ProjectedPlace::Kind kind;
+        int place;
+    } cases[] = {{day, 700, ProjectedPlace::At, 2},
+                 {day, 400, ProjectedPlace::At, 4},
+                 {day, 300, ProjectedPlace::Later, 4},
+                 {{100}, 150, ProjectedPlace::At, 1},
+                 {{}, 150, ProjectedPlace::None, 0}};
+    for (const auto& c : cases) {
+        const ProjectedPlace place = projectedPlace(c.points, c.mine);
+        EXPECT_EQ(place.kind, c.kind) << c.mine;
+        EXPECT_EQ(place.place, c.place) << c.mine;
+    }
+}
+
+TEST_F(SocialViewTest, TheTipOfTodaysPointsNeedsARowAndAFormatForItsKind) {
+    EXPECT_EQ(integralTip(nullptr), "");
+    const xmlIntegral coins{.type = 0, .honour = 20, .bonus = 3000};
+    const std::vector<std::string> kinds = StringUtil::split(tr("IntegralRewardKey"), "|");
+    ASSERT_EQ(kinds.size(), 4u);
+    EXPECT_EQ(integralTip(&coins), tr("HonourCanGetReward", 20, formatText(kinds[0], "3,000")));
+    const xmlIntegral wishes{.type = 3, .honour = 50, .bonus = 40};
+    EXPECT_EQ(integralTip(&wishes), tr("HonourCanGetReward", 50, formatText(kinds[3], 40)));
+    const xmlIntegral unknown{.type = 9, .honour = 50, .bonus = 40};
+    EXPECT_EQ(integralTip(&unknown), "");
+}
+
+ChallengeEnemyInfo enemy(int rank) {
+    return {.rank = rank, .gid = 500 + rank, .name = "Foe" + std::to_string(rank), .level = 10};
+}
+
+struct ArenaSceneTest : SocialViewTest {
+    ArenaSceneTest() {
+        UserProxy::shared().user.level = 30;
+        ChallengeScene::msCurTab = ChallengeScene::kRanked;
+        Framework::shared().changeState("ChallengeScene");
+        scene = dynamic_cast<ChallengeScene*>(Framework::shared().getCurState());
+    }
+    void answerList(int count) {
+        ChallengeProxy::shared().enemies.clear();
+        for (int i = 0; i < count; ++i) ChallengeProxy::shared().enemies.push_back(enemy(10 + i));
+        post("GetPvpChallengeList");
+    }
+    ChallengeScene* scene = nullptr;
+};
+
+// Each list gets as many rows as it has opponents, however long the one before.
+TEST_F(ArenaSceneTest, TheRowsFollowTheLengthOfEachList) {
+    EXPECT_EQ(sent("GetPvpChallengeList"), 1);
+    for (const int count : {5, 8, 3, 0, 6}) {
+        answerList(count);
+        ASSERT_EQ(std::ssize(scene->getShownRows()), count);
+        EXPECT_EQ(scene->mScrollView->getContainerSize().height, rankedListHeight(count));
+        if (count > 0) {
+            EXPECT_NE(dynamic_cast<ChallengeScaleItem*>(scene->getShownRows()[0]), nullptr);
+        }
+    }
+    // A tap expands that row and keeps the others plain, each overlapping the one above by 2.
+    auto& third = dynamic_cast<ChallengeItem&>(*scene->getShownRows()[2]);
+    third.onBtnBg();
+    EXPECT_EQ(scene->getSelectIndex(), 2);
+    const std::vector<Node*>& rows = scene->getShownRows();
+    EXPECT_NE(dynamic_cast<ChallengeScaleItem*>(rows[2]), nullptr);
+    EXPECT_EQ(dynamic_cast<ChallengeScaleItem&>(*rows[2]).getInfo().rank, 12);
+    const float height = rankedListHeight(6);
+    EXPECT_EQ(rows[0]->getPosition().y, height - 103);
+    EXPECT_EQ(rows[1]->getPosition().y, height - 103 - 101);
+    EXPECT_EQ(rows[2]->getPosition().y, height - 103 - 101 - 162);
+}
+
+// A reply that cannot fill the three slots is not asked for again by itself: Refresh or the tab asks.
+TEST_F(ArenaSceneTest, AFreeListTooShortWaitsForRefresh) {
+    ChallengeProxy::shared().clearFreedomEnemyList();
+    scene->onTab(*scene->mTab2);
+    EXPECT_EQ(sent("PvpGetFreedomList"), 1);
+    post("PvpGetFreedomList");
+    post("PvpGetFreedomList");
+    EXPECT_EQ(sent("PvpGetFreedomList"), 1);
+    EXPECT_TRUE(scene->mBtnRefresh->isVisible());
+    EXPECT_TRUE(scene->mBtnRefresh->isEnabled());
+    for (Node* block : scene->mDiffNode) EXPECT_FALSE(block->isVisible());
+    // An empty row ignores its button.
+    scene->mFreedomItem[0]->onBtnChallenge();
+    EXPECT_EQ(sent("PvpFreedomChallengePlayer"), 0);
+
+    scene->onBtnRefresh();
+    EXPECT_EQ(sent("PvpGetFreedomList"), 2);
+    ChallengeProxy& arena = ChallengeProxy::shared();
+    arena.freedomLower = {enemy(1)};
+    arena.freedomMiddle = {enemy(2), enemy(3)};
+    arena.freedomHigher = {enemy(4)};
+    post("PvpGetFreedomList");
+    ASSERT_EQ(scene->getFreedomList().size(), 3u);
+    for (Node* block : scene->mDiffNode) EXPECT_TRUE(block->isVisible());
+    EXPECT_TRUE(scene->mFreedomItem[2]->mBtnChallenge->isEnabled());
+}
+
+TEST_F(SocialViewTest, AnotherPlayersNameInTheLogIsShownAsItIs) {
+    for (const std::string& name : kOddTexts) {
+        const Ref<ChallengeHistoryItem> row = ChallengeHistoryItem::create();
+        row->setInfo({.time = 0, .name = name, .isDefender = true, .result = 1});
+        row->refresh();
+        EXPECT_NE(row->mContent->getString().find(name), std::string::npos) << name;
+    }
+}
+
+} // namespace
+} // namespace velmora
