@@ -317,5 +317,14 @@ TEST_F(LessonTest, TheEndOfTheFirstLessonClearsStage101Once) {
     EXPECT_EQ(refusal("UpdateGuideID", {{"part", 11}, {"step", 1}}), Error::BadRequest);
 }
 
+TEST_F(LessonTest, ANewCharacterHasEveryLessonAheadAndAGuidedStepIsFreeOnlyWhileItsLessonIsDue) {
+    EXPECT_TRUE(call("UpdateGuideID", {{"part", 2}, {"step", 1}})["guideID"].has("2"));
+    EXPECT_FALSE(call("UpdateGuideID", {{"part", 2}, {"step", 1}})["guideID"].has("7"));
+    control({{"set", {{"lessonSteps", {{"7", 5}}}}}});
+    EXPECT_EQ(refusal("IntensifyEquipageByMoneyByGuide", {{"index", 4}}), Error::NotAllowed);
+    control({{"set", {{"lessonSteps", {{"7", 2}}}}}});
+    EXPECT_EQ(call("IntensifyEquipageByMoneyByGuide", {{"index", 4}})["equipage"]["10"], 1);
+}
+
 } // namespace
 } // namespace server

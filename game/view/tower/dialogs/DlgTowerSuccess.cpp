@@ -22,6 +22,7 @@
 #include "game/data/tables/StaticGlobal.h"
 #include "game/data/tables/StaticRole.h"
 #include "game/view/common/LevelUpDialog.h"
+#include "game/view/guide/QNPlayerGuide.h"
 #include "game/view/home/MainMenu.h"
 #include "game/view/prop/PacketScene.h"
 #include "game/view/stage/StateSelectScene.h"
@@ -142,7 +143,7 @@ void DlgTowerSuccess::showButtons() {
                           button == mBtnClose ? act::call({this, &DlgTowerSuccess::_finishAddExp}) : nullptr));
     }
     const UserProxy& user = UserProxy::shared();
-    if (user.inLesson()) return; // the tutorial takes over here
+    if (user.inLesson()) return QNPlayerGuide::shared().nextStep(); // the tutorial takes over here
     const bool room = std::ssize(FriendProxy::shared().friends) < StaticGlobal::shared().init.friendmax;
     if (run.helper.isStranger && room) {
         if (mPromotion == kNone) mPromotion = kAddHelper;
