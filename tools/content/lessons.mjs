@@ -106,6 +106,16 @@ const LESSONS = {
     ['b', [girl(LOW), ...target([6, 20, 80, 80], ARROW.right)], 'Quick battle skips the fight scenes. Turn it on.', '快速战斗会跳过战斗画面。打开它。'],
     ['', [girl(LOW, true)], 'Now fights are over in a blink. You can turn it off here again.', '现在战斗一眨眼就结束了。在这里还可以再关掉。'],
   ],
+  10: [
+    ['t', [girl(LOW), ...target([15, 709, 62, 66], ARROW.above, 2)], 'You carry better gear than you wear. Show that kind of gear.', '你带着比身上更好的装备。只看这一类装备。'],
+    ['t', [girl(LOW - 120), ...target([134, 536, 480, 96])], 'This one is stronger than yours. Touch it.', '这一件比你身上的强。点它。'],
+    ['', [girl(HIGH), ...target(button(92, 78, 136, 60))], 'Wear it.', '装备上。'],
+    ['t', [girl(LOW, true), ...target([488, 646, 136, 56], ARROW.below)], 'Old gear only fills your bag. Let us sell what you no longer need.', '旧装备只会塞满背包。把用不着的卖掉吧。'],
+    ['t', [girl(LOW - 120, true), ...target([532, 556, 60, 60], ARROW.left)], 'Tick the plain piece.', '勾选这件普通的装备。'],
+    ['t', [girl(LOW, true), ...target([488, 646, 136, 56], ARROW.below)], 'Now sell what you ticked.', '现在卖掉勾选的装备。'],
+    ['', [girl(LOW - 200, true), ...target(button(450, 348, 200, 72))], 'Yes, sell it.', '对，卖掉它。'],
+    ['', [girl(LOW, true)], 'A tidy bag is a light bag. Sell what you outgrow, and wear the best you find.', '整洁的背包才轻便。用不上的就卖掉，找到最好的就穿上。'],
+  ],
 };
 
 function steps(part, list) {
