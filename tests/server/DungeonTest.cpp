@@ -309,6 +309,8 @@ TEST_F(LessonTest, TheEndOfTheFirstLessonClearsStage101Once) {
     const Json done = call("UpdateGuideID", {{"part", 1}, {"step", 23}});
     EXPECT_EQ(done["dungeonMax"], 102);
     EXPECT_EQ(done["coin"], stage["coin"]);
+    EXPECT_EQ(done["wishPoint"],
+              midway["wishPoint"].asInt() + tables().row("Global", "friend")["helper"][0u][0u].asInt());
     EXPECT_EQ(done["guideID"]["1"], 23);
     EXPECT_EQ(done["money"], tables().find("Global", "guide", 10023)["money"]);
     const Json again = call("UpdateGuideID", {{"part", 1}, {"step", 23}});
