@@ -24,8 +24,8 @@ cxxopts::Options describeOptions() {
     add("assets", "The generated assets (default: ../assets from the program)", cxxopts::value<std::string>(), "DIR");
     add("seed", "Makes every roll repeat", cxxopts::value<std::uint64_t>(), "N");
     add("at", "The time at which the clock starts", cxxopts::value<std::uint32_t>(), "UNIXTIME");
-    add("player", "How accounts start: new, novice or veteran", cxxopts::value<std::string>()->default_value("new"),
-        "PRESET");
+    add("player", "How accounts start: new, schooled (new, lessons done), pupil (lessons due), novice or veteran",
+        cxxopts::value<std::string>()->default_value("new"), "PRESET");
     add("controls", "Turns on the test controls");
     add("until-stdin-closes", "Ends when standard input does, and so with the parent");
     add("version", "Prints the version");
@@ -34,10 +34,13 @@ cxxopts::Options describeOptions() {
 }
 
 Settings readSettings(const cxxopts::ParseResult& given) {
-    const std::map<std::string, Preset> presets{
-        {"new", Preset::New}, {"novice", Preset::Novice}, {"veteran", Preset::Veteran}};
+    const std::map<std::string, Preset> presets{{"new", Preset::New},
+                                                {"schooled", Preset::Schooled},
+                                                {"pupil", Preset::Pupil},
+                                                {"novice", Preset::Novice},
+                                                {"veteran", Preset::Veteran}};
     const auto preset = presets.find(given["player"].as<std::string>());
-    if (preset == presets.end()) throw std::runtime_error("--player takes new, novice or veteran");
+    if (preset == presets.end()) throw std::runtime_error("--player takes new, schooled, pupil, novice or veteran");
 
     Settings settings{.preset = preset->second, .controls = given["controls"].as<bool>()};
     settings.assets = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";

@@ -9,6 +9,7 @@
 #include "game/core/screen/Framework.h"
 #include "game/core/text/LocalString.h"
 #include "game/data/player/user/UserProxy.h"
+#include "game/view/guide/QNPlayerGuide.h"
 
 namespace velmora {
 namespace {
@@ -19,7 +20,8 @@ constexpr std::string_view kBackIgnoredUnder[] = {"ExitDialog", "MaintainDialog"
 bool isBackIgnored() {
     for (const Ref<Dialog>& dialog : Framework::shared().getDialogs())
         if (!dialog->isClosed() && std::ranges::count(kBackIgnoredUnder, dialog->getName()) > 0) return true;
-    return UserProxy::shared().inLesson();
+    // A lesson holds the back key, except while an error that the player must answer stands over it.
+    return UserProxy::shared().inLesson() && !QNPlayerGuide::isPausedByError();
 }
 
 } // namespace

@@ -23,6 +23,7 @@ struct AlertContent {
     Color color = kAlertColor;
     bool closesOnButton = true;
     AlertType type = AlertType::Plain;
+    bool reportsError = false; // a refusal or a failed transfer: the tutorial's overlay steps aside for it
 };
 
 inline constexpr std::string_view kShowAlert = "ShowAlert";     // AlertContent

@@ -27,7 +27,8 @@ std::optional<cxxopts::ParseResult> parseOptions(cxxopts::Options& options, int 
     add("lang", "en_us, zh_cn or zh_tw", cxxopts::value(language), "L");
     add("data", "Where the game and its server keep their files", cxxopts::value(data), "DIR");
     add("server", "Use this server, and start none", cxxopts::value(common.server), "HOST:PORT");
-    add("player", "How new accounts start: new, novice or veteran", cxxopts::value(common.player), "PRESET");
+    add("player", "How new accounts start: new, schooled, pupil, novice or veteran", cxxopts::value(common.player),
+        "PRESET");
     add("version", "Show the version");
     add("h,help", "Show this help");
 
@@ -39,8 +40,9 @@ std::optional<cxxopts::ParseResult> parseOptions(cxxopts::Options& options, int 
     if (!given.unmatched().empty()) throw std::runtime_error("unexpected argument '" + given.unmatched()[0] + "'");
     if (given.count("size")) readSize(size, common);
     if (given.count("lang")) common.language = deviceLanguage(language);
-    if (given.count("player") && !std::set<std::string>{"new", "novice", "veteran"}.contains(common.player))
-        throw std::runtime_error("--player takes new, novice or veteran, not '" + common.player + "'");
+    if (given.count("player") &&
+        !std::set<std::string>{"new", "schooled", "pupil", "novice", "veteran"}.contains(common.player))
+        throw std::runtime_error("--player takes new, schooled, pupil, novice or veteran, not '" + common.player + "'");
     if (given.count("server") && common.server.find(':') == std::string::npos)
         throw std::runtime_error("--server takes HOST:PORT, not '" + common.server + "'");
     common.data = data;

@@ -22,10 +22,36 @@ Piece& Player::piece(int index) {
     return *found;
 }
 
-bool Player::hasGrown() const {
+namespace {
+
+constexpr int kTrainLesson = 3, kTechLesson = 4, kEnhanceLesson = 7;
+
+/// The last step of each lesson.
+const std::map<int, int> kLessonEnds = {{1, 23}, {2, 3}, {3, 4}, {4, 3}, {5, 2},
+                                        {6, 2},  {7, 5}, {8, 2}, {9, 3}, {10, 8}};
+
+} // namespace
+
+bool Player::lessonDue(int part) const {
+    const auto end = kLessonEnds.find(part);
+    if (end == kLessonEnds.end()) return false;
+    const auto reached = lessonSteps.find(part);
+    return reached == lessonSteps.end() || reached->second < end->second;
+}
+
+void Player::finishLessons() {
+    lessonSteps = kLessonEnds;
+}
+
+bool Player::mayTakeGuidedStep(int part) const {
     const auto positive = [](int value) { return value > 0; };
-    return std::ranges::any_of(pieces, positive, &Piece::enhanceLevel) || std::ranges::any_of(trainValues, positive) ||
-           std::ranges::any_of(techLevels, positive);
+    if (!lessonDue(part)) return false;
+    switch (part) {
+    case kTrainLesson: return std::ranges::none_of(trainValues, positive);
+    case kTechLesson: return std::ranges::none_of(techLevels, positive);
+    case kEnhanceLesson: return std::ranges::none_of(pieces, positive, &Piece::enhanceLevel);
+    default: return false;
+    }
 }
 
 void Player::removePiece(int index) {

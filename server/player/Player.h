@@ -65,8 +65,13 @@ struct Player {
     }
 
     int itemCount(int id) const;
-    /// Whether any piece is enhanced, or anything trained or researched: the lessons' free steps end then.
-    bool hasGrown() const;
+    /// Whether the character has not yet reached the last step of that lesson.
+    bool lessonDue(int part) const;
+    /// Whether the free step of the training, technology or enhancement lesson may be taken: while that lesson is
+    /// due and nothing has been trained, researched or enhanced yet, as the client's own test of the lesson says.
+    bool mayTakeGuidedStep(int part) const;
+    /// Records every lesson as finished.
+    void finishLessons();
     /// Refuses an index that is not in the bag.
     Piece& piece(int index);
     void removePiece(int index);

@@ -8,7 +8,8 @@
 namespace server {
 
 /// How new accounts start. Each has all that the one before has.
-enum class Preset { New, Novice, Veteran };
+/// Each preset adds to the ones before it.
+enum class Preset { New, Schooled, Novice, Pupil, Veteran };
 
 struct Settings {
     std::filesystem::path assets;

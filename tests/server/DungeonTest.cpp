@@ -309,12 +309,23 @@ TEST_F(LessonTest, TheEndOfTheFirstLessonClearsStage101Once) {
     const Json done = call("UpdateGuideID", {{"part", 1}, {"step", 23}});
     EXPECT_EQ(done["dungeonMax"], 102);
     EXPECT_EQ(done["coin"], stage["coin"]);
+    EXPECT_EQ(done["wishPoint"],
+              midway["wishPoint"].asInt() + tables().row("Global", "friend")["helper"][0u][0u].asInt());
     EXPECT_EQ(done["guideID"]["1"], 23);
     EXPECT_EQ(done["money"], tables().find("Global", "guide", 10023)["money"]);
     const Json again = call("UpdateGuideID", {{"part", 1}, {"step", 23}});
     EXPECT_EQ(again["coin"], stage["coin"]);
     EXPECT_EQ(again["money"], done["money"]);
     EXPECT_EQ(refusal("UpdateGuideID", {{"part", 11}, {"step", 1}}), Error::BadRequest);
+}
+
+TEST_F(LessonTest, ANewCharacterHasEveryLessonAheadAndAGuidedStepIsFreeOnlyWhileItsLessonIsDue) {
+    EXPECT_TRUE(call("UpdateGuideID", {{"part", 2}, {"step", 1}})["guideID"].has("2"));
+    EXPECT_FALSE(call("UpdateGuideID", {{"part", 2}, {"step", 1}})["guideID"].has("7"));
+    control({{"set", {{"lessonSteps", {{"7", 5}}}}}});
+    EXPECT_EQ(refusal("IntensifyEquipageByMoneyByGuide", {{"index", 4}}), Error::NotAllowed);
+    control({{"set", {{"lessonSteps", {{"7", 2}}}}}});
+    EXPECT_EQ(call("IntensifyEquipageByMoneyByGuide", {{"index", 4}})["equipage"]["10"], 1);
 }
 
 } // namespace

@@ -46,9 +46,10 @@ TEST_F(GrowthTest, ARollWaitsUntilItIsSavedAndOnlyTheVipModesNeedTheirLevel) {
 }
 
 TEST_F(GrowthTest, TheGuidedRollIsFreeAndPositiveOnlyBeforeAnyTraining) {
-    // Nothing enhanced, trained or researched yet.
+    // Nothing enhanced, trained or researched yet, and the training lesson still ahead.
     control({{"set",
               {{"money", 0},
+               {"lessonSteps", {{"3", 1}}},
                {"pieces", Json::array()},
                {"trainValues", Json::array({0, 0, 0})},
                {"techLevels", Json::array({0, 0, 0})}}}});
@@ -92,6 +93,7 @@ TEST_F(GrowthTest, ShortListsOfAnOlderRecordReadAsZerosAndGrowToTheirLength) {
 TEST_F(GrowthTest, TheGuidedResearchIsFreeBeforeAnyOther) {
     control({{"set",
               {{"technologyPoint", 0},
+               {"lessonSteps", {{"4", 1}}},
                {"pieces", Json::array()},
                {"trainValues", Json::array({0, 0, 0})},
                {"techLevels", Json::array({0, 0, 0})}}}});

@@ -4,7 +4,7 @@ import { LANGUAGES } from './outputs.mjs';
 
 const PICTURE_FOLDERS = [
   '', ...LANGUAGES, 'boss', 'item', 'monster', 'tower', 'stagelist', 'caption', 'head', 'elite', 'newer', 'avatar',
-  'title', 'prop', 'particle', 'special', 'buyicon', 'wb', 'bigmap',
+  'title', 'prop', 'particle', 'special', 'buyicon', 'wb', 'bigmap', 'intromovie',
 ].map((folder) => path.join('images', folder));
 
 const languageOf = (output) => output.path.split('/').find((part) => LANGUAGES.includes(part));

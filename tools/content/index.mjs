@@ -10,6 +10,7 @@ import { floorContent } from './floors.mjs';
 import { foeContent } from './foes.mjs';
 import { growthContent } from './growth.mjs';
 import { itemContent } from './items.mjs';
+import { lessonContent } from './lessons.mjs';
 import { nameContent } from './names.mjs';
 import { recipeContent } from './recipes.mjs';
 import { listFolder, readText, runAsProgram } from './sources.mjs';
@@ -23,7 +24,7 @@ export { catalogue };
 /** Each takes the catalogue and the source folder, and returns `tables` (groups by output path) and `texts`. */
 const GENERATORS = [
   stageContent, floorContent, storyContent, foeContent, equipmentContent, recipeContent, itemContent, growthContent,
-  nameContent, errorContent,
+  nameContent, errorContent, lessonContent,
 ];
 /** Where the files of each hand-written folder go. */
 const COPIED = { tables: 'config', remote: 'remote', server: 'server' };

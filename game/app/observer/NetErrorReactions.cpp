@@ -43,10 +43,16 @@ void oreShortage(CommonNotify&) {
 // The codes that are answered by more than their text. Reactions that need the node's own actions are its members.
 struct CommonNotify::ErrorReactions {
     static void authError(CommonNotify& self) {
-        showAlert({.text = tr("AuthError"), .onlyOneButton = true, .onOk = {&self, &CommonNotify::_restart}});
+        showAlert({.text = tr("AuthError"),
+                   .onlyOneButton = true,
+                   .onOk = {&self, &CommonNotify::_restart},
+                   .reportsError = true});
     }
     static void banned(CommonNotify& self) {
-        showAlert({.text = tr("SealNumberTip"), .onlyOneButton = true, .onOk = {&self, &CommonNotify::_contactUS}});
+        showAlert({.text = tr("SealNumberTip"),
+                   .onlyOneButton = true,
+                   .onOk = {&self, &CommonNotify::_contactUS},
+                   .reportsError = true});
     }
     static void gemShortage(CommonNotify& self) {
         showAlert(
@@ -88,7 +94,7 @@ void CommonNotify::_onNetError(const NetErrorInfo& error) {
     if (row != std::end(table)) return row->second(*this);
     if (hasErrorText(error.code)) return showToast(tr(errorTextKey(error.code)));
     Statistics::shared().customEvent("NetError", formatText("%s:[%08x]", error.cmd, error.code));
-    showAlert({.text = tr("160", error.cmd, error.code), .onlyOneButton = true});
+    showAlert({.text = tr("160", error.cmd, error.code), .onlyOneButton = true, .reportsError = true});
 }
 
 } // namespace velmora

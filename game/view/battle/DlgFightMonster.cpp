@@ -19,6 +19,7 @@
 #include "game/view/battle/DropFlight.h"
 #include "game/view/common/ItemIcon.h"
 #include "game/view/equip/EquipIcon.h"
+#include "game/view/guide/QNPlayerGuide.h"
 
 namespace velmora {
 
@@ -223,6 +224,7 @@ void DlgFightMonster::_close() {
         post("kVCTowerFightSuccess", *mTile);
     else
         post("kVCTowerFightSuccess");
+    QNPlayerGuide::shared().nextStep();
 }
 
 } // namespace velmora

@@ -23,6 +23,7 @@
 #include "game/view/common/LevelUpDialog.h"
 #include "game/view/dungeon/RaidBossInfoDialog.h"
 #include "game/view/equip/EquipIcon.h"
+#include "game/view/guide/QNPlayerGuide.h"
 
 namespace velmora {
 namespace {
@@ -202,6 +203,7 @@ void DlgFight::closeFor(FightKind fightKind) {
     case FightKind::SpecialBoss:
         close();
         post(mWin == 1 ? "kVCTowerFightSuccess" : "kVCTowerFightFailed");
+        QNPlayerGuide::shared().nextStep();
         gActionSpeed = mSavedSpeed;
         return;
     case FightKind::Arena: getPvpChallengeList(); break;

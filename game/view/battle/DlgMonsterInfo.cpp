@@ -23,6 +23,7 @@
 #include "game/net/Checks.h"
 #include "game/net/NetErrors.h"
 #include "game/net/dungeon/EliteCommands.h"
+#include "game/view/guide/QNPlayerGuide.h"
 #include "game/view/tower/TowerTile.h"
 
 namespace velmora {
@@ -73,6 +74,7 @@ void DlgMonsterInfo::onLoaded() {
     const std::pair<Label*, Label*> rows[] = {{mAtkTitle, mAtk}, {mDefTitle, mDef}, {mLifeTitle, mLife}};
     for (const auto& [title, value] : rows)
         value->setPositionX(title->getPosition().x + title->getContentSize().width + kValueGap);
+    QNPlayerGuide::shared().nextStep();
 }
 
 void DlgMonsterInfo::showValues(int level, const std::string& name, const xmlMonsterLevelInfo& values) {
@@ -128,6 +130,7 @@ void DlgMonsterInfo::onBtnFight() {
     playClick();
     if (msBossType != kEliteCard) {
         post("kVCTowerMoveTo");
+        QNPlayerGuide::shared().exit();
         close();
         return;
     }

@@ -73,6 +73,7 @@ void AlertDialog::refresh() {
         const AlertContent& content = *getUserData().get<AlertContent>();
         mContent = contentOf(content);
         mType = content.type;
+        mReportsError = content.reportsError || mType == AlertType::SignalError || mType == AlertType::ConnectionClosed;
     } else {
         mContent = msContent;
         mType = static_cast<AlertType>(getUserData().as<int>());

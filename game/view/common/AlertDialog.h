@@ -34,6 +34,7 @@ public:
 
     // What the open alert was opened with, for tests and the driver.
     AlertType getType() const { return mType; }
+    bool reportsError() const { return mReportsError; }
 
 private:
     // One alert's configuration: the statics at the time it loaded.
@@ -54,6 +55,7 @@ private:
 
     Content mContent;
     AlertType mType = AlertType::Plain;
+    bool mReportsError = false;
     Label* mDesc = nullptr;
     Button *mOkBtn = nullptr, *mCancelBtn = nullptr, *mBtnClose = nullptr;
 };

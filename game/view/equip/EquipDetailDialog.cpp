@@ -21,6 +21,7 @@
 #include "game/view/equip/ChangeGemDialog.h"
 #include "game/view/equip/EquipDetail.h"
 #include "game/view/equip/EquipRules.h"
+#include "game/view/guide/QNPlayerGuide.h"
 
 namespace velmora {
 
@@ -85,6 +86,7 @@ void EquipDetailDialog::onLoaded() {
     mBack = mEquipDetail2;
     mRestX = mEquipDetail->getPosition().x;
     NotificationCenter::shared().addObserver(this, kObserved, &EquipDetailDialog::_onNotification);
+    QNPlayerGuide::shared().nextStep();
 }
 
 void EquipDetailDialog::_readPiece() {

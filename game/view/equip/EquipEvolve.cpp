@@ -21,6 +21,7 @@
 #include "game/view/common/ItemIcon.h"
 #include "game/view/equip/EquipIcon.h"
 #include "game/view/equip/EquipRules.h"
+#include "game/view/guide/QNPlayerGuide.h"
 #include "game/widgets/Badges.h"
 
 namespace velmora {
@@ -28,6 +29,8 @@ namespace velmora {
 LAYOUT_CLASS(EquipEvolve);
 
 namespace {
+
+constexpr int kLesson = 8; // the lesson that this screen opens
 
 constexpr const char* kFont = "Linux Libertine.ttf";
 constexpr float kGap = 5, kMaterialScale = 0.8f;
@@ -79,6 +82,7 @@ void EquipEvolve::onLoaded() {
     mEvolveCost->setType(MoneyType::Coin);
     mMatCost->setType(MoneyType::Gem);
     observe(this, {"EvolveEquipage", "BuyLimitItem2"}, &EquipEvolve::_onNotification);
+    QNPlayerGuide::startIfDue(kLesson);
 }
 
 void EquipEvolve::refresh() {

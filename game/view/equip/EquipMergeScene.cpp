@@ -17,6 +17,7 @@
 #include "game/view/common/AlertDialog.h"
 #include "game/view/equip/EquipIcon.h"
 #include "game/view/equip/EquipRules.h"
+#include "game/view/guide/QNPlayerGuide.h"
 #include "game/view/shop/BuyMoneyDialog.h"
 #include "game/view/shop/DlgBuyCoin.h"
 
@@ -125,6 +126,7 @@ void EquipMergeScene::refresh() {
     placeAfter(*mProperty, *mPropertyTitle);
     placeAfter(*mChance, *mChanceTitle);
     placeAfter(*mEvolveCount, *mName);
+    QNPlayerGuide::shared().nextStep();
 }
 
 bool EquipMergeScene::_check() const {
@@ -173,6 +175,7 @@ void EquipMergeScene::_onNotification(const NotificationObserver& note) {
     else if (name != "BuyCoin" && name != "BuyItem")
         showToast(tr("EnhanceSuccess"));
     refresh();
+    if (name == "IntensifyEquipageByMoneyByGuide") QNPlayerGuide::shared().nextStep();
 }
 
 } // namespace velmora

@@ -23,9 +23,12 @@
 #include "game/view/common/UserInfo.h"
 #include "game/view/friend/FriendItem.h"
 #include "game/view/friend/FriendRules.h"
+#include "game/view/guide/QNPlayerGuide.h"
 #include "game/view/home/MainMenu.h"
 
 namespace velmora {
+
+constexpr int kFriendLesson = 6; // the lesson that the friend list opens
 
 LAYOUT_CLASS(FriendScene);
 
@@ -54,7 +57,11 @@ void FriendScene::bind(layout::Binder& b) {
 
 // The layout pins the panels to the screen's edges; the list waits for the server's.
 void FriendScene::onLoaded() {
-    observe(this, {"GetFriendList", "DelFriend"}, &FriendScene::refresh);
+    observe(this, {"DelFriend"}, &FriendScene::refresh);
+    observe(this, {"GetFriendList"}, [this] {
+        refresh();
+        QNPlayerGuide::startIfDue(kFriendLesson);
+    });
     observe(this, {"AddFriendRequest", "AddFriendRequestByFid"}, [] { showToast(tr("AddFriendSucceed")); });
     observe(this, {"GiveWish"}, [this] { _onWish(StaticGlobal::shared().friends.wish); });
     observe(this, {"GiveAllWish"}, [this](const NotificationObserver& seen) { _onWish(seen.getObject().as<int>()); });

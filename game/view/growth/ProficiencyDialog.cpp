@@ -17,12 +17,15 @@
 #include "game/net/Checks.h"
 #include "game/net/growth/GrowthCommands.h"
 #include "game/view/growth/GrowthRules.h"
+#include "game/view/guide/QNPlayerGuide.h"
 
 namespace velmora {
 
 LAYOUT_CLASS(ProficiencyDialog);
 
 namespace {
+
+constexpr int kLesson = 5; // the lesson that this screen opens
 
 // The slots' names in the layout, in slot order; the effect and figure nodes shorten some of them.
 constexpr const char* kParts[] = {"Helm", "Necklace", "Weapon", "Cloth", "Ring", "Shoes", "Leg", "OffHand"};
@@ -72,6 +75,7 @@ void ProficiencyDialog::bind(layout::Binder& b) {
 void ProficiencyDialog::onLoaded() {
     observe(this, {"UpgradeProficiency"}, &ProficiencyDialog::_onUpgraded);
     mPicked = kFirstPicked;
+    QNPlayerGuide::startIfDue(kLesson);
 }
 
 void ProficiencyDialog::refresh() {

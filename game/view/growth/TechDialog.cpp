@@ -14,6 +14,7 @@
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticGlobal.h"
 #include "game/net/growth/GrowthCommands.h"
+#include "game/view/guide/QNPlayerGuide.h"
 
 namespace velmora {
 
@@ -119,7 +120,12 @@ void TechDialog::bind(layout::Binder& b) {
 }
 
 void TechDialog::onLoaded() {
-    observe(this, {"UpgradeTechnology", "UpgradeTechnologyByGuide"}, &TechDialog::_onUpgraded);
+    observe(this, {"UpgradeTechnology"}, &TechDialog::_onUpgraded);
+    observe(this, {"UpgradeTechnologyByGuide"}, [this] {
+        _onUpgraded();
+        QNPlayerGuide::shared().nextStep();
+    });
+    QNPlayerGuide::startIfDue(TechItem::kLesson);
 }
 
 TechItem* TechDialog::getItem(int type) const {

@@ -14,6 +14,7 @@
 #include "game/net/Checks.h"
 #include "game/net/growth/GrowthCommands.h"
 #include "game/view/growth/GrowthRules.h"
+#include "game/view/guide/QNPlayerGuide.h"
 #include "game/widgets/ProgressText.h"
 
 namespace velmora {
@@ -73,6 +74,7 @@ void TrainDialog::onLoaded() {
         bar->label->setPositionX(kFillX);
         mBars[k] = addChild(bar);
     }
+    QNPlayerGuide::startIfDue(kLesson);
 }
 
 bool TrainDialog::isModeOpen(int mode) const {
@@ -175,6 +177,7 @@ void TrainDialog::_onNotification(const NotificationObserver& observer) {
         showToast(tr("SaveSucceed"));
     }
     refresh();
+    if (name != "Train") QNPlayerGuide::shared().nextStep();
 }
 
 } // namespace velmora

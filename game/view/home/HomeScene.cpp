@@ -3,6 +3,7 @@
 #include "engine/layout/Layout.h"
 #include "game/core/screen/VisibleRect.h"
 #include "game/view/common/UserInfo.h"
+#include "game/view/guide/QNPlayerGuide.h"
 #include "game/view/home/MainMenu.h"
 
 namespace velmora {
@@ -19,6 +20,7 @@ void HomeScene::onLoaded() {
     const float half = VisibleRect::msBlackSize.height / 2;
     mUserInfo->setPositionY(mUserInfo->getPosition().y + half);
     mMainMenu->setPositionY(mMainMenu->getPosition().y - half);
+    QNPlayerGuide::shared().nextStep();
 }
 
 } // namespace velmora

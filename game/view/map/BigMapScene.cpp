@@ -23,6 +23,7 @@
 #include "game/data/tables/StaticDungeon.h"
 #include "game/data/tables/StaticGlobal.h"
 #include "game/view/common/UserInfo.h"
+#include "game/view/guide/QNPlayerGuide.h"
 #include "game/view/home/MainMenu.h"
 #include "game/view/map/MapRules.h"
 #include "game/view/task/TaskContent.h"
@@ -119,6 +120,7 @@ void BigMapScene::onLoaded() {
     refresh();
     mTaskContent->refresh();
     scheduleUpdate();
+    QNPlayerGuide::onWorldMapLoaded();
 }
 
 // A stage cleared since the last look that opened a new map rolls that map's caption, once.

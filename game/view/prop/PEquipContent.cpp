@@ -21,6 +21,7 @@
 #include "game/data/tables/StaticGlobal.h"
 #include "game/net/Checks.h"
 #include "game/net/equip/EquipCommands.h"
+#include "game/view/guide/QNPlayerGuide.h"
 #include "game/view/prop/CellEquip.h"
 #include "game/view/prop/TableEquip.h"
 
@@ -125,6 +126,7 @@ void PEquipContent::onLoaded() {
     mDraggable = lesson <= 0;
     showOneKeySellBtns(false);
     _refresh();
+    QNPlayerGuide::onBagLoaded();
 }
 
 void PEquipContent::_refresh() {
@@ -178,6 +180,7 @@ void PEquipContent::_leaveSellMode() {
 
 void PEquipContent::onBtnSell() {
     playClick();
+    QNPlayerGuide::shared().nextStep();
     switch (mSellState) {
     case bag::SellState::Off:
         mSellState = bag::SellState::NoneTicked;
@@ -223,6 +226,7 @@ void PEquipContent::onBtnFilter(Button& sender) {
     msSortKind = static_cast<int>(found - mBtns.begin());
     _leaveSellMode();
     _refresh();
+    QNPlayerGuide::shared().nextStep();
 }
 
 void PEquipContent::onBtnBuy() {
@@ -303,6 +307,7 @@ void PEquipContent::_onListChanged(const NotificationObserver& observer) {
     if (isListChange(name)) {
         _leaveSellMode();
         _refresh();
+        if (name == "LoadEquipage" || name == "SellEquipage") QNPlayerGuide::shared().nextStep();
     } else if (name == "BuyEquipageListMax") {
         _refreshCount();
         showToast(tr("164"));

@@ -6,6 +6,7 @@
 #include "game/core/Sound.h"
 #include "game/core/screen/Framework.h"
 #include "game/data/player/equip/EquipProxy.h"
+#include "game/view/guide/QNPlayerGuide.h"
 #include "game/view/prop/CellEquip.h"
 #include "game/widgets/CheckBox.h"
 
@@ -56,6 +57,7 @@ void TableEquip::_tapped(Node&, int index) {
 }
 
 void TableEquip::_checkClick(CellEquip& row) {
+    QNPlayerGuide::shared().nextStep();
     const int id = row.getPieceId();
     std::erase(mSelected, id);
     if (row.isChecked()) mSelected.push_back(id);

@@ -15,6 +15,7 @@
 #include "game/data/player/user/UserProxy.h"
 #include "game/net/Checks.h"
 #include "game/net/dungeon/DungeonCommands.h"
+#include "game/view/guide/QNPlayerGuide.h"
 #include "game/view/stage/HelperItem.h"
 
 namespace velmora {
@@ -85,6 +86,7 @@ void HelperContent::onLoaded() {
     if (UserProxy::shared().inLesson()) {
         DungeonsProxy::shared().helperList = lessonHelpers(gGetDeviceLanguage());
         refresh();
+        QNPlayerGuide::shared().nextStep();
     } else {
         dungeonGetHelperList();
     }

@@ -12,6 +12,7 @@
 #include "game/core/text/LocalString.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/view/common/UserInfo.h"
+#include "game/view/guide/QNPlayerGuide.h"
 #include "game/view/home/MainMenu.h"
 #include "game/view/stage/HelperContent.h"
 #include "game/view/stage/TableStage.h"
@@ -48,6 +49,7 @@ void StateSelectScene::_changeStep() {
         const Ref<TableStage> table = make<TableStage>(TowerMode::Normal, mMapId);
         table->setPosition({0, 0});
         mTable = mContainer->addChild(table);
+        QNPlayerGuide::shared().nextStep();
         mDungeonName->setString(fmt::format("{}. {}", mMapId, DungeonsProxy::shared().getCurNodeName()));
     } else if (msStep == kHelpers) {
         mHelperContent = mContainer->addChild(HelperContent::create());
@@ -67,6 +69,7 @@ void StateSelectScene::onBtnBack() {
 }
 
 void StateSelectScene::_onSelStage() {
+    QNPlayerGuide::shared().exit();
     msStep = kHelpers;
     _changeStep();
 }

@@ -23,6 +23,7 @@
 #include "game/net/dungeon/SpecialCommands.h"
 #include "game/view/battle/DlgMonsterInfo.h"
 #include "game/view/dungeon/RaidBossInfoDialog.h"
+#include "game/view/guide/QNPlayerGuide.h"
 #include "game/view/tower/TowerMap.h"
 #include "game/view/tower/TowerPath.h"
 #include "game/view/tower/TowerRole.h"
@@ -240,6 +241,7 @@ void TowerScene::_getHP() {
     tower.lifePositions.push_back({tile.x, tile.y});
     showToast(formatText("%s: +%d", tr("Life"), value));
     _refresh();
+    QNPlayerGuide::shared().nextStep();
 }
 
 void TowerScene::_getGem() {
@@ -262,6 +264,7 @@ void TowerScene::_getGem() {
     }
     showToast(formatText("%s: +%d", tr(attack ? "Attack" : "Defense"), value));
     _refresh();
+    QNPlayerGuide::shared().nextStep();
 }
 
 void TowerScene::_getKey() {
@@ -342,7 +345,10 @@ void TowerScene::_onNotification(const NotificationObserver& note) {
     } else if (name == "DungeonBuyLifeByPos") {
         _refresh();
         _closeUI();
-    } else if (name == "DungeonBuyLifeByGuide" || name == "BuyMoney") {
+    } else if (name == "DungeonBuyLifeByGuide") {
+        _refresh();
+        QNPlayerGuide::shared().nextStep();
+    } else if (name == "BuyMoney") {
         _refresh();
     } else if (name == "BuySpeedUp") {
         _refresh();
@@ -387,6 +393,7 @@ void TowerScene::_buyLife() {
         dungeonBuyLifeByGuide();
     else
         dungeonBuyLifeByPos(run().atkPositions, run().defPositions, run().lifePositions);
+    QNPlayerGuide::shared().exit();
 }
 
 void TowerScene::onBtnQuit() {
@@ -418,6 +425,7 @@ void TowerScene::onBtnSpeed() {
         // The lesson shows quick battle for this run.
         dungeons().animStage = 1;
         showSpeed(true);
+        QNPlayerGuide::shared().nextStep();
     } else if (dungeons().canSkipAnimation()) {
         showSpeed(!DungeonsProxy::getAnimEnabled());
     } else {

@@ -10,6 +10,7 @@
 #include "game/net/dungeon/DungeonCommands.h"
 #include "game/net/dungeon/SpecialCommands.h"
 #include "game/net/raid/RaidCommands.h"
+#include "game/view/guide/QNPlayerGuide.h"
 #include "game/view/tower/TowerMap.h"
 #include "game/view/tower/TowerScene.h"
 
@@ -158,6 +159,7 @@ void TowerRole::_act(TowerTileInfo& target) {
             specialFinish();
         else
             dungeonFinish();
+        QNPlayerGuide::shared().exit();
         break;
     default: break;
     }

@@ -17,6 +17,7 @@
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/view/common/UserImage.h"
+#include "game/view/guide/QNPlayerGuide.h"
 #include "game/view/tower/TowerRole.h"
 #include "game/widgets/Badges.h"
 #include "game/widgets/ProgressText.h"
@@ -26,6 +27,8 @@ namespace velmora {
 LAYOUT_CLASS(TowerScene);
 
 namespace {
+
+constexpr int kSpeedLessonRoad = 2, kSpeedLesson = 9; // the road on which the lesson of quick battle runs
 
 constexpr int kScreenPriority = -2, kButtonPriority = -3;
 constexpr int kRoleZ = 40, kLifeFrameZ = 5, kLifeTextZ = 10;
@@ -166,6 +169,7 @@ void TowerScene::onLoaded() {
         mNodeQuit->setVisible(true);
         mNodeQuit->setPosition(mBtnShow->getPosition());
     }
+    if (dungeons().tower.road == kSpeedLessonRoad) QNPlayerGuide::startIfDue(kSpeedLesson);
 
     if (mStage) {
         mGemAtk->setString("+" + gTQCommaPrint(mStage->atkGem));
@@ -291,10 +295,12 @@ void TowerScene::placePanel(bool open) {
 
 void TowerScene::_openUI() {
     placePanel(true);
+    QNPlayerGuide::shared().nextStep();
 }
 
 void TowerScene::_closeUI() {
     placePanel(false);
+    QNPlayerGuide::shared().nextStep();
 }
 
 void TowerScene::onBtnShow() {

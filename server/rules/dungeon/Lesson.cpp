@@ -29,6 +29,8 @@ Json updateGuideID(Context& c) {
         const Json& stage = stageRow(c, kLessonStage);
         grantExp(c, stage["exp"].asInt());
         grant(c, Currency::Coins, stage["coin"].asInt());
+        // The lesson's companion is a stranger, whose company pays as it does on any other stage.
+        grant(c, Currency::WishPoints, c.tables.row("Global", "friend")["helper"][0u][0u].asInt());
         player.dungeonMax = nextStage(kLessonStage);
         c.report(Deed::ClearStage, 1, kLessonStage);
     }

@@ -1,5 +1,5 @@
 // Enhancement: a level more for coins at the piece's chance, or for gems for certain. A failure costs the coins and
-// keeps the level. The lesson's free step is only for a character that has grown in no way yet.
+// keeps the level. The lesson's free step is only for a character that has enhanced nothing yet.
 #include "server/player/Economy.h"
 #include "server/player/Prices.h"
 #include "server/player/Rules.h"
@@ -9,6 +9,8 @@
 
 namespace server {
 namespace {
+
+constexpr int kEnhanceLesson = 7; // the lesson whose step is free
 
 constexpr int kHundred = 100;
 
@@ -33,7 +35,7 @@ Json intensify(Context& c) {
 Json intensifyForGems(Context& c, bool free) {
     Piece& piece = enhanceable(c);
     if (free)
-        require(!c.player.hasGrown(), Error::NotAllowed);
+        require(c.player.mayTakeGuidedStep(kEnhanceLesson), Error::NotAllowed);
     else
         pay(c, Currency::Gems, enhanceGems(c, piece));
     ++piece.enhanceLevel;

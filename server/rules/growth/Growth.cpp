@@ -13,6 +13,8 @@
 namespace server {
 namespace {
 
+constexpr int kTrainLesson = 3, kTechLesson = 4; // the lessons whose steps are free
+
 constexpr const char* kTechCosts[] = {"atkcost", "defcost", "lifecost"};
 constexpr int kGuidedTrainMode = 1;
 
@@ -31,7 +33,7 @@ Json upgradeProficiency(Context& c) {
 
 Json technology(Context& c, bool guided) {
     const int type = c.params.integer("type", 0, static_cast<int>(std::size(kTechCosts)) - 1);
-    const bool free = guided && !c.player.hasGrown();
+    const bool free = guided && c.player.mayTakeGuidedStep(kTechLesson);
     const std::vector<int> costs = c.tables.row("Technology", "technology")[kTechCosts[type]].asInts();
     int& level = c.player.techLevels.at(type);
     require(level < std::ssize(costs), Error::AtMaximum);
@@ -53,7 +55,7 @@ Json trainReply(Context& c) {
 Json roll(Context& c, int mode, bool guided) {
     const std::vector<int> caps = trainingCaps(c.tables, c.player.level);
     TrainingRoll& tentative = c.player.state<TrainingRoll>();
-    if (guided && !c.player.hasGrown()) {
+    if (guided && c.player.mayTakeGuidedStep(kTrainLesson)) {
         tentative = {rollTraining(c.random, caps, c.player.trainValues, kGuidedRoll), true};
         return trainReply(c);
     }

@@ -9,16 +9,10 @@
 namespace server {
 namespace {
 
-/// Whether a new character is taken through the lessons. If not, they all count as done.
-constexpr bool kTeachNewPlayers = false;
-
 constexpr int kVeteranLevel = 60;
+constexpr int kPupilLevel = 12;
 constexpr int kOre = 8000;
 constexpr int kFirstGem = 8001;
-
-void finishLessons(Player& player) {
-    player.lessonSteps = {{1, 23}, {2, 3}, {3, 4}, {4, 3}, {5, 2}, {6, 2}, {7, 5}, {8, 2}, {9, 3}, {10, 8}};
-}
 
 void stockNew(Context& c) {
     Player& player = c.player;
@@ -34,12 +28,16 @@ void stockNew(Context& c) {
                      {6, 12030111, 12, {{2, 10}, {20, 10}}},
                      {7, 12070111, 12, {{20, 12}, {27, 2}}}};
     player.lastPieceIndex = player.pieces.back().index;
-    if (!kTeachNewPlayers) finishLessons(player);
+}
+
+// A new account whose character has already been through every lesson, for tests of what comes after.
+void stockSchooled(Context& c) {
+    c.player.finishLessons();
 }
 
 void stockNovice(Context& c) {
     Player& player = c.player;
-    finishLessons(player);
+    player.finishLessons();
     int number = c.uid;
     while (!isNameFree(c, fmt::format("Hero{}", number))) ++number;
     takeName(c, fmt::format("Hero{}", number));
@@ -47,6 +45,15 @@ void stockNovice(Context& c) {
     player.exp = 50;
     player.coin = 150;
     player.dungeonMax = 102;
+}
+
+// A named character past the first lesson, with every later lesson still due.
+void stockPupil(Context& c) {
+    Player& player = c.player;
+    player.lessonSteps = {{1, 23}};
+    player.level = kPupilLevel; // where training, technologies and mastery are open
+    player.exp = c.tables.find("Player", "player", kPupilLevel - 1)["v"][0].asInt();
+    player.coin = 5000;
 }
 
 void equipVeteran(Context& c) {
@@ -65,6 +72,7 @@ void equipVeteran(Context& c) {
 
 void stockVeteran(Context& c) {
     Player& player = c.player;
+    player.finishLessons();
     player.level = kVeteranLevel;
     player.exp = c.tables.find("Player", "player", kVeteranLevel)["v"][0].asInt() - 1; // Any reward brings a level.
     player.dungeonMax = 2001;
@@ -85,6 +93,8 @@ void stockVeteran(Context& c) {
 
 const Feature feature([](Rules& rules) {
     rules.baseStock(Preset::New, stockNew);
+    rules.baseStock(Preset::Schooled, stockSchooled);
+    rules.baseStock(Preset::Pupil, stockPupil);
     rules.baseStock(Preset::Novice, stockNovice);
     rules.baseStock(Preset::Veteran, stockVeteran);
 });

@@ -4,6 +4,7 @@
 #include "engine/scene/Director.h"
 #include "game/app/Application.h"
 #include "tests/game/net/NetTest.h"
+#include "tests/game/view/FinishedLessons.h"
 
 namespace velmora {
 
@@ -11,6 +12,7 @@ class LoginViewTest : public NetTest {
 protected:
     LoginViewTest() {
         Application::shared().launch();
+        finishLessons();
         net.ipList = {"front:80"};
         net.curIndex = 0;
     }

@@ -11,6 +11,7 @@
 #include "game/app/Application.h"
 #include "game/app/SceneManager.h"
 #include "game/core/screen/Framework.h"
+#include "tests/game/view/FinishedLessons.h"
 #include "tests/support/SceneTest.h"
 
 namespace velmora {
@@ -35,6 +36,7 @@ private:
 struct ViewTest : SceneTest {
     ViewTest() {
         Application::shared().launch();
+        finishLessons();
         // The screens under test stand alone, not over the login screen that the launch opens and its requests.
         if (Node* login = Framework::shared().getCurState()) login->removeFromParent();
         // The launch's requests find no server. Settle them now, however fast the network fails, so that no test

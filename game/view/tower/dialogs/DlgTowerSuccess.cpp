@@ -23,6 +23,7 @@
 #include "game/data/tables/StaticRole.h"
 #include "game/view/common/LevelUpDialog.h"
 #include "game/view/friend/FriendRules.h"
+#include "game/view/guide/QNPlayerGuide.h"
 #include "game/view/home/MainMenu.h"
 #include "game/view/prop/PacketScene.h"
 #include "game/view/stage/StateSelectScene.h"
@@ -143,7 +144,7 @@ void DlgTowerSuccess::showButtons() {
                           button == mBtnClose ? act::call({this, &DlgTowerSuccess::_finishAddExp}) : nullptr));
     }
     const UserProxy& user = UserProxy::shared();
-    if (user.inLesson()) return; // the tutorial takes over here
+    if (user.inLesson()) return QNPlayerGuide::shared().nextStep(); // the tutorial takes over here
     if (offersFriendship(run.helper, FriendProxy::shared(), StaticGlobal::shared().friendListMax)) {
         if (mPromotion == kNone) mPromotion = kAddHelper;
         Framework::shared().popup("AddHelperDialog", run.helper);

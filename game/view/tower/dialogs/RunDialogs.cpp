@@ -17,6 +17,7 @@
 #include "game/view/battle/DropFlight.h"
 #include "game/view/common/ItemIcon.h"
 #include "game/view/equip/EquipIcon.h"
+#include "game/view/guide/QNPlayerGuide.h"
 #include "game/view/tower/dialogs/StageSummary.h"
 
 namespace velmora {
@@ -177,6 +178,12 @@ void DlgDungeonBox::refresh() {
     const int rebate = DungeonsProxy::shared().curAward.money;
     mRebate->setVisible(rebate > 0);
     if (rebate > 0) mRebate->setString(tr("OpenBoxRebateTip", gTQCommaPrint(rebate)));
+    QNPlayerGuide::shared().nextStep();
+}
+
+void DlgDungeonBox::onBtnClose() {
+    Dialog::onBtnClose();
+    QNPlayerGuide::shared().nextStep();
 }
 
 bool DlgDungeonBox::showAward(Label& name) {

@@ -42,6 +42,7 @@ class DlgDungeonBox : public Dialog {
 public:
     void bind(layout::Binder& b);
     void refresh() override;
+    void onBtnClose();
 
 private:
     // The piece, item or coins of the award, whichever comes first; false when it holds none.

@@ -17,6 +17,7 @@
 #include "game/data/tables/StaticDungeon.h"
 #include "game/data/tables/StaticGlobal.h"
 #include "game/net/Checks.h"
+#include "game/view/guide/QNPlayerGuide.h"
 #include "game/widgets/CheckBox.h"
 
 namespace velmora {
@@ -209,7 +210,9 @@ void OpenDialog::bind(layout::Binder& b) {
 }
 
 void OpenDialog::onLoaded() {
-    if (UserProxy::shared().inLesson()) setPositionY(getPosition().y + kLessonLift);
+    if (!UserProxy::shared().inLesson()) return;
+    setPositionY(getPosition().y + kLessonLift);
+    QNPlayerGuide::shared().nextStep();
 }
 
 void OpenDialog::refresh() {
@@ -242,7 +245,11 @@ void OpenDialog::onBtnSilver() {
 // In the tutorial the gold box is free, and opens without a check.
 void OpenDialog::onBtnGold() {
     if (!mayChoose()) return;
-    if (UserProxy::shared().inLesson() || gCheckMoney(goldPrice())) {
+    if (UserProxy::shared().inLesson()) {
+        moveTo(kGold);
+        QNPlayerGuide::shared().exit();
+        mChosen = true;
+    } else if (gCheckMoney(goldPrice())) {
         moveTo(kGold);
         mChosen = true;
     }

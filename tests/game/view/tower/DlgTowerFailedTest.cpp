@@ -89,6 +89,7 @@ TEST_F(DlgTowerFailedTest, QuitLeadsToTheStageListAndAgainToTheHelperChoiceOfThe
 TEST_F(DlgTowerFailedTest, WhileTheEnhancingLessonIsDueQuitOffersTheBagAndNeverGivesUp) {
     enhancedOnce(false);
     StaticGlobal::shared().lessons[LessonId::kEnhance] = xmlPartInfo{.id = LessonId::kEnhance};
+    UserProxy::shared().guideSteps.erase(LessonId::kEnhance); // this player has not been through it
     ASSERT_TRUE(UserProxy::shared().canLesson(LessonId::kEnhance));
     auto& asked = recordScreens();
     const Ref<DlgTowerFailed> dialog = openIt();

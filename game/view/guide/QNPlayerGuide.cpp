@@ -1,0 +1,317 @@
+#include "game/view/guide/QNPlayerGuide.h"
+
+#include <cmath>
+
+#include "engine/action/Actions.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/NineSlice.h"
+#include "engine/scene/Sprite.h"
+#include "engine/storage/Settings.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "game/core/NotificationCenter.h"
+#include "game/core/Prompts.h"
+#include "game/core/Sound.h"
+#include "game/core/platform/Statistics.h"
+#include "game/core/screen/Framework.h"
+#include "game/core/screen/VisibleRect.h"
+#include "game/core/text/LocalString.h"
+#include "game/core/text/NumberText.h"
+#include "game/data/player/equip/EquipProxy.h"
+#include "game/data/player/user/UserProxy.h"
+#include "game/data/tables/StaticGlobal.h"
+#include "game/net/NetController.h"
+#include "game/view/common/AlertDialog.h"
+#include "game/view/home/MainMenu.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kGirlPicture = "xinshou_jingling03.png";
+constexpr const char* kArrowPicture = "xinshou_jiantou01.png";
+constexpr const char* kBubblePicture = "xinshou_shuoming_bg.png";
+constexpr const char* kFramePicture = "xinshou_9.png";
+constexpr const char* kNextUp = "next_up.png";
+constexpr const char* kNextDown = "next_down.png";
+constexpr const char* kNextSound = "sound/snd_btn_02.mp3";
+
+constexpr float kGirlX = 30;
+constexpr Size kGirlTextBox{560, 165};
+constexpr Vec2 kGirlTextAt{30, -95};
+constexpr float kGirlFontSize = 24, kBubbleFontSize = 26;
+constexpr Size kNextSize{160, 60};
+constexpr Vec2 kNextAt{230, -135};
+constexpr Vec2 kBubbleTextAt{30, -30};
+constexpr Color kHoleColor{200, 200, 200};
+constexpr float kArrowTravel = 15, kArrowSeconds = 0.4f;
+constexpr int kArrowStill = 3;
+constexpr int kFirstLessonPiece =
+    11020101; // the weapon that the first lesson puts on // a larger `direct` leaves the arrow standing at the origin
+
+// The dialogs that report an error. While one is open, the lesson waits for the player to answer it.
+constexpr std::string_view kErrorDialogs[] = {"MaintainDialog"};
+
+int attribute(const DWValues& element, std::string_view name) {
+    return static_cast<int>(element.get(name, -1));
+}
+
+// Each kind's elements in ascending order of the kind's name, and in document order within a kind.
+std::vector<const DWValues*> drawingOrder(const xmlStepInfo& info) {
+    std::vector<const DWValues*> order;
+    for (const auto& [kind, elements] : info.elements)
+        for (const DWValues& element : elements) order.push_back(&element);
+    return order;
+}
+
+bool movedInBagLesson(std::string_view kind) {
+    return kind == "Mask" || kind == "Rect";
+}
+
+void addArrow(Node& node, int direct, int w, int h) {
+    const auto arrow = Sprite::create(kArrowPicture);
+    const float ah = arrow->getContentSize().height;
+    struct Pointing {
+        float rotation;
+        Vec2 at, travel;
+    };
+    const Pointing pointing[] = {
+        {180, {static_cast<float>(w / 2), -ah * 0.5f}, {0, -kArrowTravel}},
+        {0, {static_cast<float>(w / 2), h + ah * 0.5f}, {0, kArrowTravel}},
+        {-90, {-ah * 0.5f, static_cast<float>(h / 2)}, {-kArrowTravel, 0}},
+        {90, {w + ah * 0.5f, static_cast<float>(h / 2)}, {kArrowTravel, 0}},
+    };
+    if (direct <= kArrowStill) {
+        const Pointing& way = pointing[direct];
+        arrow->setRotation(way.rotation);
+        arrow->setPosition(way.at);
+        const auto out = act::moveBy(kArrowSeconds, way.travel);
+        arrow->runAction(act::repeatForever(act::sequence(out, act::reverse(out))));
+    }
+    node.addChild(arrow);
+}
+
+} // namespace
+
+QNPlayerGuide::QNPlayerGuide() {
+    setName("QNPlayerGuide");
+    mContainer = addChild(Node::create());
+    setTouchPriority(kTouchPriority);
+    setTouchEnabled(true);
+}
+
+void QNPlayerGuide::onEnter() {
+    Node::onEnter();
+    _followErrors(0);
+    schedule("errors", 0, {this, &QNPlayerGuide::_followErrors});
+}
+
+bool QNPlayerGuide::isPausedByError() {
+    for (const Ref<Dialog>& dialog : Framework::shared().getDialogs()) {
+        if (dialog->isClosed()) continue;
+        if (std::ranges::count(kErrorDialogs, dialog->getName()) > 0) return true;
+        if (const auto* alert = dynamic_cast<const AlertDialog*>(dialog.get()); alert && alert->reportsError())
+            return true;
+    }
+    return false;
+}
+
+// Hidden, the overlay and its Next button take no touch, so the alert can be answered; it comes back as it was.
+void QNPlayerGuide::_followErrors(float) {
+    setVisible(!isPausedByError());
+}
+
+void QNPlayerGuide::exit() {
+    stopAllActions();
+    removeFromParent();
+}
+
+void QNPlayerGuide::changeStep(int part, int step) {
+    exit();
+    mHoles.clear();
+    const xmlStepInfo* info = StaticGlobal::shared().getStepInfo(part, step);
+    if (!info) return;
+    UserProxy& user = UserProxy::shared();
+    user.lessonPart = part;
+    user.lessonStep = step;
+    if (part == LessonId::kFirstTower) {
+        const std::string seen = formatText("part_%d_%d", part, step);
+        Settings& settings = Settings::shared();
+        if (!settings.getBool(seen)) {
+            settings.setBool(seen, true);
+            settings.flush();
+            Statistics::shared().customEvent("Guide_4", formatText("%d_%d", part, step));
+        }
+    }
+    mContainer->removeAllChildren();
+    if (info->sync) NetController::shared().updateGuideID(part, step);
+    _draw(part, step, *info);
+    Framework::shared().getLayerTop()->addChild(Ref(this));
+}
+
+void QNPlayerGuide::_draw(int part, int step, const xmlStepInfo& info) {
+    const float edgeShift = VisibleRect::msBlackPoint.y;
+    const EquipProxy& bag = EquipProxy::shared();
+    for (const DWValues* element : drawingOrder(info)) {
+        int x = attribute(*element, "x"), y = attribute(*element, "y");
+        if (part == kBagLesson && movedInBagLesson(element->kind)) {
+            if (step == 1) x = static_cast<int>(kFilterLeft + static_cast<float>(bag.guideType) * kFilterPitch);
+            if (step == 2) y -= static_cast<int>(static_cast<float>(bag.guideIndex) * kRowPitch);
+            if (step == 5) y -= static_cast<int>(static_cast<float>(bag.guideFlag) * kRowPitch);
+        }
+        Vec2 at{static_cast<float>(x), static_cast<float>(y)};
+        if (info.offset == "top") at.y += edgeShift;
+        if (info.offset == "bottom") at.y -= edgeShift;
+        const auto node = Node::create();
+        node->setName(element->kind);
+        node->setPosition(at);
+        mContainer->addChild(node);
+        _drawElement(*element, *node, part, step);
+    }
+}
+
+void QNPlayerGuide::_drawElement(const DWValues& element, Node& node, int part, int step) {
+    const int w = attribute(element, "w"), h = attribute(element, "h");
+    if (element.kind == "Girl") {
+        const auto girl = Sprite::create(kGirlPicture);
+        girl->setPositionX(kGirlX);
+        node.addChild(girl);
+        const auto text = Label::create(tr(formatText("ls_text_%d_%d_%d", part, step, 0)), kDefaultFont, kGirlFontSize);
+        text->setDimensions(kGirlTextBox);
+        text->setHorizontalAlignment(HAlign::Left);
+        text->setVerticalAlignment(VAlign::Top);
+        text->setColor(kBlack);
+        text->setPosition(kGirlTextAt);
+        node.addChild(text);
+        if (element.get("btn", -1) > 0) {
+            const bool draw = UserProxy::shared().isLessonEnd(part, step) && (part == 1 || part == 2);
+            const auto next = Button::create(kNextUp, {this, [this] { onBtnNext(); }});
+            next->setBackground(kNextDown, Button::State::Highlighted);
+            next->setTitle(tr(draw ? "Draw" : "NextStep"));
+            next->setTitleColor(kWhite);
+            next->setTitleColor(kWhite, Button::State::Highlighted);
+            next->setPreferredSize(kNextSize);
+            next->setPosition(kNextAt);
+            next->setZoomOnTouchDown(false);
+            next->setTouchPriority(kNextPriority);
+            next->setActionName("onBtnNext");
+            node.addChild(next);
+        }
+    } else if (element.kind == "Mask") {
+        const auto hole = ColorLayer::create(kHoleColor, 0);
+        hole->setContentSize({static_cast<float>(w), static_cast<float>(h)});
+        mHoles.push_back(node.addChild(hole));
+        if (const int direct = attribute(element, "direct"); direct >= 0) addArrow(node, direct, w, h);
+    } else if (element.kind == "Rect") {
+        const auto frame = NineSlice::create(kFramePicture);
+        frame->setAnchorPoint({0, 0});
+        frame->setContentSize({static_cast<float>(w), static_cast<float>(h)});
+        node.addChild(frame);
+        if (const float blink = element.get("blink", -1); blink > 0)
+            frame->runAction(act::repeatForever(act::sequence(act::fadeIn(blink), act::fadeOut(blink))));
+    } else if (element.kind == "Arrow") {
+        const float flipX = attribute(element, "flipx") >= 1 ? -1.0f : 1.0f;
+        const float flipY = attribute(element, "flipy") >= 1 ? -1.0f : 1.0f;
+        node.setScaleX(flipX);
+        node.setScaleY(flipY);
+        node.addChild(Sprite::create(kBubblePicture));
+        if (element.has("textid")) {
+            const auto text =
+                Label::create(tr(formatText("ls_explain_%d_%d_%d", part, step, attribute(element, "textid"))),
+                              kDefaultFont, kBubbleFontSize);
+            text->setColor(kWhite);
+            text->setPosition(kBubbleTextAt);
+            text->setScaleX(flipX);
+            text->setScaleY(flipY);
+            node.addChild(text);
+        }
+    }
+    // "Text", "Explain", "Light" and "Eb" leave their node empty.
+}
+
+bool QNPlayerGuide::onTouchBegan(const Touch& touch) {
+    for (const ColorLayer* hole : mHoles) {
+        const Vec2 local = hole->convertToNodeSpace(touch.location);
+        const Size size = hole->getContentSize();
+        if (local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height) return false;
+    }
+    return true;
+}
+
+void QNPlayerGuide::nextStep() {
+    UserProxy& user = UserProxy::shared();
+    if (!user.inLesson()) return;
+    const int part = user.lessonPart, step = user.lessonStep;
+    const xmlStepInfo* info = StaticGlobal::shared().getStepInfo(part, step);
+    if (!info) return exit(); // the lessons were replaced under a running one
+    if (info->next == xmlStepInfo::kEnd) {
+        user.lessonPart = user.lessonStep = LessonId::kNone;
+        if (part == LessonId::kFirstTower) {
+            post("PopupLoginDialog");
+            post("VNewLessonFinish");
+        }
+        NetController::shared().updateGuideID(part, step);
+        return exit();
+    }
+    if (StaticGlobal::shared().hasStep(part, info->next)) changeStep(part, info->next);
+}
+
+void QNPlayerGuide::startIfDue(int part) {
+    const UserProxy& user = UserProxy::shared();
+    if (user.canLesson(part) && !user.inLesson()) shared().changeStep(part, 1);
+}
+
+void QNPlayerGuide::onWorldMapLoaded() {
+    UserProxy& user = UserProxy::shared();
+    if (!user.canLesson(LessonId::kFirstTower)) return;
+    if (user.inLesson()) return shared().nextStep();
+    auto& equips = EquipProxy::shared().equips;
+    const auto piece = std::ranges::find(equips, kFirstLessonPiece, &EquipInfo::templateId);
+    if (piece == equips.end()) return;
+    piece->equipped = false; // the lesson has the player put it on
+    shared().changeStep(LessonId::kFirstTower, 1);
+    user.mapEntered = true;
+}
+
+void QNPlayerGuide::onBagLoaded() {
+    const UserProxy& user = UserProxy::shared();
+    const int part = user.lessonPart;
+    if (part == LessonId::kFirstTower) return shared().nextStep();
+    if (part != LessonId::kEnhance && part != LessonId::kBag) return;
+    if (user.lessonStep == LessonId::kNone) return shared().changeStep(part, 1);
+    shared().nextStep();
+}
+
+void QNPlayerGuide::onBtnNext() {
+    playSound(kNextSound);
+    nextStep();
+}
+
+bool QNPlayerGuide::_showAward(int part, int step) {
+    const xmlLessonAward* award = StaticGlobal::shared().getLessonAward(part, step);
+    if (!award) return false;
+    std::string text = tr("78");
+    bool first = true;
+    if (award->coin > 0) {
+        text += formatText("%s %s", gTQCommaPrint(award->coin), tr("Coin"));
+        first = false;
+    }
+    if (award->money > 0) {
+        text += formatText(first ? "%s %s" : ",%s %s", gTQCommaPrint(award->money), tr("Money"));
+        first = false;
+    }
+    if (award->wish > 0) text += formatText(first ? "%d %s" : ",%d %s", award->wish, tr("FriendPoint"));
+    showAlert({.text = text, .onlyOneButton = true, .onOk = {this, &QNPlayerGuide::_getAward}});
+    return true;
+}
+
+void QNPlayerGuide::_getAward() {
+    UserProxy& user = UserProxy::shared();
+    const int part = user.lessonPart;
+    user.lessonPart = user.lessonStep = LessonId::kNone;
+    if (part != LessonId::kFirstTower) return;
+    MainMenu::msCurBtn = 2;
+    Framework::shared().changeState("BigMapScene");
+    Framework::shared().popup("DlgNotice");
+}
+
+} // namespace velmora

@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/ColorLayer.h"
+#include "engine/ui/Button.h"
+#include "game/core/Prompts.h"
+#include "game/core/screen/Framework.h"
+#include "game/data/player/equip/EquipProxy.h"
+#include "game/data/player/user/UserProxy.h"
+#include "game/data/tables/StaticGlobal.h"
+#include "game/view/guide/QNPlayerGuide.h"
+#include "tests/game/view/account/AccountViewTest.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+DWValues element(std::string kind, std::map<std::string, float, std::less<>> values) {
+    return {std::move(kind), std::move(values)};
+}
+
+xmlStepInfo step(int id, int next, std::vector<DWValues> elements) {
+    xmlStepInfo info{.id = id, .next = next};
+    for (DWValues& value : elements) info.elements[value.kind].push_back(std::move(value));
+    return info;
+}
+
+class QNPlayerGuideTest : public AccountViewTest {
+protected:
+    QNPlayerGuideTest() {
+        UserProxy& user = UserProxy::shared();
+        user.lessonPart = user.lessonStep = LessonId::kNone;
+        user.guideSteps.clear();
+        // Lesson 1: a hole at (100, 200) of 50 × 40, then a Next step that ends it.
+        lessons()[1] = {.id = 1,
+                        .steps = {{1, step(1, 2, {element("Mask", {{"x", 100}, {"y", 200}, {"w", 50}, {"h", 40}})})},
+                                  {2, step(2, -1, {element("Girl", {{"x", 290}, {"y", 400}, {"btn", 1}})})}}};
+        observe(&mWatch, {"PopupLoginDialog", "VNewLessonFinish"},
+                [this](const NotificationObserver& seen) { posted.push_back(seen.getName()); });
+    }
+    ~QNPlayerGuideTest() override {
+        guide().exit();
+        log::takeContentErrors();
+    }
+
+    static std::map<int, xmlPartInfo>& lessons() { return StaticGlobal::shared().lessons; }
+    static QNPlayerGuide& guide() { return QNPlayerGuide::shared(); }
+    static Node* arrowOf(int hole) { return guide().getHoles()[hole]->getParent()->getChildren().back().get(); }
+    // Whether a touch there reaches the screen below the overlay.
+    static bool passes(Vec2 layoutPoint) {
+        Touch touch;
+        touch.location = guide().getParent()->convertToWorldSpace(layoutPoint);
+        return !guide().onTouchBegan(touch);
+    }
+
+    Node mWatch;
+    std::vector<std::string> posted;
+};
+
+TEST_F(QNPlayerGuideTest, AHoleLetsThroughTouchesOnItsEdgesAndNothingBeyond) {
+    guide().changeStep(1, 1);
+    ASSERT_TRUE(guide().isShown());
+    EXPECT_EQ(UserProxy::shared().lessonStep, 1);
+    for (Vec2 inside : {Vec2{100, 200}, Vec2{150, 240}, Vec2{125, 220}}) EXPECT_TRUE(passes(inside)) << inside.x;
+    for (Vec2 outside : {Vec2{99, 200}, Vec2{151, 220}, Vec2{125, 241}, Vec2{320, 480}})
+        EXPECT_FALSE(passes(outside)) << outside.x;
+    // The same step again replaces the drawing and keeps one hole.
+    guide().changeStep(1, 1);
+    EXPECT_EQ(guide().getHoles().size(), 1u);
+    EXPECT_TRUE(guide().isShown());
+}
+
+TEST_F(QNPlayerGuideTest, AnUnknownStepShowsNothingAndKeepsTheLessonWhereItWas) {
+    guide().changeStep(1, 9);
+    EXPECT_FALSE(guide().isShown());
+    EXPECT_EQ(UserProxy::shared().lessonPart, LessonId::kNone);
+    guide().nextStep(); // nothing runs: nothing happens
+    EXPECT_FALSE(guide().isShown());
+    UserProxy::shared().lessonPart = 7; // armed, not yet running
+    guide().nextStep();
+    EXPECT_EQ(UserProxy::shared().lessonStep, LessonId::kNone);
+}
+
+TEST_F(QNPlayerGuideTest, TheLastStepOfTheFirstLessonEndsItAndTellsTheServer) {
+    guide().changeStep(1, 1);
+    guide().nextStep();
+    EXPECT_EQ(UserProxy::shared().lessonStep, 2);
+    takeSent();
+    guide().nextStep();
+    deliver();
+    EXPECT_EQ(UserProxy::shared().lessonPart, LessonId::kNone);
+    EXPECT_EQ(UserProxy::shared().lessonStep, LessonId::kNone);
+    EXPECT_FALSE(guide().isShown());
+    EXPECT_THAT(posted, ElementsAre("PopupLoginDialog", "VNewLessonFinish"));
+    EXPECT_EQ(paramsOf("UpdateGuideID"), (Json{{"part", 1}, {"step", 2}}));
+}
+
+TEST_F(QNPlayerGuideTest, AStepThatVanishedUnderARunningLessonTakesTheOverlayAway) {
+    guide().changeStep(1, 1);
+    lessons()[1].steps.erase(1);
+    guide().nextStep();
+    EXPECT_FALSE(guide().isShown());
+    EXPECT_TRUE(posted.empty());
+}
+
+TEST_F(QNPlayerGuideTest, ArrowsStandWhereTheirDirectionSaysAndTheBagLessonMovesItsHoles) {
+    lessons()[10] = {
+        .id = 10,
+        .steps = {{1, step(1, 2, {element("Mask", {{"x", 300}, {"y", 500}, {"w", 60}, {"h", 60}, {"direct", 7}})})},
+                  {2, step(2, -1,
+                           {element("Mask", {{"x", 20}, {"y", 600}, {"w", 60}, {"h", 60}, {"direct", 1}}),
+                            element("Mask", {{"x", 20}, {"y", 300}, {"w", 60}, {"h", 60}})})}}};
+    EquipProxy& bag = EquipProxy::shared();
+    bag.guideType = EquipType::Weapon;
+    bag.guideIndex = 2;
+    guide().changeStep(10, 1);
+    ASSERT_EQ(guide().getHoles().size(), 1u);
+    EXPECT_EQ(guide().getHoles()[0]->getParent()->getPosition(), (Vec2{15 + 2 * 67.5f, 500}));
+    EXPECT_EQ(arrowOf(0)->getPosition(), Vec2{});
+    run(0.3f);
+    EXPECT_EQ(arrowOf(0)->getPosition(), Vec2{}); // it stands still
+    guide().changeStep(10, 2);
+    ASSERT_EQ(guide().getHoles().size(), 2u);
+    EXPECT_EQ(guide().getHoles()[0]->getParent()->getPosition().y, 600 - 240);
+    EXPECT_EQ(arrowOf(0)->getRotation(), 0);
+    EXPECT_GT(arrowOf(0)->getPosition().y, 60); // above the hole, pointing down at it
+    // A hole without a direction has no arrow.
+    EXPECT_EQ(guide().getHoles()[1]->getParent()->getChildren().size(), 1u);
+}
+
+// A failed transfer during a lesson opens the retry alert: the overlay makes way for it until it is answered.
+TEST_F(QNPlayerGuideTest, AnAlertThatReportsAnErrorCanBeAnsweredThroughTheLesson) {
+    guide().changeStep(1, 1);
+    run(0.02f);
+    showAlert({.text = "lost", .onlyOneButton = true, .type = AlertType::SignalError});
+    run(0.05f);
+    EXPECT_FALSE(guide().isVisible());
+    Dialog* alert = Framework::shared().getTopDialog();
+    ASSERT_NE(alert, nullptr);
+    alert->close();
+    run(0.05f);
+    EXPECT_TRUE(guide().isVisible());
+    EXPECT_EQ(guide().getHoles().size(), 1u);
+    // A plain question, like the sale's, stays under the lesson.
+    showAlert({.text = "sell?"});
+    run(0.05f);
+    EXPECT_TRUE(guide().isVisible());
+}
+
+} // namespace
+} // namespace velmora
