@@ -163,6 +163,7 @@ void MultiColorTextField::setString(std::string_view markup) {
 Label* MultiColorTextField::addText(const std::string& text, Color color) {
     Label* label = runsNode->addChild(Label::create(text, fontName, static_cast<float>(fontSize)));
     label->setColor(color);
+    label->setOutline(outline);
     label->setAnchorPoint({0, 0.5f});
     label->setPosition({totalWidth, 0});
     totalWidth += label->getContentSize().width;

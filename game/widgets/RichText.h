@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,10 +74,13 @@ public:
     void clear();
     Size getContentSizeX() const { return {totalWidth, lineHeight}; }
     Node* getRunsNode() const { return runsNode; }
+    // Rims the runs added from now on, so that any colour reads over a busy ground.
+    void setOutline(std::optional<Color> color) { outline = color; }
 
 private:
     std::string fontName;
     int fontSize;
+    std::optional<Color> outline;
     float totalWidth = 0, lineHeight = 0;
     Node* runsNode;
 };

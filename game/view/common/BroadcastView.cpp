@@ -24,6 +24,8 @@ BroadcastView::BroadcastView() {
     setContentSize(kViewSize);
     const auto textField = MultiColorTextField::create(kDefaultFont, kFontSize);
     text = textField.get();
+    // Notices cross the map's dark and bright parts alike; a dark rim keeps every colour readable.
+    textField->setOutline(kRim);
     // Only a window that clips the text: it takes no touch.
     const auto window = ScrollView::create(kViewSize);
     window->setContainer(textField);

@@ -14,6 +14,7 @@ public:
     static constexpr Size kViewSize{622, 80};
     static constexpr Vec2 kPosition{10, 830};
     static constexpr float kFontSize = 20;
+    static constexpr Color kRim{20, 13, 36};
     static constexpr float kEnterDelay = 2, kEnterSeconds = 0.2f, kRestSeconds = 8;
     static constexpr float kStep = 5, kStepSeconds = 0.1f; // 50 points a second
     // The store is asked at most this often in a row for a text that is not empty; then again after the delay.
