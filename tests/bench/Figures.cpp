@@ -44,7 +44,7 @@ Figures::Figures()
           {.what = "first opening", .unit = "ms", .budget = 50},
           {.what = "later opening", .unit = "ms", .budget = 16},
           {.what = "textures", .unit = "MiB", .budget = 64},
-          {.what = "memory growth over 1000 changes", .unit = "%", .budget = 1},
+          {.what = "heap growth over 1000 changes", .unit = "%", .budget = 1},
           {.what = "live-node growth over 1000 changes", .unit = "nodes", .budget = 0},
           {.what = "CPU in the background", .unit = "% of a core", .budget = 1},
       } {}

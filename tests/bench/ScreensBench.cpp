@@ -3,6 +3,7 @@
 // being registered. Then a thousand screen changes, the start of a fresh process, and a game in the background.
 #include "tests/bench/Screens.h"
 
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 
 #include "engine/layout/Layout.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "game/app/SceneManager.h"
@@ -39,6 +41,7 @@ using host::Game;
 constexpr int kWidth = 640, kHeight = 960;
 constexpr int kTimedFrames = 300; // five seconds, the entrance included; the 99th percentile is the third worst
 constexpr int kChanges = 1000;
+constexpr int kWarmUpChanges = 100; // enough for the pictures kept for a return to fill their budget
 constexpr int kBagPieces = 500;
 constexpr const char* kWorldMap = "BigMapScene";
 constexpr const char* kLogin = "LoginScene";
@@ -60,6 +63,12 @@ std::int64_t residentBytes() {
     std::int64_t pages = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return resident * sysconf(_SC_PAGESIZE);
+}
+
+// What the heap holds in use; unlike the resident size, neither its fragments nor the GL driver's own mappings.
+std::int64_t heapBytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
 }
 
 // The median of a frame of three full-screen layers and 300 blended quads of 64 × 64, in raw GL, in microseconds.
@@ -138,7 +147,12 @@ struct Session {
         const auto start = Clock::now();
         game.ask("open", {{"name", name}});
         timedFrame();
-        return millisecondsSince(start);
+        const double spent = millisecondsSince(start);
+        // What the driver records for its scripts would grow with every change, and is none of the game's memory.
+        game.requests.take();
+        game.calls.take();
+        game.downloads.clear();
+        return spent;
     }
 
     engine::TemporaryFolder folder;
@@ -184,7 +198,7 @@ void measureScreen(benchmark::State& state, const std::string& where, const std:
     figures.note("textures", static_cast<double>(textureBytes) / kMiB, where);
 }
 
-// After a warm-up of one round, a thousand changes between the registered states, each drawn; memory and live nodes
+// After a warm-up, a thousand changes between the registered states, each drawn; memory and live nodes
 // are compared back on the world map.
 void changeScreens(benchmark::State& state) {
     Session& session = Session::shared();
@@ -196,23 +210,30 @@ void changeScreens(benchmark::State& state) {
         session.open(names[index % names.size()]);
         session.timedFrame();
     };
+    // The pictures kept for a return fill their budget and are let go by turns, so both counts are taken without.
     const auto settleOnMap = [&] {
         session.backToMap();
+        engine::TextureCache::shared().purge();
         for (int frame = 0; frame < 3; ++frame) session.timedFrame();
     };
     for (auto _ : state) {
-        for (std::size_t i = 0; i < names.size(); ++i) change(static_cast<int>(i));
+        for (int i = 0; i < kWarmUpChanges; ++i) change(i);
         settleOnMap();
-        const std::int64_t bytes = residentBytes();
+        const std::int64_t heap = heapBytes(), resident = residentBytes();
         const int nodes = engine::Node::liveCount();
         for (int i = 0; i < kChanges; ++i) change(i);
         settleOnMap();
-        const double growth = 100.0 * static_cast<double>(residentBytes() - bytes) / static_cast<double>(bytes);
+        const auto growth = [](std::int64_t before, std::int64_t after) {
+            return 100.0 * static_cast<double>(after - before) / static_cast<double>(before);
+        };
+        const double heapGrowth = growth(heap, heapBytes());
         const int newNodes = engine::Node::liveCount() - nodes;
-        state.counters["memory_growth_percent"] = growth;
+        state.counters["heap_growth_percent"] = heapGrowth;
+        state.counters["rss_growth_percent"] = growth(resident, residentBytes());
         state.counters["node_growth"] = newNodes;
-        state.counters["rss_MiB"] = static_cast<double>(bytes) / kMiB;
-        Figures::shared().note("memory growth over 1000 changes", growth, "screens/1000-changes");
+        state.counters["heap_MiB"] = static_cast<double>(heap) / kMiB;
+        state.counters["rss_MiB"] = static_cast<double>(resident) / kMiB;
+        Figures::shared().note("heap growth over 1000 changes", heapGrowth, "screens/1000-changes");
         Figures::shared().note("live-node growth over 1000 changes", newNodes, "screens/1000-changes");
     }
 }
