@@ -3,6 +3,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Pipeline.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -58,6 +59,8 @@ void Renderer::buildFrame() {
     const Director& director = Director::shared();
     mView = mClip = director.getVisibleRect();
     mPixelsPerUnit = director.getPixelsPerUnit();
+    // Else what every dialog opened over one state has shown would stay until the state changes.
+    if (Atlas::shared().bytes() > mTextureBudget) TextureCache::shared().purge();
     Atlas::shared().tidy();
     mBatches.reset(mView);
     if (Node* scene = director.getScene()) scene->visit(*this, {});

@@ -40,6 +40,9 @@ public:
     // Of the last frame.
     int getDrawCalls() const { return mDrawCalls; }
     std::size_t getTextureBytes() const;
+    // Pictures that no node holds any more are kept for a quick return while all textures stay within this; beyond
+    // it, they are let go before the next frame is built.
+    void setTextureBudget(std::size_t bytes) { mTextureBudget = bytes; }
 
     // For nodes. `scale` is the world units that one unit of the texture will cover.
     Brush brush(Texture& texture, float scale, const Paint& paint) const;
@@ -66,6 +69,7 @@ private:
     std::vector<Rect> mOuterClips;
     float mPixelsPerUnit = 1;
     int mDrawCalls = 0;
+    std::size_t mTextureBudget = std::size_t{32} << 20;
 };
 
 } // namespace engine

@@ -7,10 +7,10 @@
 #include "engine/storage/Files.h"
 #include "engine/ui/ListView.h"
 #include "game/core/text/LocalString.h"
-#include "game/data/player/equip/EquipProxy.h"
 #include "game/data/tables/StaticDungeon.h"
 #include "game/view/prop/PEquipContent.h"
 #include "game/view/prop/TableEquip.h"
+#include "tests/bench/Bag.h"
 #include "tests/bench/Stage.h"
 
 namespace bench {
@@ -18,23 +18,8 @@ namespace {
 
 using namespace velmora;
 
-constexpr int kTemplates[] = {11000111, 12020101, 13020601, 14000611, 14070611, 12070611};
 constexpr int kScrollFrames = 30;
 constexpr float kStep = 25;
-
-void fillBag(int pieces) {
-    EquipProxy& bag = EquipProxy::shared();
-    bag.equips.clear();
-    bag.maxCount = pieces;
-    for (int id = 1; id <= pieces; ++id) {
-        EquipInfo piece{.id = id,
-                        .templateId = kTemplates[id % std::size(kTemplates)],
-                        .mainValue = 100 + id,
-                        .enhanceLevel = id % 11};
-        piece.loadBaseInfo();
-        bag.equips.push_back(piece);
-    }
-}
 
 void openAndScrollBag(benchmark::State& state) {
     const Stage stage;
@@ -57,7 +42,7 @@ void openAndScrollBag(benchmark::State& state) {
     };
     openOnce(); // builds the shaders, the glyphs and the pictures
     for (auto _ : state) openOnce();
-    EquipProxy::shared().equips.clear();
+    velmora::EquipProxy::shared().equips.clear();
 }
 BENCHMARK(openAndScrollBag)
     ->Name("bag/open-and-scroll")

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <string_view>
 
+#include "tests/bench/Figures.h"
+#include "tests/bench/Screens.h"
+
 int main(int argc, char** argv) {
     // Like the other programs; every other flag is Google Benchmark's.
     if (argc == 2 && std::string_view(argv[1]) == "--version") return std::puts("velmora-bench " VELMORA_VERSION) < 0;
@@ -13,8 +16,13 @@ int main(int argc, char** argv) {
     mallopt(M_TRIM_THRESHOLD, 512 << 20);
     mallopt(M_MMAP_THRESHOLD, 16 << 20);
 
+    if (argc == 3 && std::string_view(argv[1]) == bench::kFirstLoginFrameFlag)
+        return bench::runToFirstLoginFrame(argv[2]);
+
     benchmark::Initialize(&argc, argv);
+    bench::registerScreenBenchmarks();
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
+    bench::Figures::shared().print();
     benchmark::Shutdown();
 }

@@ -1,7 +1,6 @@
 #include "game/core/screen/Framework.h"
 
 #include "engine/base/Log.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "game/core/NotificationCenter.h"
 #include "game/core/screen/VisibleRect.h"
@@ -36,8 +35,8 @@ void Framework::changeState(std::string name, Value data) {
     ++mStateChanges;
     state->setName(name);
     state->setUserData(std::move(data));
+    // Its pictures stay for a return, while the renderer's texture budget lasts.
     if (const Ref<Node> old = std::exchange(mCurState, state)) old->removeFromParent();
-    TextureCache::shared().purgeAtFrameEnd();
     mStateLayer->addChild(state);
     post("ChangeState", name);
 }

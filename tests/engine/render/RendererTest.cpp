@@ -165,6 +165,23 @@ TEST_F(RendererTest, APurgeFreesOnlyWhatNothingUses) {
     EXPECT_THAT(colorAt(150, 150), isColor(255, 0, 0));
 }
 
+TEST_F(RendererTest, PicturesThatNothingShowsStayUntilTheBudgetIsExceeded) {
+    constexpr std::size_t kPicture = 400u * 400 * 4;
+    Renderer::shared().setTextureBudget(2 * kPicture);
+    Sprite* sprite = place(Sprite::create(), {0, 0});
+    std::vector<std::size_t> held;
+    for (const std::string name : {"first.png", "second.png", "third.png", "third.png"}) {
+        writePicture(name, 400, kRed);
+        sprite->setTexture(name);
+        draw();
+        held.push_back(TextureCache::shared().count());
+    }
+    // Two fit in the budget, so the first, unused, is still there for a return; three did not.
+    EXPECT_THAT(held, testing::ElementsAre(1, 2, 3, 1));
+    EXPECT_EQ(Renderer::shared().getTextureBytes(), kPicture);
+    EXPECT_THAT(colorAt(200, 200), isColor(255, 0, 0));
+}
+
 TEST_F(RendererTest, SharedPagesStayWithinABudgetWhileTheTextSurvives) {
     place(Label::create("Tower"), {10, 150});
     Sprite* sprite = place(Sprite::create(), {0, -200});

@@ -1,0 +1,337 @@
+// Every screen of the registry, opened in a logged-in game as the sweep opens it: how long it takes to show, the first
+// time and later, what its frames cost, how many draw calls and how much texture memory it takes. A screen joins by
+// being registered. Then a thousand screen changes, the start of a fresh process, and a game in the background.
+#include "tests/bench/Screens.h"
+
+#include <malloc.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/layout/Layout.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Node.h"
+#include "engine/storage/TemporaryFolder.h"
+#include "game/app/SceneManager.h"
+#include "game/include/velmora_inspect.h"
+#include "host/drive/Player.h"
+#include "host/drive/Sweep.h"
+#include "host/services/ServerProcess.h"
+#include "tests/bench/Bag.h"
+#include "tests/bench/Figures.h"
+#include "tests/bench/RawQuads.h"
+
+extern char** environ;
+
+namespace bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using engine::Json;
+using host::Game;
+
+constexpr int kWidth = 640, kHeight = 960;
+constexpr int kTimedFrames = 300; // five seconds, the entrance included; the 99th percentile is the third worst
+constexpr int kChanges = 1000;
+constexpr int kWarmUpChanges = 100; // enough for the pictures kept for a return to fill their budget
+constexpr int kBagPieces = 500;
+constexpr const char* kWorldMap = "BigMapScene";
+constexpr const char* kLogin = "LoginScene";
+constexpr std::int64_t kStartTime = 1767607200; // as the driver's
+constexpr double kMiB = 1 << 20;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double percentile(std::vector<double> values, double part) {
+    if (values.empty()) return 0;
+    const auto at = values.begin() + static_cast<std::ptrdiff_t>(part * static_cast<double>(values.size() - 1));
+    std::ranges::nth_element(values, at);
+    return *at;
+}
+
+std::int64_t residentBytes() {
+    std::int64_t pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+// What the heap holds in use; unlike the resident size, neither its fragments nor the GL driver's own mappings.
+std::int64_t heapBytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+}
+
+// The median of a frame of three full-screen layers and 300 blended quads of 64 × 64, in raw GL, in microseconds.
+double rawFrameMicroseconds() {
+    constexpr int kLayers = 3, kQuads = 300, kSide = 64, kFrames = 200;
+    const host::HeadlessSurface surface(kWidth, kHeight);
+    RawQuads quads(engine::Image::placeholder(kSide, kSide), kLayers + kQuads);
+    for (int i = 0; i < kLayers; ++i) quads.set(i, {0, 0, kWidth, kHeight});
+    for (int i = 0; i < kQuads; ++i)
+        quads.set(kLayers + i, engine::Rect{static_cast<float>(i * 7919 % (kWidth - kSide)),
+                                            static_cast<float>(i * 6007 % (kHeight - kSide)), kSide, kSide});
+    quads.drawFrame();
+    std::vector<double> frames;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const auto start = Clock::now();
+        quads.drawFrame();
+        frames.push_back(millisecondsSince(start) * 1000);
+    }
+    return percentile(frames, 0.5);
+}
+
+// One game for all screens, logged in as a veteran against a server of its own.
+struct Session {
+    static Session& shared() {
+        static Session session;
+        return session;
+    }
+
+    Session()
+        : rawFrameUs(rawFrameMicroseconds()),
+          server({"--controls", "--data", (folder.path() / "server").string(), "--seed", "1", "--at",
+                  std::to_string(kStartTime), "--player", "veteran"}),
+          game({.device = {.language = "en", .width = kWidth, .height = kHeight, .serverAddress = server.address()},
+                .data = folder.path() / "client",
+                .seed = 1,
+                .now = static_cast<double>(kStartTime)}) {
+        game.surface();
+        host::enterGame(game);
+    }
+
+    void backToMap() {
+        game.ask("closeDialogs");
+        if (game.ask("status")["state"] != Json(kWorldMap)) host::openScreen(game, kWorldMap);
+        game.run(0.5);
+    }
+
+    struct Frame {
+        double us = 0, wholeUs = 0;
+    };
+
+    // As the driver's `stats`: the frame's update and its building are `frame_us`; with its drawing to the last
+    // pixel, the whole frame.
+    Frame timedFrame() {
+        velmora_inspect_await_answers();
+        game.services.deliver([](const std::string& json) { velmora_call(json.c_str()); });
+        velmora_inspect_await_answers();
+        game.setNow(game.now() + 1.0 / Game::kFramesPerSecond);
+        engine::Renderer& renderer = engine::Renderer::shared();
+        const auto start = Clock::now();
+        velmora_update();
+        renderer.buildFrame();
+        const double built = millisecondsSince(start);
+        renderer.submitFrame();
+        game.surface().finish();
+        return {built * 1000, millisecondsSince(start) * 1000};
+    }
+
+    // Asks the server for what the screen needs, then opens it and draws its first frame; returns the milliseconds
+    // from the opening to that frame.
+    double open(const std::string& name, const std::function<void()>& beforeOpening = {}) {
+        for (const bool more : {false, true}) {
+            game.ask("prepare", {{"name", name}, {"more", more}});
+            game.settle();
+        }
+        if (beforeOpening) beforeOpening();
+        const auto start = Clock::now();
+        game.ask("open", {{"name", name}});
+        timedFrame();
+        const double spent = millisecondsSince(start);
+        // What the driver records for its scripts would grow with every change, and is none of the game's memory.
+        game.requests.take();
+        game.calls.take();
+        game.downloads.clear();
+        return spent;
+    }
+
+    engine::TemporaryFolder folder;
+    double rawFrameUs;
+    host::ServerProcess server;
+    Game game;
+};
+
+void measureScreen(benchmark::State& state, const std::string& where, const std::string& name,
+                   const std::function<void()>& beforeOpening) {
+    Session& session = Session::shared();
+    std::vector<double> frames, wholeFrames;
+    double first = 0, later = 0;
+    int drawCalls = 0;
+    std::size_t textureBytes = 0;
+    for (auto _ : state) {
+        session.backToMap();
+        first = session.open(name, beforeOpening);
+        for (int frame = 0; frame < kTimedFrames; ++frame) {
+            const Session::Frame timed = session.timedFrame();
+            frames.push_back(timed.us);
+            wholeFrames.push_back(timed.wholeUs);
+            drawCalls = std::max(drawCalls, engine::Renderer::shared().getDrawCalls());
+            textureBytes = std::max(textureBytes, engine::Renderer::shared().getTextureBytes());
+        }
+        session.backToMap();
+        later = session.open(name, beforeOpening);
+    }
+    const double p99 = percentile(frames, 0.99), vsRaw = percentile(wholeFrames, 0.5) / session.rawFrameUs;
+    state.counters["frame_us_p99"] = p99;
+    state.counters["whole_us_p50"] = percentile(wholeFrames, 0.5);
+    state.counters["vs_raw"] = vsRaw;
+    state.counters["draw_calls"] = drawCalls;
+    state.counters["texture_MiB"] = static_cast<double>(textureBytes) / kMiB;
+    state.counters["first_open_ms"] = first;
+    state.counters["later_open_ms"] = later;
+    Figures& figures = Figures::shared();
+    figures.note("frame_us p99", p99, where);
+    figures.note("draw calls", drawCalls, where);
+    figures.note("whole frame against raw GL", vsRaw, where);
+    figures.note("first opening", first, where);
+    figures.note("later opening", later, where);
+    figures.note("textures", static_cast<double>(textureBytes) / kMiB, where);
+}
+
+// After a warm-up, a thousand changes between the registered states, each drawn; memory and live nodes
+// are compared back on the world map.
+void changeScreens(benchmark::State& state) {
+    Session& session = Session::shared();
+    std::vector<std::string> names;
+    for (const std::string_view name : velmora::SceneManager::stateNames())
+        if (name != kLogin && velmora::layout::isRegistered(name)) names.emplace_back(name);
+    const auto change = [&](int index) {
+        session.game.ask("closeDialogs");
+        session.open(names[index % names.size()]);
+        session.timedFrame();
+    };
+    // The pictures kept for a return fill their budget and are let go by turns, so both counts are taken without.
+    const auto settleOnMap = [&] {
+        session.backToMap();
+        engine::TextureCache::shared().purge();
+        for (int frame = 0; frame < 3; ++frame) session.timedFrame();
+    };
+    for (auto _ : state) {
+        for (int i = 0; i < kWarmUpChanges; ++i) change(i);
+        settleOnMap();
+        const std::int64_t heap = heapBytes(), resident = residentBytes();
+        const int nodes = engine::Node::liveCount();
+        for (int i = 0; i < kChanges; ++i) change(i);
+        settleOnMap();
+        const auto growth = [](std::int64_t before, std::int64_t after) {
+            return 100.0 * static_cast<double>(after - before) / static_cast<double>(before);
+        };
+        const double heapGrowth = growth(heap, heapBytes());
+        const int newNodes = engine::Node::liveCount() - nodes;
+        state.counters["heap_growth_percent"] = heapGrowth;
+        state.counters["rss_growth_percent"] = growth(resident, residentBytes());
+        state.counters["node_growth"] = newNodes;
+        state.counters["heap_MiB"] = static_cast<double>(heap) / kMiB;
+        state.counters["rss_MiB"] = static_cast<double>(resident) / kMiB;
+        Figures::shared().note("heap growth over 1000 changes", heapGrowth, "screens/1000-changes");
+        Figures::shared().note("live-node growth over 1000 changes", newNodes, "screens/1000-changes");
+    }
+}
+
+// The host draws nothing in the background; what the library's own threads spend meanwhile.
+void stayInBackground(benchmark::State& state) {
+    constexpr auto kStay = std::chrono::seconds(5);
+    Session& session = Session::shared();
+    session.backToMap();
+    for (auto _ : state) {
+        velmora_enter_background();
+        const std::clock_t cpu = std::clock();
+        const auto start = Clock::now();
+        std::this_thread::sleep_for(kStay);
+        const double spent = static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC * 1000;
+        const double percent = 100 * spent / millisecondsSince(start);
+        velmora_enter_foreground();
+        session.game.settle();
+        state.counters["cpu_percent"] = percent;
+        Figures::shared().note("CPU in the background", percent, "background/cpu");
+    }
+}
+
+// Runs this program again as a game on a fresh folder, up to its first drawn frame of the login screen.
+void startProcess(benchmark::State& state) {
+    const std::string address = Session::shared().server.address();
+    std::vector<double> times;
+    for (auto _ : state) {
+        int pipe[2];
+        if (::pipe(pipe) != 0) return state.SkipWithError("no pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, pipe[0]);
+        std::string self = "/proc/self/exe", flag(kFirstLoginFrameFlag);
+        std::vector<char*> arguments{self.data(), flag.data(), const_cast<char*>(address.c_str()), nullptr};
+        const auto start = Clock::now();
+        pid_t child = 0;
+        const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, arguments.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(pipe[1]);
+        char done = 0;
+        const bool reached = spawned == 0 && read(pipe[0], &done, 1) == 1;
+        const double spent = millisecondsSince(start);
+        close(pipe[0]);
+        int status = 0;
+        if (spawned == 0) waitpid(child, &status, 0);
+        if (!reached) return state.SkipWithError("the game did not reach its login screen");
+        times.push_back(spent);
+    }
+    const double median = percentile(times, 0.5);
+    state.counters["first_login_frame_ms"] = median;
+    Figures::shared().note("start to first login frame", median, "the median of " + std::to_string(times.size()));
+}
+
+} // namespace
+
+int runToFirstLoginFrame(const char* serverAddress) {
+    const engine::TemporaryFolder folder;
+    Game game({.device = {.language = "en", .width = kWidth, .height = kHeight, .serverAddress = serverAddress},
+               .data = folder.path(),
+               .seed = 1,
+               .now = static_cast<double>(kStartTime)});
+    game.surface();
+    constexpr int kMostFrames = 600;
+    for (int frame = 0; frame < kMostFrames; ++frame) {
+        game.runFrame();
+        if (game.ask("status")["state"] != Json(kLogin)) continue;
+        velmora_draw();
+        game.surface().finish();
+        return write(STDOUT_FILENO, "\n", 1) == 1 ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+    return EXIT_FAILURE;
+}
+
+void registerScreenBenchmarks() {
+    const auto add = [](const std::string& name, auto function) {
+        return benchmark::RegisterBenchmark(name.c_str(), function)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    };
+    add("start/first-login-frame", startProcess)->Iterations(5);
+    std::vector<std::string> names;
+    for (const auto table : {velmora::SceneManager::stateNames(), velmora::SceneManager::dialogNames()})
+        for (const std::string_view name : table)
+            if (name != kLogin && velmora::layout::isRegistered(name)) names.emplace_back(name);
+    const auto addScreen = [&](const std::string& name) {
+        const std::string where = "screen/" + name;
+        add(where, [where, name](benchmark::State& state) { measureScreen(state, where, name, {}); });
+    };
+    for (const std::string& name : names) addScreen(name);
+    const std::string bag = "screen/PacketScene/" + std::to_string(kBagPieces) + "-pieces";
+    add(bag, [bag](benchmark::State& state) { measureScreen(state, bag, "PacketScene", [] { fillBag(kBagPieces); }); });
+    add("screens/1000-changes", changeScreens);
+    add("background/cpu", stayInBackground);
+    // The login screen logs in anew, so it comes last.
+    addScreen(kLogin);
+}
+
+} // namespace bench
