@@ -12,7 +12,7 @@ namespace {
 constexpr double kLayoutWidth = 640, kLayoutHeight = 960, kMargin = 20;
 // Every so many events the monkey leaves all dialogs, as a player who wants out would: by a button that says so,
 // else by any, and by the back key.
-constexpr int kLeaveEvery = 60, kMostLeaveSteps = 40;
+constexpr int kLeaveEvery = 60, kMostLeaveSteps = 60;
 constexpr double kLongestSkip = 3 * 24 * 3600;
 // Looking costs much more than a touch, so a look serves a few events; on replay the same look comes again.
 constexpr int kLookEvery = 4;
@@ -122,14 +122,20 @@ private:
     // then the others, then the back key. A dialog that none of these closes cannot be left; nor can one whose request
     // is never answered.
     void leave() {
-        std::map<std::string, std::size_t> tried; // by the dialog, and how deep it lies, so that a loop moves on
+        std::map<std::string, std::size_t> tried; // by the stack of dialogs, so that a loop moves on
+        std::string lastKey;
+        std::size_t lastDepth = 0;
         for (int step = 0; step < kMostLeaveSteps; ++step) {
             play("wait 0.5");
             mView = mGame.run("look");
             mLookedAt = mResult.events;
             const Json::Array& dialogs = mView["dialogs"].elements();
             if (dialogs.empty()) return;
-            std::size_t& taps = tried[fmt::format("{} {}", dialogs.back().asString(), dialogs.size())];
+            // What closed a dialog is tried first again when the same stack comes back.
+            if (dialogs.size() < lastDepth) --tried[lastKey];
+            lastKey = mView["dialogs"].toString();
+            lastDepth = dialogs.size();
+            std::size_t& taps = tried[lastKey];
             std::vector<const Json*> ways, others;
             for (const Json& button : mView["buttons"].elements()) {
                 if (!button["enabled"].asBool()) continue;
