@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 
@@ -13,8 +14,10 @@ inline std::string_view text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
-// The generated assets, found from the program's own folder as the programs find them.
+// The generated assets: those that VELMORA_ASSETS names, or else found from the program's own folder as the programs
+// find them.
 inline std::filesystem::path assets() {
+    if (const char* given = std::getenv("VELMORA_ASSETS")) return given;
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../assets";
 }
 

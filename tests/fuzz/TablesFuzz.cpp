@@ -9,11 +9,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::Files& files = engine::Files::shared();
     files.setWritableDirectory(folder.path());
     files.write("Fuzz.xml", fuzz::text(data, size));
-    int total = 0;
-    const auto read = [&](velmora::Row row) {
-        total +=
-            row["id"] + static_cast<int>(row.text("name").size() + row.ints("list").size() + row.items("items").size());
+    // Each value as the loaders take it.
+    const auto read = [](velmora::Row row) {
+        (void)row["id"];
+        (void)row.text("name");
+        (void)row.ints("list");
+        (void)row.items("items");
     };
     velmora::readTable("Fuzz.xml", false, {{"Items", "Item", read}, {"Rows", "Row", read}});
-    return total == -1;
+    return 0;
 }
