@@ -144,8 +144,10 @@ private:
                 (out ? ways : others).push_back(&button);
             }
             ways.insert(ways.end(), others.begin(), others.end());
-            if (taps < ways.size())
-                tapCentre(*ways[taps]);
+            // After the back key the round starts again, since a dialog that was opened over this one on the way
+            // may have moved it on.
+            if (const std::size_t way = taps % (ways.size() + 1); way < ways.size())
+                tapCentre(*ways[way]);
             else
                 play("back");
             ++taps;
