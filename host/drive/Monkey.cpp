@@ -136,21 +136,28 @@ private:
             lastKey = mView["dialogs"].toString();
             lastDepth = dialogs.size();
             std::size_t& taps = tried[lastKey];
-            std::vector<const Json*> ways, others;
+            std::vector<std::string> ways, others;
+            std::map<std::string, int> seen;
             for (const Json& button : mView["buttons"].elements()) {
-                if (!button["enabled"].asBool()) continue;
-                const bool out = std::regex_search(button["action"].asString(), kWayOut) ||
-                                 std::regex_search(button["name"].asString(), kWayOut);
-                (out ? ways : others).push_back(&button);
+                // By name and place among those of that name, so that a button under the top dialog refuses the
+                // touch instead of taking a step.
+                const std::string name = button["name"].asString();
+                const int place = ++seen[name];
+                if (!button["enabled"].asBool() || name.empty()) continue;
+                const bool out =
+                    std::regex_search(button["action"].asString(), kWayOut) || std::regex_search(name, kWayOut);
+                (out ? ways : others).push_back(fmt::format("tap {} {}", name, place));
             }
             ways.insert(ways.end(), others.begin(), others.end());
             // After the back key the round starts again, since a dialog that was opened over this one on the way
             // may have moved it on.
-            if (const std::size_t way = taps % (ways.size() + 1); way < ways.size())
-                tapCentre(*ways[way]);
-            else
+            bool tapped = false;
+            for (std::size_t way = taps % (ways.size() + 1); !tapped && way < ways.size(); ++way, ++taps)
+                tapped = play(ways[way])["ok"].asBool();
+            if (!tapped) {
                 play("back");
-            ++taps;
+                taps = 0;
+            }
         }
         play("wait 1");
         mView = mGame.run("look");
