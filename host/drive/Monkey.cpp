@@ -27,7 +27,8 @@ public:
 
     MonkeyResult play(int events) {
         try {
-            if (!play("enter")["ok"].asBool()) fail("the game could not be entered");
+            if (const Json entered = play("enter"); !entered["ok"].asBool())
+                fail("the game could not be entered: " + entered["error"].asString());
             mScreens = play("screens")["built"].elements();
             while (mResult.fault.empty() && mResult.events < events) {
                 event();
