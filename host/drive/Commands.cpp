@@ -190,6 +190,7 @@ const std::map<std::string_view, Command> kCommands{
 
     {"screens", {[](Call& call) { call.answer = call.game.ask("screens"); }}},
     {"open", {[](Call& call) { openScreen(call.game, call.in.word()); }}},
+    {"close-dialogs", {[](Call& call) { call.game.ask("closeDialogs"); }, true}},
     {"check", {check}},
     {"sweep", {sweepScreens}},
     {"shot", {[](Call& call) { saveShot(call.game, call.in.rest()); }}},

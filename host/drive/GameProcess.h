@@ -24,6 +24,8 @@ public:
     // As the device that was the `number`th to play in this run, from 1, on its data.
     void relaunchAs(int number);
     int getDeviceCount() const { return mDevices; }
+    // Whether the last command left a content error that no script has expected.
+    bool hasErrors() const { return mHasErrors; }
     // Shuts the game down in order. True when that went well, and no run has left a content error unexpected.
     bool finish();
 

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/storage/TemporaryFolder.h"
+#include "host/drive/Monkey.h"
 #include "host/drive/Runner.h"
 #include "host/services/Options.h"
 #include "host/services/ServerProcess.h"
@@ -18,7 +19,8 @@ constexpr std::int64_t kDefaultTime = 1767607200; // Monday 5 January 2026, 10:0
 struct DriverOptions : CommonOptions {
     std::uint64_t seed = 1;
     std::int64_t at = kDefaultTime;
-    std::string script, shots;
+    std::string script, shots, replay;
+    int monkey = 0;
     bool stopsAtError = false, sweeps = false;
 };
 
@@ -31,6 +33,9 @@ std::optional<DriverOptions> readOptions(int argc, char** argv) {
     add("stop-at-error", "End at the first command that fails", cxxopts::value(given.stopsAtError));
     add("sweep", "In place of a script, open and check every screen", cxxopts::value(given.sweeps));
     add("shots", "Where the sweep puts a picture of each screen", cxxopts::value(given.shots), "DIR");
+    add("monkey", "In place of a script, play that many random events (the seed chooses them)",
+        cxxopts::value(given.monkey), "N");
+    add("replay", "Where the monkey writes the script that replays a failure", cxxopts::value(given.replay), "FILE");
     add("script", "", cxxopts::value(given.script));
     options.parse_positional("script");
     options.positional_help("[SCRIPT]");
@@ -50,26 +55,56 @@ std::vector<std::string> serverOptions(const DriverOptions& options) {
             options.player.empty() ? "new" : options.player};
 }
 
-bool drive(DriverOptions options, std::istream& script) {
-    std::optional<engine::TemporaryFolder> folder;
+GameProcess launch(DriverOptions& options, std::optional<engine::TemporaryFolder>& folder,
+                   std::optional<ServerProcess>& server) {
     if (options.data.empty()) options.data = folder.emplace().path();
-    std::optional<ServerProcess> server;
     if (options.server.empty()) options.server = server.emplace(serverOptions(options)).address();
 
-    GameProcess game({.device = {.language = options.language.empty() ? "en" : options.language,
-                                 .width = options.width ? options.width : kDefaultWidth,
-                                 .height = options.height ? options.height : kDefaultHeight,
-                                 .serverAddress = options.server},
-                      .data = options.data,
-                      .shots = options.shots,
-                      .seed = options.seed,
-                      // On a shared server each installation must be another device.
-                      .installSeed = server ? options.seed : std::random_device()(),
-                      .now = static_cast<double>(options.at),
-                      .ownsServer = server.has_value()});
+    return GameProcess({.device = {.language = options.language.empty() ? "en" : options.language,
+                                   .width = options.width ? options.width : kDefaultWidth,
+                                   .height = options.height ? options.height : kDefaultHeight,
+                                   .serverAddress = options.server},
+                        .data = options.data,
+                        .shots = options.shots,
+                        .seed = options.seed,
+                        // On a shared server each installation must be another device.
+                        .installSeed = server ? options.seed : std::random_device()(),
+                        .now = static_cast<double>(options.at),
+                        .ownsServer = server.has_value()});
+}
+
+bool drive(DriverOptions options, std::istream& script) {
+    std::optional<engine::TemporaryFolder> folder;
+    std::optional<ServerProcess> server;
+    GameProcess game = launch(options, folder, server);
     Runner runner(game, options.stopsAtError || options.sweeps);
     const bool succeeded = runner.runScript(script, options.script.empty() ? "input" : options.script);
     return game.finish() && succeeded;
+}
+
+// On a failure, prints the script that replays it, and writes it to the --replay file if one is given.
+bool monkey(DriverOptions options) {
+    std::optional<engine::TemporaryFolder> folder;
+    std::optional<ServerProcess> server;
+    const MonkeyRun run{.seed = options.seed, .events = options.monkey, .player = options.player};
+    MonkeyResult result;
+    {
+        GameProcess game = launch(options, folder, server);
+        result = playMonkey(game, run);
+        if (result.fault.empty() && !game.finish()) result.fault = "the game did not end cleanly";
+    }
+    fmt::print("{}\n", Json{{"ok", result.fault.empty()},
+                            {"seed", run.seed},
+                            {"events", result.events},
+                            {"held", Json::arrayOf(result.held)},
+                            {"error", result.fault}}
+                           .toString());
+    if (result.fault.empty()) return true;
+    const std::string script = replayScript(result, run);
+    fmt::print(stderr, "velmora-drive: the monkey failed after {} events: {}\n--- replay\n{}---\n", result.events,
+               result.fault, script);
+    if (!options.replay.empty()) std::ofstream(options.replay) << script;
+    return false;
 }
 
 } // namespace
@@ -77,6 +112,7 @@ bool drive(DriverOptions options, std::istream& script) {
 int main(int argc, char** argv) try {
     const auto options = readOptions(argc, argv);
     if (!options) return EXIT_SUCCESS;
+    if (options->monkey > 0) return monkey(*options) ? EXIT_SUCCESS : EXIT_FAILURE;
     if (options->script.empty() && !options->sweeps) return drive(*options, std::cin) ? EXIT_SUCCESS : EXIT_FAILURE;
 
     std::stringstream script;

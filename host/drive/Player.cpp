@@ -20,6 +20,7 @@ const std::map<std::string, const char*> kAfterLoginReward{
 };
 constexpr const char* kLoginReward = "LoginRewardDialog";
 constexpr const char* kWorldMap = "BigMapScene";
+constexpr const char *kNaming = "GenderScene", *kDrawName = "onBtnRand";
 // `until -`: whatever the state, once no dialog is open.
 constexpr std::string_view kNoDialog = "-";
 constexpr double kEnterStepSeconds = 0.5;
@@ -120,6 +121,7 @@ void enterGame(Game& game) {
     const bool hasWorldMap =
         std::ranges::any_of(built.elements(), [](const Json& name) { return name.asString() == kWorldMap; });
     std::string lastMiss;
+    int namingTries = 0;
     for (int step = 0; step < kMostEnterSteps; ++step) {
         game.run(kEnterStepSeconds);
         const Json status = game.ask("status");
@@ -129,7 +131,10 @@ void enterGame(Game& game) {
         const auto way = kWayIn.find(topScreen(status));
         const auto afterClaim = kAfterLoginReward.find(topScreen(status));
         try {
-            if (way != kWayIn.end())
+            // A name that the server has taken stays on the name screen: the player draws another.
+            if (topScreen(status) == kNaming && namingTries++ % 2 == 1)
+                tapTarget(game, {{"name", kDrawName}});
+            else if (way != kWayIn.end())
                 tapTarget(game, {{"name", way->second}});
             else if (afterClaim != kAfterLoginReward.end() && isOverLoginReward(status))
                 tapTarget(game, {{"name", afterClaim->second}});

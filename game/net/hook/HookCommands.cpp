@@ -86,7 +86,7 @@ void _parseHookInfo(const Json& plugin) {
                                           {"luckEquipageList", "luckPropList", HookBagType::Luck}}) {
         for (const Json& wire : plugin[equipKey].elements()) hook.addEquip(_parseEquipageInfo(wire), bag);
         // Each bag's items stay in id order as they are added.
-        forEachPair(plugin[propKey], [&](int id, int count) { hook.addProp(id, count, bag); });
+        forEachPair(plugin[propKey], [&, bag = bag](int id, int count) { hook.addProp(id, count, bag); });
     }
     if (plugin.has("dropFlag")) {
         const int left = readJsonInt(plugin["dropFlag"]);

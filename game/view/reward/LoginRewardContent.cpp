@@ -15,6 +15,7 @@
 #include "game/core/text/NumberText.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticGlobal.h"
+#include "game/net/NetErrors.h"
 #include "game/net/reward/RewardCommands.h"
 #include "game/view/reward/RewardRules.h"
 
@@ -91,6 +92,14 @@ void LoginRewardContent::bind(layout::Binder& b) {
 void LoginRewardContent::onLoaded() {
     observe(this, {"GetLoginReward2"}, [this] {
         scheduleOnce("claimed", kClaimDelay, {this, [this](float) { _claimed(); }});
+    });
+    // A refused claim (the day has turned while the card was open) leaves the card stale: its button then closes it,
+    // or the player would be held on a claim that can only fail again.
+    observe(this, {kNetError}, [this](const NotificationObserver& seen) {
+        const NetErrorInfo* error = seen.getObject().get<NetErrorInfo>();
+        if (!error || error->cmd != "GetLoginReward2" || mClaimableId < 0) return;
+        mClaimableId = -1;
+        mBtnClose->setTitle(tr("Close"));
     });
     mCells = addChild(make<Node>());
     mBlueLight->setScale(kBlueLightScale);

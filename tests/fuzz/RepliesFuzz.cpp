@@ -1,0 +1,31 @@
+// The client's readers of the server's replies: the first byte picks a command, the rest is the reply's data.
+#include "engine/base/Json.h"
+#include "game/core/screen/Framework.h"
+#include "game/core/screen/StateManager.h"
+#include "game/net/Replies.h"
+#include "tests/fuzz/Fuzz.h"
+
+namespace {
+
+// The readers run without the screens: a reply that opens one finds none, as a screen that is not built.
+struct NoScreens : velmora::StateManager {
+    velmora::Ref<engine::Node> getState(const std::string&) override { return nullptr; }
+    velmora::Ref<velmora::Dialog> getDialog(const std::string&) override { return nullptr; }
+};
+
+const bool kWithoutScreens = [] {
+    velmora::Framework::shared().setStateManager(std::make_unique<NoScreens>());
+    return true;
+}();
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const std::vector<std::string_view> commands = velmora::net::registeredCommands();
+    if (size == 0 || commands.empty()) return 0;
+    const std::string_view command = commands[data[0] % commands.size()];
+    const auto reply = engine::Json::parse(fuzz::text(data + 1, size - 1));
+    if (!reply) return 0;
+    if (const velmora::net::ReplyParser parse = velmora::net::findReplyParser(command)) parse(*reply);
+    return 0;
+}
