@@ -90,6 +90,9 @@ TEST_F(HeaderTest, EveryButtonIsReachableAndTheEnergyOnePostsTheShortage) {
     UserInfo& bar = header();
     Listener listener;
     observe(&listener, {"NetError"}, &Listener::onError);
+    // The screens' own requests find no server; held, their failures cannot open a retry alert within the taps,
+    // however fast or slow the network fails.
+    HttpClient::shared().setHoldsAnswers(true);
     auto& asked = recordScreens();
     for (Button* button : {bar.mBtnBg, bar.mBtnAddMoney, bar.mBtnAddCoin, bar.mBtnAddEnergy, bar.mBtnShop}) {
         tap(middleOf(*button));
