@@ -41,6 +41,14 @@ const lifted = ([x, y, w, h], by) => [x, y + by, w, h];
 // The tower's corner buttons move outward on screens wider than the layout, so their holes reach past its edge by
 // this much (there the screen ends, or the tiles are walls) and still hold the buttons wherever they stand.
 const CORNER_REACH = 90;
+/**
+ * The bag's slot filters: the overlay puts the hole and the frame at the left edge of the chosen filter, whatever x
+ * they carry, so the frame is as wide as the button and only stands out above and below it.
+ */
+function filterTarget(rect) {
+  const [mask, [, frameValues]] = target(rect, ARROW.above, 2);
+  return [mask, ['Rect', { ...frameValues, x: rect[0], w: rect[2] }]];
+}
 /** A target whose hole also reaches outward by the given amounts to the left and right. */
 function cornerTarget(rect, direct, [left, right]) {
   const [mask, frameRect] = target(rect, direct);
@@ -116,7 +124,7 @@ const LESSONS = {
     ['', [girl(LOW, true)], 'Now fights are over in a blink. You can turn it off here again.', '现在战斗一眨眼就结束了。在这里还可以再关掉。'],
   ],
   10: [
-    ['t', [girl(LOW), ...target([15, 709, 62, 66], ARROW.above, 2)], 'You carry better gear than you wear. Show that kind of gear.', '你带着比身上更好的装备。只看这一类装备。'],
+    ['t', [girl(LOW), ...filterTarget([15, 709, 62, 66])], 'You carry better gear than you wear. Show that kind of gear.', '你带着比身上更好的装备。只看这一类装备。'],
     ['t', [girl(LOW - 120), ...target([134, 536, 480, 96])], 'This one is stronger than yours. Touch it.', '这一件比你身上的强。点它。'],
     ['', [girl(HIGH), ...target(button(92, 78, 136, 60))], 'Wear it.', '装备上。'],
     ['t', [girl(LOW, true), ...target([488, 646, 136, 56], ARROW.below)], 'Old gear only fills your bag. Let us sell what you no longer need.', '旧装备只会塞满背包。把用不着的卖掉吧。'],
