@@ -38,6 +38,23 @@ const tab = (x) => button(x, 70, 86, 86);
 const ROAD = { monster1: [5, 5], gem: [5, 6], monster2: [5, 7], box: [5, 8], boss: [5, 9], potion: [5, 10], exit: [5, 11] };
 const FIGHT = button(440, 262, 200, 72);
 const lifted = ([x, y, w, h], by) => [x, y + by, w, h];
+// The tower's corner buttons move outward on screens wider than the layout, so their holes reach past its edge by
+// this much (there the screen ends, or the tiles are walls) and still hold the buttons wherever they stand.
+const CORNER_REACH = 90;
+/**
+ * The bag's slot filters: the overlay puts the hole and the frame at the left edge of the chosen filter, whatever x
+ * they carry, so the frame is as wide as the button and only stands out above and below it.
+ */
+function filterTarget(rect) {
+  const [mask, [, frameValues]] = target(rect, ARROW.above, 2);
+  return [mask, ['Rect', { ...frameValues, x: rect[0], w: rect[2] }]];
+}
+/** A target whose hole also reaches outward by the given amounts to the left and right. */
+function cornerTarget(rect, direct, [left, right]) {
+  const [mask, frameRect] = target(rect, direct);
+  const values = mask[1];
+  return [['Mask', { ...values, x: values.x - left, w: values.w + left + right }], frameRect];
+}
 
 // Each step: [offset, elements, English, Chinese]. Offsets: '' none, 't' top, 'b' bottom.
 const LESSONS = {
@@ -102,12 +119,12 @@ const LESSONS = {
     ['', [girl(LOW - 200, true)], 'An evolved piece keeps its enhancement. Look out for the materials on the floors.', '进化后的装备会保留强化等级。留意塔里掉落的材料。'],
   ],
   9: [
-    ['b', [girl(LOW), ...target([538, 12, 88, 88], ARROW.left)], 'This floor is long. Open the tower\'s tools.', '这一层很长。打开塔里的工具。'],
-    ['b', [girl(LOW), ...target([6, 20, 80, 80], ARROW.right)], 'Quick battle skips the fight scenes. Turn it on.', '快速战斗会跳过战斗画面。打开它。'],
+    ['b', [girl(LOW), ...cornerTarget([538, 12, 88, 88], ARROW.left, [0, CORNER_REACH])], 'This floor is long. Open the tower\'s tools.', '这一层很长。打开塔里的工具。'],
+    ['b', [girl(LOW), ...cornerTarget([6, 20, 80, 80], ARROW.right, [CORNER_REACH, 0])], 'Quick battle skips the fight scenes. Turn it on.', '快速战斗会跳过战斗画面。打开它。'],
     ['', [girl(LOW, true)], 'Now fights are over in a blink. You can turn it off here again.', '现在战斗一眨眼就结束了。在这里还可以再关掉。'],
   ],
   10: [
-    ['t', [girl(LOW), ...target([15, 709, 62, 66], ARROW.above, 2)], 'You carry better gear than you wear. Show that kind of gear.', '你带着比身上更好的装备。只看这一类装备。'],
+    ['t', [girl(LOW), ...filterTarget([15, 709, 62, 66])], 'You carry better gear than you wear. Show that kind of gear.', '你带着比身上更好的装备。只看这一类装备。'],
     ['t', [girl(LOW - 120), ...target([134, 536, 480, 96])], 'This one is stronger than yours. Touch it.', '这一件比你身上的强。点它。'],
     ['', [girl(HIGH), ...target(button(92, 78, 136, 60))], 'Wear it.', '装备上。'],
     ['t', [girl(LOW, true), ...target([488, 646, 136, 56], ARROW.below)], 'Old gear only fills your bag. Let us sell what you no longer need.', '旧装备只会塞满背包。把用不着的卖掉吧。'],

@@ -12,8 +12,10 @@ const PANEL_TOP = GUIDE_H / 2 - 2;
 const PANEL_H = 196;
 
 const guide = [
-  glow(92, PANEL_TOP - 70, 90, '#bfe8ff', 0.55),
-  icon('fairy', ['#f6fbff', '#9fd2ff', '#3c5fa8'], { size: 180, x: 92, y: PANEL_TOP - 84 }),
+  // Her face in front of pale wings, so that she reads as a person and not as a butterfly.
+  glow(100, PANEL_TOP - 80, 100, '#bfe8ff', 0.55),
+  icon('fairy-wings', ['#f6fbff', '#bfe4ff', '#6c8fc8'], { size: 200, x: 100, y: PANEL_TOP - 92 }),
+  icon('woman-elf-face', ['#fff1e0', '#f2c6a0', '#8a5a3c'], { size: 118, x: 100, y: PANEL_TOP - 74 }),
   at(0, PANEL_TOP, [parchment(GUIDE_W, PANEL_H, 2, 14), trim(GUIDE_W, PANEL_H, 1, 14, 'gold', 3)]),
   rect(20, PANEL_TOP + 10, GUIDE_W - 40, 2, 0, alpha(TONES.bronze[1], 0.5)),
 ];

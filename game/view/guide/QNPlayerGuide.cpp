@@ -44,9 +44,8 @@ constexpr Vec2 kNextAt{230, -135};
 constexpr Vec2 kBubbleTextAt{30, -30};
 constexpr Color kHoleColor{200, 200, 200};
 constexpr float kArrowTravel = 15, kArrowSeconds = 0.4f;
-constexpr int kArrowStill = 3;
-constexpr int kFirstLessonPiece =
-    11020101; // the weapon that the first lesson puts on // a larger `direct` leaves the arrow standing at the origin
+constexpr int kArrowStill = 3;              // a larger `direct` leaves the arrow standing at the origin
+constexpr int kFirstLessonPiece = 11020101; // the weapon that the first lesson puts on
 
 // The dialogs that report an error. While one is open, the lesson waits for the player to answer it.
 constexpr std::string_view kErrorDialogs[] = {"MaintainDialog"};
@@ -105,14 +104,16 @@ void QNPlayerGuide::onEnter() {
     schedule("errors", 0, {this, &QNPlayerGuide::_followErrors});
 }
 
+// Only the top open dialog counts: a lesson's own dialog opened above an older error keeps the lesson guarded.
 bool QNPlayerGuide::isPausedByError() {
-    for (const Ref<Dialog>& dialog : Framework::shared().getDialogs()) {
-        if (dialog->isClosed()) continue;
-        if (std::ranges::count(kErrorDialogs, dialog->getName()) > 0) return true;
-        if (const auto* alert = dynamic_cast<const AlertDialog*>(dialog.get()); alert && alert->reportsError())
-            return true;
-    }
-    return false;
+    const auto& dialogs = Framework::shared().getDialogs();
+    const auto top = std::ranges::find_if(dialogs.rbegin(), dialogs.rend(),
+                                          [](const Ref<Dialog>& dialog) { return !dialog->isClosed(); });
+    if (top == dialogs.rend()) return false;
+    const Dialog* dialog = top->get();
+    if (std::ranges::count(kErrorDialogs, dialog->getName()) > 0) return true;
+    const auto* alert = dynamic_cast<const AlertDialog*>(dialog);
+    return alert && alert->reportsError();
 }
 
 // Hidden, the overlay and its Next button take no touch, so the alert can be answered; it comes back as it was.

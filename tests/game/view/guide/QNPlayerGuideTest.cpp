@@ -147,5 +147,19 @@ TEST_F(QNPlayerGuideTest, AnAlertThatReportsAnErrorCanBeAnsweredThroughTheLesson
     EXPECT_TRUE(guide().isVisible());
 }
 
+// Only the top dialog decides: a dialog opened above an unanswered error is guarded by the lesson again.
+TEST_F(QNPlayerGuideTest, AnErrorUnderAnotherDialogNoLongerHidesTheLesson) {
+    guide().changeStep(1, 1);
+    showAlert({.text = "lost", .onlyOneButton = true, .type = AlertType::SignalError});
+    run(0.05f);
+    ASSERT_FALSE(guide().isVisible());
+    showAlert({.text = "sell?"});
+    run(0.05f);
+    EXPECT_TRUE(guide().isVisible());
+    Framework::shared().getTopDialog()->close();
+    run(0.05f);
+    EXPECT_FALSE(guide().isVisible()); // the error is on top once more
+}
+
 } // namespace
 } // namespace velmora
