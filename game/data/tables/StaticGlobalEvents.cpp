@@ -78,7 +78,12 @@ void readEvents(const std::string& file, bool shipped, std::map<int, xmlActivity
     const auto root = openTable(file, shipped);
     if (!root) return;
     events.clear();
-    readRows(*root, "event", into(events, eventOf));
+    int place = 0;
+    readRows(*root, "event", [&](Row row) {
+        xmlActivity event = eventOf(row);
+        event.row = place++;
+        events[event.id] = std::move(event);
+    });
 }
 
 } // namespace
@@ -113,10 +118,16 @@ const xmlActivity* StaticGlobal::getActivity(int id) const {
 }
 
 std::vector<xmlActivity> StaticGlobal::getAllActivity() const {
-    std::vector<xmlActivity> all;
-    for (const auto& [id, event] : events) all.push_back(event);
-    for (const auto& [id, event] : eventsForAll)
-        if (!events.contains(id)) all.push_back(event);
+    // This server's table first, each in its own row order; then by order, equal orders keeping that sequence.
+    const auto byRow = [](const std::map<int, xmlActivity>& table) {
+        std::vector<xmlActivity> rows;
+        for (const auto& [id, event] : table) rows.push_back(event);
+        std::ranges::stable_sort(rows, {}, &xmlActivity::row);
+        return rows;
+    };
+    std::vector<xmlActivity> all = byRow(events);
+    for (xmlActivity& event : byRow(eventsForAll))
+        if (!events.contains(event.id)) all.push_back(std::move(event));
     std::ranges::stable_sort(all, {}, &xmlActivity::order);
     return all;
 }

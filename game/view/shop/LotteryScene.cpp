@@ -17,6 +17,7 @@
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticShop.h"
 #include "game/net/Checks.h"
+#include "game/net/NetController.h"
 #include "game/net/NetErrors.h"
 #include "game/net/shop/LotteryCommands.h"
 #include "game/view/common/ItemIcon.h"
@@ -267,6 +268,11 @@ void LotteryContent::_requestExpired() {
     getLotteryList();
 }
 
+bool LotteryContent::_renewing() const {
+    return World::shared().now() >= shop().lotteryRefreshTime ||
+           NetController::shared().isGuarded(ListGuard::LotteryList);
+}
+
 void LotteryContent::update(float seconds) {
     const std::int64_t left = shop().lotteryRefreshTime - World::shared().now();
     mTime->setString(countdownText(left >= 1 ? left : 0));
@@ -298,8 +304,9 @@ void LotteryContent::onBtnRoll() {
     if (!mSpin.idle() || mRolling) return;
     playClick();
     const std::vector<LotteryInfo>& list = shop().lotteryList;
-    // A wheel that is not whole yet is not rolled.
-    if (std::ssize(list) < lottery::kCells) return;
+    // A wheel that is not whole yet is not rolled, nor one that is being dealt anew: the server would draw from the
+    // new list, and the old cell would announce a prize that was not won.
+    if (std::ssize(list) < lottery::kCells || _renewing()) return;
     if (std::ssize(shop().drawnList) >= lottery::kCells ||
         std::ranges::all_of(list, [](const LotteryInfo& prize) { return prize.drawn; }))
         return askForNewList();

@@ -84,6 +84,8 @@ private:
     void _stopWithoutPrize();
     void _onDrawRefused(const NotificationObserver& observer);
     void _requestExpired();
+    // The list has run out, or a new one has been asked for and not yet come.
+    bool _renewing() const;
     std::vector<bool> _drawnCells() const;
     Ref<Node> _prizeNode(const LotteryInfo& prize, int cell, bool centre) const;
 

@@ -38,6 +38,20 @@ TEST_F(DownloadedTables, ItemsMergeSpecialsAreReplacedEventsAppearAndTheRestStay
     EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
+// Events of equal order stand as their tables list them, this server's first; its own event hides the shared one.
+TEST_F(DownloadedTables, EventsOfEqualOrderKeepTheirTableOrder) {
+    Files::shared().setSearchPaths({"config", "config/localize/en_us"});
+    parseStaticTables(true);
+    download("Event.xml", "<root><event id='23' forever='1' order='2'/><event id='7' forever='1' order='2'/>"
+                          "<event id='5' forever='1' order='1'/></root>");
+    download("EventForAll.xml", "<root><event id='40' forever='1' order='2'/><event id='31' forever='1' order='2'/>"
+                                "<event id='7' forever='1' order='0'/></root>");
+    parseStaticTables(false);
+    std::vector<int> ids;
+    for (const xmlActivity& event : StaticGlobal::shared().getAllActivity()) ids.push_back(event.id);
+    EXPECT_THAT(ids, ElementsAre(5, 23, 7, 40, 31));
+}
+
 // A download that breaks off anywhere, even inside a row or a list, is named in the log and read as far as it goes.
 TEST_F(DownloadedTables, EveryTableCutShortIsLoggedByNameAndNeverCrashes) {
     Files::shared().setSearchPaths({"config", "config/localize/en_us"});

@@ -214,7 +214,8 @@ TEST_F(Tables, EventsShowTheirDatesAndHideThoseForAllServers) {
     EXPECT_EQ(table.getActivity(9)->start, "");
     std::vector<int> ids;
     for (const xmlActivity& activity : table.getAllActivity()) ids.push_back(activity.id);
-    EXPECT_THAT(ids, ElementsAre(9, 5, 7, 8));
+    // 7 and 5 share an order and keep the table's sequence.
+    EXPECT_THAT(ids, ElementsAre(9, 7, 5, 8));
 }
 
 TEST_F(Tables, SettingsReadOnlyTheirOwnRowsAndLengths) {

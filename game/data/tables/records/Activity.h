@@ -23,6 +23,7 @@ struct xmlActivity {
     int order = 0;
     int enable = 1;
     int result = 0; // 1 when it ends in a ranking
+    int row = 0;    // its place in its table, from 0: events of equal order keep it
 };
 
 } // namespace velmora

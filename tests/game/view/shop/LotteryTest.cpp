@@ -134,6 +134,27 @@ TEST_F(LotteryTest, NoListIsDealtDuringASpin) {
     EXPECT_EQ(countOf("GetLotteryList"), 1u);
 }
 
+// A list that has run out is not rolled until its successor has come: the server would draw from the new list.
+TEST_F(LotteryTest, AnExpiredListIsNotRolledUntilTheNewOneComes) {
+    ShopProxy::shared().lotteryRefreshTime = World::shared().now();
+    LotteryContent& content = wheel();
+    EXPECT_EQ(countOf("GetLotteryList"), 1u);
+    content.onBtnRoll();
+    EXPECT_EQ(countOf("DrawLottery"), 0u);
+    EXPECT_TRUE(content.isIdle());
+
+    // The list has been dealt, but its reply is still on the way.
+    ShopProxy::shared().lotteryRefreshTime = World::shared().now() + 3600;
+    content.onBtnRoll();
+    EXPECT_EQ(countOf("DrawLottery"), 0u);
+
+    NetController::shared().releaseGuard(ListGuard::LotteryList);
+    post("GetLotteryList");
+    content.onBtnRoll();
+    EXPECT_EQ(countOf("DrawLottery"), 1u);
+    EXPECT_TRUE(content.isRolling());
+}
+
 // A refused draw, or a place that the list lacks, ends the spin with nothing won, and Roll may be used again.
 TEST_F(LotteryTest, ARefusedDrawStopsTheSpin) {
     LotteryContent& content = wheel();
