@@ -1,3 +1,4 @@
+#include "engine/scene/Director.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -106,6 +107,21 @@ TEST_F(FriendSceneTest, RowsStackUpwardsAndTheViewOpensOnTheLast) {
     EXPECT_TRUE(empty.getRows().empty());
     EXPECT_TRUE(empty.mNoneTip->isVisible());
     EXPECT_EQ(empty.mScrollView->getContainerSize().height, 0);
+}
+
+// On a taller screen the list keeps its place over the tab bar and grows up to the top panel, never under it.
+TEST_F(FriendSceneTest, TheListStaysBetweenTheTabBarAndTheTopPanelOnEveryScreen) {
+    for (const Size frame : {Size{640, 960}, Size{720, 1280}, Size{1536, 2048}}) {
+        Director::shared().setFrameSize(frame);
+        Application::shared().fitToFrame();
+        FriendScene& scene = openList(3);
+        const Rect list = scene.mScrollView->worldBox(), visible = Director::shared().getVisibleRect();
+        EXPECT_NEAR(list.y - visible.y, 132, 0.5f) << frame.height;
+        // The top panel's node sits where the panel begins, 8 px over the list's top at the design size.
+        EXPECT_NEAR(scene.mTopNode->worldBox().y - list.top(), 8, 0.5f) << frame.height;
+    }
+    Director::shared().setFrameSize({640, 960});
+    Application::shared().fitToFrame();
 }
 
 TEST_F(FriendSceneTest, AFullListRefusesEvenAnEmptyEntry) {
