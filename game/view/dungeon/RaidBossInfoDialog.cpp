@@ -83,6 +83,7 @@ void RaidBossInfoDialog::bind(layout::Binder& b) {
     b.member("mDetailTitle", mDetailTitle).text("GetReward");
     b.member("mBtnDetailClose", mBtnDetailClose);
     b.member("mRewardImage", mRewardImage);
+    b.member("mRewardGlow", mRewardGlow);
     b.member("mDetailDesc", mDetailDesc).text("RRewardDetailDesc");
     b.member("mChallengeLayer", mChallengeLayer);
     b.member("mChallengeTitle", mChallengeTitle).text("Challenger");
@@ -143,7 +144,8 @@ void RaidBossInfoDialog::refresh() {
     const bool normal = raid.type == RaidType::Normal;
     mRewardImage->setFrame(normal ? "goblin_reword_normal.png" : "goblin_reword_ad.png");
     if (const xmlGoblinReward* reward = raid::rewardOf(raid.level); normal && reward) {
-        mRewardImage->setPosition(mRewardImage->getPosition() - Vec2{kNormalRewardShift, 0});
+        for (Sprite* moved : {mRewardImage, mRewardGlow})
+            moved->setPosition(moved->getPosition() - Vec2{kNormalRewardShift, 0});
         mMvpIcon = addRewardIcon(*mDetailLayer, reward->mvp, kMvpIconAt, "goblin_35%.png");
         mKillerIcon = addRewardIcon(*mDetailLayer, reward->killer, kKillerIconAt, "goblin_20%.png");
     }

@@ -51,6 +51,7 @@ public:
     Button *mBtnClose = nullptr, *mBtnDetail = nullptr, *mBtnChallenge = nullptr, *mBtnGetReward = nullptr,
            *mBtnFight = nullptr, *mBtnFully = nullptr, *mBtnDetailClose = nullptr, *mBtnChallengeClose = nullptr;
     Sprite *mBossIcon = nullptr, *mRewardImage = nullptr;
+    Sprite* mRewardGlow = nullptr; // the light behind the reward picture, which moves with it
     Node *mReciveLayer = nullptr, *mFightLayer = nullptr, *mDetailLayer = nullptr, *mChallengeLayer = nullptr;
     ScrollView* mChallengeScroll = nullptr;
 

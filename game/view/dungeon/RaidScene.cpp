@@ -90,6 +90,7 @@ void RaidAidItem::refreshTime() {
 
 void RaidAidItem::showUpLine(bool shown) {
     mUpLine->setVisible(shown);
+    mUpLineChosen = true;
 }
 
 TableRaidChallenge::TableRaidChallenge() : mFighters(dungeons().raidFighters) {
@@ -122,7 +123,8 @@ void TableRaidChallenge::_fillRow(Node& cell, int index) {
     auto& row = dynamic_cast<RaidAidItem&>(*cell.getChildByTag(RaidAidItem::kRowTag));
     row.setFighter(mFighters.at(index));
     row.refresh();
-    row.showUpLine(index == 0);
+    // A reused row keeps the divider of the index it was made for.
+    if (!row.hasUpLineChosen()) row.showUpLine(index == 0);
 }
 
 void TableRaidChallenge::tableCellTouched(Node& cell, int) {

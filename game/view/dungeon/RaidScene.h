@@ -33,6 +33,8 @@ public:
     void refresh();
     void refreshTime();
     void showUpLine(bool shown);
+    // The divider is chosen once, for the index that the row was made for.
+    bool hasUpLineChosen() const { return mUpLineChosen; }
 
     ProgressText* getLifeBar() const { return mLifeBar; }
 
@@ -43,6 +45,7 @@ public:
 
 private:
     RaidFighter mFighter;
+    bool mUpLineChosen = false;
     ProgressText* mLifeBar = nullptr;
 };
 

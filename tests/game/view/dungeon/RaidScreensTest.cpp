@@ -8,6 +8,7 @@
 #include "game/core/text/LocalString.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/data/tables/StaticDungeon.h"
+#include "game/view/common/ItemIcon.h"
 #include "game/view/dungeon/RaidBossInfoDialog.h"
 #include "game/view/dungeon/RaidHelperDialog.h"
 #include "game/view/dungeon/RaidRules.h"
@@ -89,6 +90,40 @@ TEST_F(RaidScreensTest, TheListShowsItsRowsAndForgetsItsTableWhenEmptied) {
     EXPECT_EQ(scene.getTable(), nullptr);
     EXPECT_TRUE(scene.mNoneTip->isVisible());
     post("GoblinFightBossByIndex"); // no row is left to redraw
+}
+
+// The divider is chosen when a row is made: the row made for the first goblin keeps it when scrolling reuses it.
+TEST_F(RaidScreensTest, AReusedRowKeepsTheDividerItWasMadeWith) {
+    RaidScene& scene = openList();
+    for (int i = 0; i < 14; ++i)
+        dungeons.raidFighters.push_back({.index = i + 1, .stageId = 301, .time = 60, .lifeCur = 5, .life = 10});
+    post("GetGoblinFightList");
+    ListView& table = *scene.getTable()->getTable();
+    const Node* first = table.rowAt(0);
+    ASSERT_NE(first, nullptr);
+    table.scrollToRow(13);
+    ASSERT_EQ(table.rowAt(0), nullptr);
+    int reusedAt = -1;
+    for (const auto& [index, cell] : table.getRows())
+        if (cell.get() == first) reusedAt = index;
+    ASSERT_GT(reusedAt, 0) << "scrolling should have reused the first row";
+    EXPECT_TRUE(
+        dynamic_cast<RaidAidItem&>(*table.rowAt(reusedAt)->getChildByTag(RaidAidItem::kRowTag)).mUpLine->isVisible());
+}
+
+// A raider's spoils: its two items join the reward picture, which moves aside with the light behind it.
+TEST_F(RaidScreensTest, ARaidersSpoilsShowBothItemsBesideTheLitReward) {
+    dungeons.tower.raid = {.index = 3, .type = RaidType::Normal, .lifeCur = 20, .life = 30, .level = 9};
+    RaidBossInfoDialog::msRaidBossPos = RaidBossInfoDialog::kListMode;
+    auto& card = open<RaidBossInfoDialog>("RaidBossInfoDialog");
+    EXPECT_EQ(card.mReward->getString(), "10");
+    card.onBtnDetail();
+    EXPECT_TRUE(card.mDetailLayer->isVisible());
+    EXPECT_EQ(card.mRewardGlow->getPosition(), card.mRewardImage->getPosition());
+    EXPECT_LT(card.mRewardImage->getPosition().x, 320);
+    EXPECT_EQ(std::ranges::count_if(card.mDetailLayer->getChildren(),
+                                    [](const auto& child) { return dynamic_cast<ItemIcon*>(child.get()); }),
+              2);
 }
 
 // The tick boxes rank by their own dialog: one opened above takes the touch.
