@@ -25,6 +25,7 @@
 #include "game/view/challenge/CreditRankDialog.h"
 #include "game/view/common/HelpDialog.h"
 #include "game/view/common/UserInfo.h"
+#include "game/view/guide/QNPlayerGuide.h"
 #include "game/view/home/MainMenu.h"
 #include "game/view/pointshop/ChallengeShopDialog.h"
 #include "game/widgets/Badges.h"
@@ -37,6 +38,7 @@ namespace {
 
 constexpr std::string_view kTabSound = "sound/snd_btn_02.mp3", kListSound = "sound/snd_btn_01.mp3";
 constexpr std::int64_t kDaySeconds = 86400;
+constexpr int kLesson = 2; // the lesson that the arena opens
 
 ChallengeProxy& arena() {
     return ChallengeProxy::shared();
@@ -124,6 +126,7 @@ void ChallengeScene::onLoaded() {
     _placeValues();
     mMainMenu->setZOrder(static_cast<int>(getChildren().size()) + 1);
     scheduleUpdate();
+    QNPlayerGuide::startIfDue(kLesson);
     const UserVO& user = UserProxy::shared().user;
     mAttack->setString(gWKTPrint(user.atk));
     mDefense->setString(gWKTPrint(user.def));

@@ -227,6 +227,15 @@ void stockFriends(Context& c) {
     saveBook(c, c.player.gid, mine);
 }
 
+/// A pupil has one simulated friend, so that the friends' lesson has someone to show. A veteran, who comes after it,
+/// keeps only the friends of its own stock.
+void stockPupilFriend(Context& c) {
+    if (c.world.settings.preset != Preset::Pupil) return;
+    SocialBook mine = loadBook(c, c.player.gid);
+    for (const int gid : simulatedNear(c, c.player.level, 1)) mine.friends.push_back(gid);
+    saveBook(c, c.player.gid, mine);
+}
+
 const Feature feature([](Rules& rules) {
     rules.command("GetFriendList", getFriendList);
     rules.command("AddFriendRequest", addFriendRequest);
@@ -240,6 +249,7 @@ const Feature feature([](Rules& rules) {
     rules.newDay += simulatedWishes;
     rules.playerData += addCounts;
     rules.async += [](Context& c, Json& data) { data["unWishCount"] = unwished(c, loadBook(c, c.player.gid)); };
+    rules.stock(Preset::Pupil, stockPupilFriend);
     rules.stock(Preset::Veteran, stockFriends);
 });
 
