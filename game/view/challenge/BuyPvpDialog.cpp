@@ -4,6 +4,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "game/core/DateText.h"
 #include "game/core/Sound.h"
 #include "game/core/text/Format.h"
 #include "game/core/text/LocalString.h"
@@ -44,10 +45,7 @@ void BuyPvpDialog::refresh() {
 
 // It stays open at 00:00:00; paying then still ends the cool-down, at no cost on the server.
 void BuyPvpDialog::update(float) {
-    const std::int64_t left = ChallengeProxy::shared().pvpCDTime - World::shared().now();
-    const std::int64_t remaining = left >= 1 ? left : 0;
-    mCDTime->setString(formatText("%02d:%02d:%02d", static_cast<int>(remaining / 3600),
-                                  static_cast<int>(remaining / 60 % 60), static_cast<int>(remaining % 60)));
+    mCDTime->setString(countdownText(static_cast<double>(ChallengeProxy::shared().pvpCDTime - World::shared().now())));
 }
 
 void BuyPvpDialog::onBtnOk() {

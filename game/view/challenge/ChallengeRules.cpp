@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/DateText.h"
 #include "game/core/text/Format.h"
 #include "game/core/text/LocalString.h"
 #include "game/core/text/NumberText.h"
@@ -34,8 +35,7 @@ float rankListHeight(int count) {
 std::string payoutCountdownText(std::int64_t remaining) {
     remaining = std::max<std::int64_t>(0, remaining);
     if (const std::int64_t days = remaining / kDaySeconds; days >= 1) return tr("TimeLater", static_cast<int>(days));
-    return formatText("%02d:%02d:%02d", static_cast<int>(remaining / 3600), static_cast<int>(remaining / 60 % 60),
-                      static_cast<int>(remaining % 60));
+    return countdownText(static_cast<double>(remaining));
 }
 
 std::string attemptsText(int level, int unlockLevel, int used, int allowed, int daily) {

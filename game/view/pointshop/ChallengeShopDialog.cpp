@@ -8,6 +8,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "game/core/DateText.h"
 #include "game/core/NotificationCenter.h"
 #include "game/core/Prompts.h"
 #include "game/core/text/Format.h"
@@ -144,9 +145,7 @@ void ChallengeShopDialog::_refresh() {
 }
 
 void ChallengeShopDialog::update(float) {
-    const std::int64_t left = _refreshTime() - now();
-    const std::int64_t shown = left >= 1 ? left : 0;
-    mTime->setString(formatText("%02d:%02d:%02d", shown / 3600, shown / 60 % 60, shown % 60));
+    mTime->setString(countdownText(static_cast<double>(_refreshTime() - now())));
     if (mAsking && now() > _refreshTime()) _askList();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
+#include "game/core/DateText.h"
 #include "game/core/NotificationCenter.h"
 #include "game/core/Prompts.h"
 #include "game/core/Sound.h"
@@ -179,9 +180,7 @@ void EliteScene::_changeByPage(int page) {
 }
 
 void EliteScene::refreshTime() {
-    const int s = std::max(0, static_cast<int>(DungeonsProxy::shared().eliteRefreshTime));
-    mRefreshTime->setString(
-        formatText("%02d:%02d:%02d", s / kSecondsPerHour, s / kSecondsPerMinute % 60, s % kSecondsPerMinute));
+    mRefreshTime->setString(countdownText(DungeonsProxy::shared().eliteRefreshTime));
 }
 
 void EliteScene::onBtnRefresh() {

@@ -5,6 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "game/core/DateText.h"
 #include "game/core/NotificationCenter.h"
 #include "game/core/Sound.h"
 #include "game/core/screen/Framework.h"
@@ -167,8 +168,7 @@ void TaskContent::_expand(bool expanded) {
 void TaskContent::update(float) {
     mNum->setVisible(UserProxy::shared().user.level >= kBadgeLevel && !limitReached());
     mNum->setCount(settings().finishTimes - global().curFinishTaskTimes); // the tasks that today still pays
-    const int left = std::max(0, static_cast<int>(global().taskRefreshTime));
-    mRefreshTime->setString(formatText("%02d:%02d:%02d", left / 3600, left / 60 % 60, left % 60));
+    mRefreshTime->setString(countdownText(global().taskRefreshTime));
 }
 
 void TaskContent::_toggle(bool expanded) {
