@@ -21,7 +21,7 @@ export const roadOf = (index) =>
   1 + (index < TUTORIAL_ROADS ? index : TUTORIAL_ROADS + ((index - TUTORIAL_ROADS) % GENERATED_ROADS));
 
 function road(lines, index) {
-  const tiles = lines.toReversed().flatMap((line, y) => [...line].map((symbol, x) => ({ symbol, x, y })));
+  const tiles = [...lines].reverse().flatMap((line, y) => [...line].map((symbol, x) => ({ symbol, x, y })));
   const unknown = tiles.find(({ symbol }) => symbol !== '.' && !(symbol in BLOCKS) && !(symbol in OBJECTS));
   if (unknown) throw new Error(`world/floors.txt: floor ${index + 1} has the unknown tile "${unknown.symbol}"`);
   const placed = (legend) => tiles.filter(({ symbol }) => symbol in legend).map(({ symbol, x, y }) => [x, y, legend[symbol]].flat());
