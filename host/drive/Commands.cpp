@@ -186,6 +186,10 @@ const std::map<std::string_view, Command> kCommands{
     {"expect-call", {expectIn<&Game::calls, &Record::expect>}},
     {"expect-no-call", {expectIn<&Game::calls, &Record::expectNone>}},
     {"expect-downloads", {expectDownloads}},
+    {"reveal", {[](Call& call) {
+         const std::string name = call.in.word();
+         call.answer.set("value", call.game.requests.reveal(name, call.in.word()));
+     }}},
     {"expect-error", {expectError}},
 
     {"screens", {[](Call& call) { call.answer = call.game.ask("screens"); }}},

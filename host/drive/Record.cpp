@@ -1,6 +1,7 @@
 #include "host/drive/Record.h"
 
 #include <charconv>
+#include <ranges>
 
 namespace host {
 
@@ -54,6 +55,12 @@ void Record::expectNone(const std::string& name, const Json& wanted) const {
     for (const Entry& entry : mEntries)
         if (entry.matches(name, wanted))
             throw CommandError("found {}{}", name, withoutSecrets(entry.arguments).toString());
+}
+
+Json Record::reveal(const std::string& name, const std::string& member) const {
+    for (const Entry& entry : std::views::reverse(mEntries))
+        if (entry.name == name) return entry.arguments[member];
+    throw CommandError("no such {}", name);
 }
 
 std::vector<std::pair<std::string, Json>> Record::take() {

@@ -12,6 +12,8 @@ public:
     // Ticks off the oldest entry of that name that has all the wanted members, so that each satisfies one expectation.
     void expect(const std::string& name, const Json& wanted);
     void expectNone(const std::string& name, const Json& wanted) const;
+    // A member of the newest entry of that name as it was sent, secrets included: only the secrets test asks for one.
+    Json reveal(const std::string& name, const std::string& member) const;
     // Empties the record. Secrets are hidden.
     std::vector<std::pair<std::string, Json>> take();
 
