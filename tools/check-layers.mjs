@@ -14,13 +14,14 @@ const ranks = [
   ["engine/"],
 ];
 
-// What a folder may include of the project. The first row that matches a file holds.
+// What a folder may include of the project. The first row that matches a file holds. A host sees the library's C
+// interface and the engine's pieces that need no scene (docs/architecture.md says why each is there).
 const sharedByHosts = ["host/services/", "game/include/velmora.h", "engine/base/", "engine/storage/", "engine/http/Transfer.h"];
 const allowed = [
   ...ranks.flatMap((rank, i) => rank.map((folder) => [folder, ranks.slice(i).flat()])),
   ["server/", ["server/"]],
-  ["host/desktop/", [...sharedByHosts, "host/desktop/", "engine/text/", "engine/http/"]],
-  ["host/drive/", [...sharedByHosts, "host/drive/", "game/include/"]],
+  ["host/desktop/", [...sharedByHosts, "host/desktop/", "engine/text/"]],
+  ["host/drive/", [...sharedByHosts, "host/drive/", "game/include/velmora_inspect.h"]],
   ["host/", sharedByHosts],
 ];
 
@@ -28,8 +29,8 @@ const allowed = [
 const confined = [
   [/^(json|libxml)\//, ["engine/base/", "server/"]],
   [/^GLES2\//, ["engine/render/", "host/"]],
-  [/^(ft2build|freetype\/|linebreak)/, ["engine/text/", "host/desktop/"]],
-  [/^curl\//, ["engine/http/", "host/"]],
+  [/^(ft2build|freetype\/|linebreak)/, ["engine/text/"]],
+  [/^curl\//, ["engine/http/"]],
   [/^SDL_mixer/, ["engine/audio/"]],
   [/^SDL_image/, ["engine/render/", "host/"]],
   [/^SDL/, ["engine/audio/", "engine/render/", "host/"]],

@@ -55,8 +55,8 @@ Ref<Action> place(Vec2 position);
 Ref<Action> removeSelf();
 
 // Null steps are skipped, so a step can be conditional.
-Ref<Action> sequence(std::vector<Ref<Action>> steps);
-Ref<Action> spawn(std::vector<Ref<Action>> parts);
+Ref<Action> sequence(const std::vector<Ref<Action>>& steps);
+Ref<Action> spawn(const std::vector<Ref<Action>>& parts);
 Ref<Action> repeat(Ref<Action> action, int times);
 Ref<Action> repeatForever(Ref<Action> action);
 

@@ -29,7 +29,7 @@ private:
 } // namespace
 
 Ref<Tween> animate(float secondsPerFrame, std::vector<std::string> frames) {
-    return make<Animate>(secondsPerFrame, frames);
+    return make<Animate>(secondsPerFrame, std::move(frames));
 }
 
 } // namespace engine::act

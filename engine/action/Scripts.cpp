@@ -136,20 +136,20 @@ Ref<Action> removeSelf() {
     return call([](Node& node) { node.removeFromParent(); });
 }
 
-Ref<Action> sequence(std::vector<Ref<Action>> steps) {
+Ref<Action> sequence(const std::vector<Ref<Action>>& steps) {
     return make<Sequence>(steps, 1);
 }
 
-Ref<Action> spawn(std::vector<Ref<Action>> parts) {
+Ref<Action> spawn(const std::vector<Ref<Action>>& parts) {
     return make<Spawn>(parts);
 }
 
 Ref<Action> repeat(Ref<Action> action, int times) {
-    return make<Sequence>(std::vector{action}, times);
+    return make<Sequence>(std::vector{std::move(action)}, times);
 }
 
 Ref<Action> repeatForever(Ref<Action> action) {
-    return make<Sequence>(std::vector{action}, std::nullopt);
+    return make<Sequence>(std::vector{std::move(action)}, std::nullopt);
 }
 
 Ref<Action> after(float seconds, Callback<Node&> callback) {

@@ -152,7 +152,9 @@ Ref<Tween> delay(float seconds) {
 }
 
 Ref<Tween> tween(float seconds, Callback<float> onProgress) {
-    return change(seconds, [=](const Node&) -> Step { return [=](Node&, float progress) { onProgress(progress); }; });
+    return change(seconds, [onProgress = std::move(onProgress)](const Node&) -> Step {
+        return [onProgress](Node&, float progress) { onProgress(progress); };
+    });
 }
 
 } // namespace engine::act

@@ -116,10 +116,6 @@ void Audio::setBackgroundMusicVolume(float volume) {
     if (mMixer) Mix_VolumeMusic(toMixerVolume(mMusicVolume));
 }
 
-void Audio::preloadEffect(std::string_view file) {
-    if (const auto path = findSound(file); path && mMixer) mMixer->loadEffect(*path);
-}
-
 Audio::EffectId Audio::playEffect(std::string_view file, bool loop) {
     const auto path = findSound(file);
     if (!path) return kNoEffect;
@@ -131,10 +127,6 @@ Audio::EffectId Audio::playEffect(std::string_view file, bool loop) {
 
 void Audio::stopEffect(EffectId id) {
     if (mMixer) mMixer->stopEffect(id);
-}
-
-void Audio::stopAllEffects() {
-    if (mMixer) Mix_HaltChannel(kAllChannels);
 }
 
 void Audio::pauseAllEffects() {

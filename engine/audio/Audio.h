@@ -32,10 +32,8 @@ public:
     float getBackgroundMusicVolume() const { return mMusicVolume; }
     void setBackgroundMusicVolume(float volume);
 
-    void preloadEffect(std::string_view file);
     EffectId playEffect(std::string_view file, bool loop = false);
     void stopEffect(EffectId id);
-    void stopAllEffects();
     void pauseAllEffects();
     void resumeAllEffects();
     // The file that was last played.

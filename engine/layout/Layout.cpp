@@ -126,12 +126,14 @@ public:
         if (type.readAttributes) type.readAttributes(*node, given);
 
         Binder own(*node, recipe.file ? recipe.file->file : recipe.kind);
+        // Only the file that is loaded has no outer binder, and it binds itself.
+        Binder& around = outer ? *outer : own;
         if (recipe.file) {
             mOpenFiles.push_back(recipe.file);
-            addChildren(*node, type, {*recipe.file, recipe.file->root}, recipe.bindsItself ? own : *outer);
+            addChildren(*node, type, {*recipe.file, recipe.file->root}, recipe.bindsItself ? own : around);
             mOpenFiles.pop_back();
         }
-        if (recipe.element) addChildren(*node, type, *recipe.element, type.bind && !recipe.file ? own : *outer);
+        if (recipe.element) addChildren(*node, type, *recipe.element, type.bind && !recipe.file ? own : around);
         if (type.arrange) type.arrange(*node, given);
         applyPlace(*node, given, fit);
         given.requireAllTaken();

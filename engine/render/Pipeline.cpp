@@ -107,8 +107,10 @@ void pointAttributesAt(std::size_t quad) {
     for (GLuint i = 0; i < kAttributes.size(); ++i) {
         const Attribute& attribute = kAttributes[i];
         glEnableVertexAttribArray(i);
-        glVertexAttribPointer(i, attribute.size, attribute.type, attribute.type != GL_FLOAT, sizeof(Vertex),
-                              reinterpret_cast<const void*>(quad * sizeof(Quad) + attribute.offset));
+        // GL takes the offset into the bound buffer in the place of a pointer.
+        glVertexAttribPointer(
+            i, attribute.size, attribute.type, attribute.type != GL_FLOAT, sizeof(Vertex),
+            reinterpret_cast<const void*>(quad * sizeof(Quad) + attribute.offset)); // NOLINT(performance-no-int-to-ptr)
     }
 }
 

@@ -13,7 +13,7 @@ namespace {
 // their own.
 Pixel premultiplied(const Paint& paint) {
     const float opacity = std::clamp(paint.opacity, 0.0f, 1.0f);
-    const auto scaled = [opacity](int channel) { return static_cast<std::uint8_t>(channel * opacity + 0.5f); };
+    const auto scaled = [opacity](int channel) { return static_cast<std::uint8_t>(std::lround(channel * opacity)); };
     return {scaled(paint.color.r), scaled(paint.color.g), scaled(paint.color.b), scaled(paint.additive ? 0 : 255)};
 }
 

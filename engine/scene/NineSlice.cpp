@@ -1,7 +1,6 @@
 #include "engine/scene/NineSlice.h"
 
 #include "engine/render/Renderer.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -19,12 +18,6 @@ std::array<float, 4> cuts(float length, float firstRim, float lastRim) {
 Ref<NineSlice> NineSlice::create(const std::string& file) {
     auto slice = create();
     slice->setImage(file);
-    return slice;
-}
-
-Ref<NineSlice> NineSlice::createWithFrame(const std::string& name) {
-    auto slice = create();
-    slice->setFrame(SpriteFrameCache::shared().get(name));
     return slice;
 }
 

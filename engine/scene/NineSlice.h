@@ -15,7 +15,6 @@ class NineSlice : public PaintedNode {
 public:
     static Ref<NineSlice> create() { return make<NineSlice>(); }
     static Ref<NineSlice> create(const std::string& file);
-    static Ref<NineSlice> createWithFrame(const std::string& name);
 
     // The node keeps its size; one that has none takes the picture's.
     void setImage(const std::string& file);

@@ -8,13 +8,15 @@ namespace engine {
 
 void Node::attach(Ref<Node> child, std::optional<int> zOrder, std::optional<int> tag) {
     if (!child) return;
-    child->removeFromParent(Cleanup::No);
-    child->mZOrder = zOrder.value_or(child->mZOrder);
-    child->mTag = tag.value_or(child->mTag);
-    child->mParent = this;
-    insertByZOrder(child);
-    if (child->isDeaf() && !isDeaf()) child->revive();
-    if (mOnScene) child->enter();
+    // Taken by value: leaving its old parent may drop every other reference to it.
+    Node& node = *child;
+    node.removeFromParent(Cleanup::No);
+    node.mZOrder = zOrder.value_or(node.mZOrder);
+    node.mTag = tag.value_or(node.mTag);
+    node.mParent = this;
+    insertByZOrder(std::move(child));
+    if (node.isDeaf() && !isDeaf()) node.revive();
+    if (mOnScene) node.enter();
 }
 
 void Node::insertByZOrder(Ref<Node> child) {

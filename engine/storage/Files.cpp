@@ -36,7 +36,7 @@ std::optional<std::string> Files::read(std::string_view name) const {
     return path ? disk::read(*path) : std::nullopt;
 }
 
-void Files::setWritableDirectory(Path directory) {
+void Files::setWritableDirectory(const Path& directory) {
     std::error_code error;
     mWritableDirectory = fs::absolute(directory, error);
     fs::create_directories(mWritableDirectory, error);

@@ -34,7 +34,7 @@ public:
 
     // Until a directory is set, nothing can be read from it or written to it.
     const Path& getWritableDirectory() const { return mWritableDirectory; }
-    void setWritableDirectory(Path directory);
+    void setWritableDirectory(const Path& directory);
     // Empty for a name that would lead out of the directory.
     Path writablePath(std::string_view name) const;
     bool existsWritable(std::string_view name) const;

@@ -14,7 +14,7 @@ constexpr Vec2 kMiddle{0.5f, 0.5f};
 } // namespace
 
 Ref<Button> Button::create(const std::string& image, Callback<Button&> handler) {
-    const auto button = make<Button>();
+    auto button = make<Button>();
     if (!image.empty()) button->setBackground(image);
     button->setHandler(std::move(handler));
     return button;

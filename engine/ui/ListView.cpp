@@ -5,7 +5,7 @@
 namespace engine {
 
 Ref<ListView> ListView::create(Size viewSize, Direction direction) {
-    const auto view = make<ListView>();
+    auto view = make<ListView>();
     view->setDirection(direction);
     view->setViewSize(viewSize);
     return view;

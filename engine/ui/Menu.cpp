@@ -3,7 +3,7 @@
 namespace engine {
 
 Ref<MenuItem> MenuItem::create(const std::string& image, const std::string& pressed, Callback<Button&> handler) {
-    const auto item = make<MenuItem>();
+    auto item = make<MenuItem>();
     item->setBackground(image);
     if (!pressed.empty()) item->setBackground(pressed, State::Highlighted);
     item->setHandler(std::move(handler));

@@ -1,6 +1,5 @@
 #include "engine/ui/ScrollView.h"
 
-#include "engine/action/Actions.h"
 #include "engine/input/TouchDispatcher.h"
 
 namespace engine {
@@ -17,7 +16,7 @@ constexpr float kPullBeyondEdge = 0.4f;
 } // namespace
 
 Ref<ScrollView> ScrollView::create(Size viewSize, Direction direction) {
-    const auto view = make<ScrollView>();
+    auto view = make<ScrollView>();
     view->setViewSize(viewSize);
     view->setDirection(direction);
     return view;
@@ -60,14 +59,6 @@ void ScrollView::setContentOffset(Vec2 offset) {
     moveContainer(offset);
 }
 
-void ScrollView::setContentOffsetInDuration(Vec2 offset, float seconds) {
-    stopMoving();
-    mGlide = act::tween(seconds, [this, offset, way = offset - getContentOffset()](float progress) {
-        moveContainer(offset - way * (1 - progress));
-    });
-    runAction(mGlide);
-}
-
 void ScrollView::moveContainer(Vec2 offset) {
     mContainer->setPosition(offset);
     didScroll();
@@ -75,7 +66,6 @@ void ScrollView::moveContainer(Vec2 offset) {
 }
 
 void ScrollView::stopMoving() {
-    if (mGlide) stopAction(std::exchange(mGlide, nullptr));
     unschedule(kMotionTimer);
     mVelocity = mDraggedThisFrame = {};
 }

@@ -29,7 +29,6 @@ public:
     // Where the container's bottom left corner lies in the view. An offset out of bounds stays until the next drag.
     Vec2 getContentOffset() const { return mContainer->getPosition(); }
     void setContentOffset(Vec2 offset);
-    void setContentOffsetInDuration(Vec2 offset, float seconds);
     // The bounds allow for the container's scale. One smaller than the view rests at the top left.
     Vec2 minContainerOffset() const;
     Vec2 maxContainerOffset() const;
@@ -61,7 +60,6 @@ private:
     void coast(float seconds);
 
     Ref<Node> mContainer;
-    Ref<Action> mGlide;
     Callback<> mScrollHandler;
     Direction mDirection = Direction::Vertical;
     Vec2 mVelocity, mDraggedThisFrame;

@@ -41,7 +41,7 @@ private:
 } // namespace
 
 Ref<TextInput> TextInput::create(Size size, const Ref<Node>& background) {
-    const auto input = make<TextInput>();
+    auto input = make<TextInput>();
     input->mBackground = input->addChild(background, -1);
     input->setContentSize(size);
     return input;

@@ -26,7 +26,7 @@ constexpr float kWaits[SceneIntro::kSteps] = {3,    0.5f, 5, 3,    7.5f, 3.1f, 3
                                               4.1f, 2.1f, 1, 1.1f, 6,    2.1f, 8, 3, 5, 2.1f, 5};
 
 Ref<Sprite> picture(const char* file, Vec2 at, int opacity = 255) {
-    const auto sprite = Sprite::create(file);
+    auto sprite = Sprite::create(file);
     sprite->setPosition(at);
     sprite->setOpacity(opacity);
     return sprite;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <limits>
 #include <span>
 
 namespace velmora {
@@ -111,22 +109,6 @@ std::string NCUtils::uriEncode(std::string_view text) {
         }
     }
     return encoded;
-}
-
-std::int64_t _readJsonUInt(const engine::Json& value) {
-    constexpr std::int64_t kLargest = std::numeric_limits<std::uint32_t>::max();
-    if (value.isString()) {
-        const std::string text = value.asString();
-        std::uint64_t number = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-        return error == std::errc() && end == text.data() + text.size() && number <= kLargest
-                   ? static_cast<std::int64_t>(number)
-                   : 0;
-    }
-    if (value.isBool()) return value.asBool() ? 1 : 0;
-    if (!value.isNumber()) return 0;
-    const double number = value.asDouble();
-    return number >= 0 && number <= static_cast<double>(kLargest) ? static_cast<std::int64_t>(number) : 0;
 }
 
 } // namespace velmora

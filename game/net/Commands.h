@@ -29,7 +29,4 @@ struct NCUtils {
     static std::string uriEncode(std::string_view text);
 };
 
-// Null 0, text as an unsigned decimal, a number that fits 0 to 2^32 - 1 as it is; anything else 0.
-std::int64_t _readJsonUInt(const engine::Json& value);
-
 } // namespace velmora

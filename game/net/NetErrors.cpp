@@ -9,7 +9,7 @@ namespace velmora {
 namespace {
 
 constexpr int kTexted[] = {
-#define VELMORA_ERROR(name, code, hasText) hasText ? code : 0,
+#define VELMORA_ERROR(name, code, hasText) (hasText) ? (code) : 0,
 #include "generated/ErrorList.h"
 #undef VELMORA_ERROR
 };

@@ -16,7 +16,7 @@ struct NetErrorInfo {
 };
 
 enum class NetErrorCode : int {
-#define VELMORA_ERROR(name, code, hasText) name = code,
+#define VELMORA_ERROR(name, code, hasText) name = (code),
 #include "generated/ErrorList.h"
 #undef VELMORA_ERROR
 };

@@ -1,5 +1,6 @@
 #include "game/net/WireReaders.h"
 
+#include <charconv>
 #include <limits>
 
 #include "engine/base/Numbers.h"
@@ -35,8 +36,18 @@ Affix readAffix(const Json& affix) {
 } // namespace
 
 std::int64_t _readJsonUInt(const Json& value) {
-    if (value.isString()) return std::clamp<std::int64_t>(leadingInteger(value.asString()), 0, kUIntMax);
-    return std::clamp<std::int64_t>(value.asInt64(), 0, kUIntMax);
+    if (value.isString()) {
+        const std::string text = value.asString();
+        std::uint64_t number = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        return error == std::errc() && end == text.data() + text.size() && number <= kUIntMax
+                   ? static_cast<std::int64_t>(number)
+                   : 0;
+    }
+    if (value.isBool()) return value.asBool() ? 1 : 0;
+    if (!value.isNumber()) return 0;
+    const double number = value.asDouble();
+    return number >= 0 && number <= static_cast<double>(kUIntMax) ? static_cast<std::int64_t>(number) : 0;
 }
 
 EquipInfo _parseEquipageInfo(const Json& wire) {
@@ -81,13 +92,17 @@ void _syncEquipInfo(const Json& stats) {
         user.*field = readJsonInt(stats[key]);
 }
 
-void _readMultiReward(const Json& data) {
-    const Json& info = data["player"]["info"];
+void _readMoneyAndCoin(const Json& info) {
     UserVO& user = UserProxy::shared().user;
     user.money = readJsonInt(info["money"]);
     user.coin = _readJsonUInt(info["coin"]);
+}
+
+void _readMultiReward(const Json& data) {
+    const Json& info = data["player"]["info"];
+    _readMoneyAndCoin(info);
     ChallengeProxy::shared().pvpCoin = readJsonInt(info["pvpCoin"]);
-    user.lotteryFree = readJsonInt(info["lotteryFree"]);
+    UserProxy::shared().user.lotteryFree = readJsonInt(info["lotteryFree"]);
 
     MultiReward& reward = GlobalProxy::shared().reward;
     const Json& given = data["reward"];

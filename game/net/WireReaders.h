@@ -10,7 +10,8 @@ namespace velmora::net {
 
 using engine::Json;
 
-// Coins: a text is read as an unsigned decimal, and a negative number as 0.
+// Coins: null 0, a text that is wholly an unsigned decimal, a number that fits 0 to 2^32 - 1 as it is (a fraction
+// cut off), true 1; anything else 0.
 std::int64_t _readJsonUInt(const Json& value);
 
 // One piece in the wire form, bound to its table row.
@@ -21,6 +22,8 @@ void _readEquipList(const Json& pieces);
 void _readPropList(const Json& bag);
 // The nine battle stats of the player.
 void _syncEquipInfo(const Json& stats);
+// "money" and "coin" of the player's info, which most replies that pay or charge carry.
+void _readMoneyAndCoin(const Json& info);
 // The player's currencies and the reward of "data"."reward", which also goes to the bags.
 void _readMultiReward(const Json& data);
 // Posts "LevelUp" when the level rose since `UserProxy::saveUserInfo`.

@@ -73,7 +73,7 @@ void MoneyIcon::updateContentSize() {
 
 Ref<KVGraySprite> KVGraySprite::create(const std::string& file) {
     if (!Files::shared().exists(file)) return nullptr;
-    const auto sprite = make<KVGraySprite>();
+    auto sprite = make<KVGraySprite>();
     sprite->setImage(file);
     sprite->setGray(true);
     return sprite;

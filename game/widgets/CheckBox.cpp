@@ -13,7 +13,7 @@ constexpr int kLeadOverMask = 4;
 
 Ref<CheckBox> CheckBox::create(const std::string& checkedImage, const std::string& uncheckedImage,
                                Callback<CheckBox&> onChange) {
-    const auto box = make<CheckBox>();
+    auto box = make<CheckBox>();
     box->uncheckedButton = Button::create(uncheckedImage, {box.get(), &CheckBox::onBtnNormal});
     box->checkedButton = Button::create(checkedImage, {box.get(), &CheckBox::onBtnSelect});
     const Size size = box->uncheckedButton->getContentSize();

@@ -7,7 +7,7 @@ namespace velmora {
 
 Ref<ToggleItem> ToggleItem::create(const std::string& normalImage, const std::string& selectedImage,
                                    Callback<Button&> handler) {
-    const auto item = make<ToggleItem>();
+    auto item = make<ToggleItem>();
     item->setBackground(normalImage);
     if (!selectedImage.empty()) item->setBackground(selectedImage, State::Highlighted);
     item->setHandler(std::move(handler));
@@ -24,7 +24,7 @@ void ToggleItem::addLabel(const std::string& text, const std::string& fontName, 
 Ref<ComboBox> ComboBox::create(const std::string& headNormalImage, const std::string& headSelectedImage,
                                const std::string& itemNormalImage, const std::string& itemSelectedImage,
                                int headLabelX) {
-    const auto box = make<ComboBox>();
+    auto box = make<ComboBox>();
     box->itemNormalImage = itemNormalImage;
     box->itemSelectedImage = itemSelectedImage;
     box->headLabelX = headLabelX;

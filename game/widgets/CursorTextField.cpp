@@ -44,7 +44,7 @@ int Utf82Unicode(std::u16string& out, int outCapacity, std::string_view text, in
 
 Ref<CursorTextField> CursorTextField::textFieldWithPlaceHolder(const std::string& placeholder,
                                                                const std::string& fontName, float fontSize) {
-    const auto field = make<CursorTextField>();
+    auto field = make<CursorTextField>();
     field->setFontName(fontName);
     field->setFontSize(fontSize);
     field->setHorizontalAlignment(HAlign::Left);

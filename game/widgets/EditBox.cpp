@@ -21,7 +21,7 @@ constexpr Color kPlaceholderColor{150, 144, 160};
 
 Ref<EditBox> EditBox::create(Size size, const Ref<Label>& label, const Ref<Label>& placeholderLabel,
                              const Ref<Node>& background, TYPE type) {
-    const auto box = make<EditBox>();
+    auto box = make<EditBox>();
     box->setContentSize(size);
     if (background) box->setBackground(background);
     if (label) {
@@ -40,7 +40,7 @@ Ref<EditBox> EditBox::createForChat(Size size) {
     const auto label = Label::create({}, kDefaultFont, kChatFontSize);
     const auto placeholder = Label::create(tr("inputTip"), kDefaultFont, kChatFontSize);
     placeholder->setColor(kPlaceholderColor);
-    const Ref<EditBox> box = create(size, label, placeholder);
+    Ref<EditBox> box = create(size, label, placeholder);
     box->setMaxChar(kChatMaxChar);
     return box;
 }

@@ -4,7 +4,7 @@ namespace velmora {
 
 Ref<JRocker> JRocker::JRockerWithCenter(Vec2 center, float radius, const Ref<Sprite>& knob,
                                         const Ref<Sprite>& background, bool floating) {
-    const auto rocker = make<JRocker>();
+    auto rocker = make<JRocker>();
     rocker->initWithCenter(center, radius, knob, background, floating);
     return rocker;
 }

@@ -7,7 +7,7 @@
 namespace velmora {
 
 Ref<ProgressText> ProgressText::create(const std::string& barImage, const std::string& fontName, float fontSize) {
-    const auto bar = make<ProgressText>();
+    auto bar = make<ProgressText>();
     bar->timer = bar->addChild(ProgressBar::create(barImage));
     bar->timer->setPercentage(kStartPercent);
     bar->label = bar->addChild(Label::create({}, fontName, fontSize));

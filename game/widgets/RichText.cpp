@@ -176,7 +176,7 @@ void MultiColorTextField::clear() {
 }
 
 Ref<HtmlTextField> HtmlTextField::create(Size viewSize, const std::string& fontName, float fontSize) {
-    const auto field = make<HtmlTextField>();
+    auto field = make<HtmlTextField>();
     field->setViewSize(viewSize);
     field->setDirection(Direction::Vertical);
     field->viewWidth = static_cast<int>(viewSize.width);

@@ -40,7 +40,7 @@ Ref<TableView> TableView::create(const std::vector<Entry>& entries) {
 }
 
 Ref<TableView> TableView::createWithArray(const std::vector<Ref<MenuItem>>& items) {
-    const auto view = make<TableView>();
+    auto view = make<TableView>();
     view->initWithArray(items);
     return view;
 }
@@ -125,7 +125,8 @@ void TableView::alignItemsInColumns(const std::vector<int>& counts) {
         if (std::ssize(rows[r]) == counts[r]) height += most + kRowGap;
     }
     const float window = Director::shared().getWinSize().width;
-    float y = static_cast<float>(height / 2);
+    const int halfHeight = height / 2; // items sit on whole units
+    float y = static_cast<float>(halfHeight);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const int count = counts[r];
         const float w = window / static_cast<float>(count + 1);
@@ -153,11 +154,13 @@ void TableView::alignItemsInRows(const std::vector<int>& counts) {
         width += most + kColumnGap;
     }
     const float window = Director::shared().getWinSize().height;
-    float x = static_cast<float>(-width / 2);
+    const int halfWidth = width / 2; // items sit on whole units
+    float x = static_cast<float>(-halfWidth);
     for (std::size_t c = 0; c < columns.size(); ++c) {
         float y = static_cast<float>(heights[c]);
         for (const Cell& cell : columns[c]) {
-            cell.item->setPosition({x + static_cast<float>(widest[c] / 2), y - window / 2});
+            const int halfWidest = widest[c] / 2;
+            cell.item->setPosition({x + static_cast<float>(halfWidest), y - window / 2});
             y -= static_cast<float>(cell.height + kColumnGap);
         }
         x += static_cast<float>(widest[c] + kColumnStep);
@@ -231,7 +234,7 @@ Ref<TableTextView> TableTextView::create(const std::string& fontName, int fontSi
 
 Ref<TableTextView> TableTextView::createWithArray(const std::vector<Ref<MenuItem>>& items,
                                                   const std::vector<Ref<Label>>& labels) {
-    const auto view = make<TableTextView>();
+    auto view = make<TableTextView>();
     for (std::size_t i = 0; i < items.size() && i < labels.size(); ++i) {
         const Size size = items[i]->getContentSize();
         labels[i]->setPosition({size.width * items[i]->getScaleX() / 2, size.height * items[i]->getScaleY() / 2});

@@ -16,7 +16,7 @@ constexpr float kLabelIndent = 26;
 } // namespace
 
 Ref<TreeNode> TreeNode::create(TreeNodeInfo* info, TreeNode* previousRoot, TreeNode* parent, TreeControl* owner) {
-    const auto row = make<TreeNode>();
+    auto row = make<TreeNode>();
     row->info = info;
     row->skin = info->skin;
     row->parent = parent;
@@ -119,7 +119,7 @@ void TreeNode::onBtn() {
 
 Ref<TreeControl> TreeControl::create(TreeNodeInfo* rootInfo, Size viewSize, const Ref<Node>& container,
                                      Callback<TreeNode&> onTap, Callback<TreeNode&> onCreated) {
-    const Ref<TreeControl> tree = create(viewSize, container);
+    Ref<TreeControl> tree = create(viewSize, container);
     tree->target = std::move(onTap);
     tree->finishTarget = std::move(onCreated);
     tree->rootInfo = rootInfo;
@@ -129,7 +129,7 @@ Ref<TreeControl> TreeControl::create(TreeNodeInfo* rootInfo, Size viewSize, cons
 }
 
 Ref<TreeControl> TreeControl::create(Size viewSize, const Ref<Node>& container) {
-    const auto tree = make<TreeControl>();
+    auto tree = make<TreeControl>();
     tree->setViewSize(viewSize);
     if (container) tree->setContainer(container);
     tree->setBounceable(true);

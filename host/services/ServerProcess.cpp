@@ -20,6 +20,7 @@ ServerProcess::ServerProcess(std::vector<std::string> options) {
     const std::string program = engine::disk::programDirectory() / "velmora-server";
     options.insert(options.begin(), {program, "--listen", "127.0.0.1:0"});
     std::vector<char*> arguments;
+    arguments.reserve(options.size() + 1);
     for (std::string& option : options) arguments.push_back(option.data());
     arguments.push_back(nullptr);
 

@@ -4,7 +4,7 @@
 namespace server {
 
 enum class Error {
-#define VELMORA_ERROR(name, code, hasText) name = code,
+#define VELMORA_ERROR(name, code, hasText) name = (code),
 #include "generated/ErrorList.h"
 #undef VELMORA_ERROR
 };

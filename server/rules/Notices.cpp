@@ -1,5 +1,5 @@
-#include "server/rules/Notices.h"
-
+// The ticker's news of other players, delivered with the background poll.
+#include "server/player/Context.h"
 #include "server/player/Population.h"
 #include "server/player/Rules.h"
 
@@ -45,9 +45,4 @@ void deliver(Context& c, Json& data) {
 const Feature feature([](Rules& rules) { rules.async += deliver; });
 
 } // namespace
-
-void announce(Context& c, const Json& notice) {
-    publish(c, c.player.name, notice);
-}
-
 } // namespace server

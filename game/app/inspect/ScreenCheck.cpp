@@ -39,7 +39,7 @@ std::optional<std::string> reachFault(const Seen& seen) {
     // What lies in the top layer, such as the tutorial, blocks on purpose.
     const bool isCovered = std::ranges::any_of(
         touches.getClaimants(), [](const auto& taker) { return taker->isWithin(*Framework::shared().getLayerTop()); });
-    const auto fault = isCovered ? std::nullopt : whyTouchMisses(*seen.node);
+    auto fault = isCovered ? std::nullopt : whyTouchMisses(*seen.node);
     touches.cancelled();
     return fault;
 }
@@ -82,7 +82,7 @@ std::vector<std::string> ScreenCheck::findFaults() const {
     if (!top) return faults;
     const int topDepth = depthOf(*top);
     for (const Seen& seen : survey()) {
-        if (seen.depth != topDepth) continue;
+        if (seen.depth != topDepth || !seen.node) continue;
         const auto* button = dynamic_cast<const Button*>(seen.node);
         const auto fault =
             button && button->isEnabled() && button->isTouchEnabled() ? reachFault(seen) : textFault(seen);

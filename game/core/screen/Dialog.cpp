@@ -8,7 +8,7 @@ namespace velmora {
 
 int Dialog::layerOf(const Node* node) {
     const auto* dialog = dynamic_cast<const Dialog*>(node);
-    if (!dialog) dialog = node->findAncestor<Dialog>();
+    if (!dialog && node) dialog = node->findAncestor<Dialog>();
     return dialog ? dialog->mLayer : kStateLayer;
 }
 

@@ -5,7 +5,7 @@
 namespace velmora {
 
 Ref<Mask> Mask::create(float opacity, int touchPriority) {
-    const auto mask = make<Mask>();
+    auto mask = make<Mask>();
     mask->setColor(kBlack);
     mask->setOpacity(static_cast<int>(opacity));
     mask->setPosition(-VisibleRect::msBlackPoint);

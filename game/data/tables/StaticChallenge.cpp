@@ -16,7 +16,8 @@ int coinsWithin(const xmlPvpRankReward& reward, int rank) {
     const std::int64_t place = std::int64_t{rank} - reward.firstRank;
     const NumberList& coin = reward.coin;
     if (!reward.down) return coin[saturate<int>(place)];
-    return coin[2] == 0 ? 0 : saturate<int>(coin[0] - place / coin[2] * coin[1]);
+    const std::int64_t ranksPerStep = coin[2];
+    return ranksPerStep == 0 ? 0 : saturate<int>(coin[0] - place / ranksPerStep * coin[1]);
 }
 
 } // namespace

@@ -121,6 +121,7 @@ std::vector<xmlActivity> StaticGlobal::getAllActivity() const {
     // This server's table first, each in its own row order; then by order, equal orders keeping that sequence.
     const auto byRow = [](const std::map<int, xmlActivity>& table) {
         std::vector<xmlActivity> rows;
+        rows.reserve(table.size());
         for (const auto& [id, event] : table) rows.push_back(event);
         std::ranges::stable_sort(rows, {}, &xmlActivity::row);
         return rows;

@@ -30,8 +30,7 @@ void _parseDungeonCleanOutByTimes(const Json& data) {
     UserVO& user = UserProxy::shared().user;
     DungeonsProxy& dungeons = DungeonsProxy::shared();
     const Json& info = data["player"]["info"];
-    user.coin = net::_readJsonUInt(info["coin"]);
-    user.money = readJsonInt(info["money"]);
+    net::_readMoneyAndCoin(info);
     user.technologyPoint = readJsonInt(info["technologyPoint"]);
     user.exp = readJsonInt(info["exp"]);
     user.level = readJsonInt(info["level"]);

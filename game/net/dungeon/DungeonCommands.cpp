@@ -104,8 +104,7 @@ void readPlayerAfterRun(const Json& data) {
     user.energyTime = net::tickPlus(info["energyTime"]);
     user.level = readJsonInt(info["level"]);
     user.exp = readJsonInt(info["exp"]);
-    user.coin = net::_readJsonUInt(info["coin"]);
-    user.money = readJsonInt(info["money"]);
+    net::_readMoneyAndCoin(info);
     user.energy = readJsonInt(info["energyCur"]);
     user.technologyPoint = readJsonInt(info["technologyPoint"]);
     FriendProxy::shared().wishPoint = readJsonInt(info["wishPoint"]);
@@ -189,8 +188,7 @@ void _parseDungeonGetHelperList(const Json& data) {
 
 void _parseGetDungeonReward(const Json& data) {
     const Json& info = data["player"]["info"];
-    player().money = readJsonInt(info["money"]);
-    player().coin = net::_readJsonUInt(info["coin"]);
+    net::_readMoneyAndCoin(info);
     net::_readDungeonReward(data["dungeonReward"]);
     post("GetDungeonReward");
 }

@@ -22,16 +22,15 @@
 #include "game/net/WireReaders.h"
 #include "game/net/dungeon/DungeonCommands.h"
 #include "game/net/player/Sync.h"
-#include "game/net/wire/Wire.h"
+#include "game/net/reward/RewardCommands.h"
+#include "game/net/shop/ShopReaders.h"
+#include "game/net/social/FriendCommands.h"
+#include "game/net/task/TaskCommands.h"
 
 namespace velmora {
 namespace {
 
 constexpr std::int64_t kNewbieSeconds = 3 * 24 * 3600;
-
-std::int64_t nowPlus(const Json& seconds) {
-    return World::shared().now() + readJsonInt(seconds);
-}
 
 float countdown(const Json& seconds) {
     return static_cast<float>(readJsonInt(seconds));
@@ -72,14 +71,13 @@ void readCounters(const Json& info) {
     ShopProxy& shop = ShopProxy::shared();
     DungeonsProxy& dungeons = DungeonsProxy::shared();
 
-    user.energyTime = nowPlus(info["energyTime"]);
+    user.energyTime = net::nowPlus(info["energyTime"]);
     user.level = readJsonInt(info["level"]);
     user.exp = readJsonInt(info["exp"]);
-    user.coin = _readJsonUInt(info["coin"]);
-    user.money = readJsonInt(info["money"]);
+    net::_readMoneyAndCoin(info);
     user.energy = readJsonInt(info["energyCur"]);
     user.power = readJsonInt(info["powerCur"]);
-    user.powerTime = nowPlus(info["powerTime"]);
+    user.powerTime = net::nowPlus(info["powerTime"]);
     user.pay = readJsonInt(info["pay"]);
     user.payCount = readJsonInt(info["pay_count"]);
     if ((user.title = readJsonInt(info["title"])) > 0) bridge::googleUpdateTitle(user.title);
@@ -89,7 +87,7 @@ void readCounters(const Json& info) {
     account.setPayCount(user.payCount);
     challenge.pvpTimes = readJsonInt(info["pvpTimes"]);
     challenge.pvpMaxTimes = readJsonInt(info["pvpMaxTimes"]);
-    challenge.pvpCDTime = nowPlus(info["pvpCDTime"]);
+    challenge.pvpCDTime = net::nowPlus(info["pvpCDTime"]);
     challenge.rank = readJsonInt(info["rank"]);
     shop.lotteryTimes = readJsonInt(info["lotteryTimes"]);
     shop.lotteryFreeTime = countdown(info["lotteryFreeTime"]);
@@ -124,18 +122,18 @@ void readLists(const Json& info) {
     DungeonsProxy& dungeons = DungeonsProxy::shared();
     PropProxy& props = PropProxy::shared();
 
-    _readWishPoint(info);
+    net::_readWishPoint(info);
     _readGuide(info["guideID"]);
-    _readLevelReward(info["levelReward"]);
+    net::_readLevelReward(info["levelReward"]);
     if (info["dungeonReward"].isArray()) net::_readDungeonReward(info["dungeonReward"]);
     net::_readPropList(info["propList"]);
-    _readTaskList(info);
-    _readDailyTask(info["dailyTask"]);
-    if (info["shop"].isArray()) _readNormalShop(info["shop"][1]);
-    if (info["pvpShop"].isArray()) _readPvpShop(info["pvpShop"][1]);
-    challenge.pvpShopRefreshTime = nowPlus(info["remainderRefreshPvpShopTime"]);
+    net::_readTaskList(info);
+    net::_readDailyTask(info["dailyTask"]);
+    if (info["shop"].isArray()) ShopProxy::shared().normalShop = net::_readShopList(info["shop"][1]);
+    if (info["pvpShop"].isArray()) challenge.pvpShop = net::_readPvpShopList(info["pvpShop"][1]);
+    challenge.pvpShopRefreshTime = net::nowPlus(info["remainderRefreshPvpShopTime"]);
     challenge.pvpCoin = readJsonInt(info["pvpCoin"]);
-    ShopProxy::shared().shopRefreshTime = nowPlus(info["remainderRefreshShopTime"]);
+    ShopProxy::shared().shopRefreshTime = net::nowPlus(info["remainderRefreshShopTime"]);
     account.vipReturnTime = countdown(info["remainderVipReturnTime"]);
     account.vipReturnTimes = readJsonInt(info["vipReturnTimes"]);
     account.vipReturnMoney = readJsonInt(info["vipReturnMoney"]);
@@ -164,7 +162,7 @@ void readRest(const Json& data) {
     account.firstRecharge = flag(player["firstRecharge"]);
     const Json& beta = player["betaReward"];
     account.betaRewardState = flag(beta["sts"]);
-    account.betaRewardTime = nowPlus(beta["time"]);
+    account.betaRewardTime = net::nowPlus(beta["time"]);
     account.betaRewardId = readJsonInt(beta["id"]);
     _readCampaign(player["campaign"]);
 

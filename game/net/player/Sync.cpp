@@ -14,7 +14,8 @@
 #include "game/net/Commands.h"
 #include "game/net/NetController.h"
 #include "game/net/Replies.h"
-#include "game/net/wire/Wire.h"
+#include "game/net/WireReaders.h"
+#include "game/net/task/TaskCommands.h"
 
 namespace velmora {
 
@@ -117,7 +118,7 @@ void _parseAsync(const Json& data) {
     account.vipReturnTime = static_cast<float>(readJsonInt(data["remainderVipReturnTime"]));
     account.vipReturnTimes = readJsonInt(data["vipReturnTimes"]);
     account.vipReturnMoney = readJsonInt(data["vipReturnMoney"]);
-    account.user.coin = _readJsonUInt(data["coin"]);
+    account.user.coin = net::_readJsonUInt(data["coin"]);
     MessageProxy::shared().privateMsgCount = readJsonInt(data["privateMsgCount"]);
     MessageProxy::shared().textMsgCount = readJsonInt(data["textMsgCount"]);
     FriendProxy::shared().unWishCount = readJsonInt(data["unWishCount"]);
@@ -133,7 +134,7 @@ void _parseUpdateGuideID(const Json& data) {
     UserProxy& account = UserProxy::shared();
     _readGuide(data["guideID"]);
     account.user.money = readJsonInt(data["money"]);
-    account.user.coin = _readJsonUInt(data["coin"]);
+    account.user.coin = net::_readJsonUInt(data["coin"]);
     account.user.exp = readJsonInt(data["exp"]);
     account.user.level = readJsonInt(data["level"]);
     FriendProxy::shared().wishPoint = readJsonInt(data["wishPoint"]);
@@ -188,8 +189,8 @@ NET_REPLIES(PlayerSync, {{"Async", &_parseAsync},
 void _readSynch(const Json& data) {
     const Json& sync = data["asyncTaskInfo"];
     if (sync.isNull()) return;
-    if (sync["curTaskInfo"].size() > 0) GlobalProxy::shared().curTask = _readTask(sync["curTaskInfo"]);
-    if (sync.has("dailyTask")) _readDailyTask(sync["dailyTask"]);
+    if (sync["curTaskInfo"].size() > 0) GlobalProxy::shared().curTask = net::_readTaskInfo(sync["curTaskInfo"]);
+    if (sync.has("dailyTask")) net::_readDailyTask(sync["dailyTask"]);
 }
 
 void _readXMLVersion(const Json& ftime) {

@@ -151,8 +151,7 @@ void _parseGetGoblinReward(const Json& data) {
         award.propCount = count;
     });
     const Json& info = data["player"]["info"];
-    UserProxy::shared().user.coin = net::_readJsonUInt(info["coin"]);
-    UserProxy::shared().user.money = readJsonInt(info["money"]);
+    net::_readMoneyAndCoin(info);
     net::_readGoblinFightList(data["goblinFightList"]);
     post("GetGoblinReward");
 }

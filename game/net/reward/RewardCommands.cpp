@@ -23,11 +23,6 @@ UserVO& player() {
     return UserProxy::shared().user;
 }
 
-void readMoneyAndCoin(const Json& info) {
-    player().money = readJsonInt(info["money"]);
-    player().coin = net::_readJsonUInt(info["coin"]);
-}
-
 // A gift's "prop" sets the counts, and its "equip" pieces join the bag.
 void readGift(const Json& data) {
     player().coin = readJsonInt(data["coin"]);
@@ -54,7 +49,7 @@ void _parseExchangeCode(const Json& data) {
 void _parseGetLoginReward2(const Json& data) {
     UserProxy& users = UserProxy::shared();
     const Json& info = data["player"]["info"];
-    readMoneyAndCoin(info);
+    net::_readMoneyAndCoin(info);
     users.loginDays = readJsonInt(info["loginDays"]);
     users.loginRewardSts = readJsonInt(info["loginRewardSts"]);
     LoginReward& reward = users.loginReward;
@@ -66,7 +61,7 @@ void _parseGetLoginReward2(const Json& data) {
 
 void _parseGetLevelReward(const Json& data) {
     const Json& info = data["player"]["info"];
-    readMoneyAndCoin(info);
+    net::_readMoneyAndCoin(info);
     net::_readLevelReward(info["levelReward"]);
     post("GetLevelReward");
 }
@@ -131,7 +126,7 @@ void _readLevelReward(const Json& levels) {
 
 void _readCodeReward(const Json& data, bool itemsToBag) {
     const Json& info = data["player"]["info"];
-    readMoneyAndCoin(info);
+    net::_readMoneyAndCoin(info);
     ChallengeProxy::shared().pvpCoin = readJsonInt(info["pvpCoin"]);
     player().lotteryFree = readJsonInt(info["lotteryFree"]);
 

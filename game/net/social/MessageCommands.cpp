@@ -55,8 +55,7 @@ void _parseDelMessage(const Json& data) {
 void _parseGetRewardMsg(const Json& data) {
     const Json& info = data["player"]["info"];
     UserVO& user = UserProxy::shared().user;
-    user.money = readJsonInt(info["money"]);
-    user.coin = net::_readJsonUInt(info["coin"]);
+    net::_readMoneyAndCoin(info);
     user.energy = readJsonInt(info["energyCur"]);
     GlobalProxy::shared().wbCoin = readJsonInt(info["wbCoin"]);
     ChallengeProxy::shared().pvpCoin = readJsonInt(info["pvpCoin"]);

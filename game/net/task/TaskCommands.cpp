@@ -42,8 +42,7 @@ void readTaskGains(const Json& info) {
     UserVO& user = UserProxy::shared().user;
     user.level = readJsonInt(info["level"]);
     user.exp = readJsonInt(info["exp"]);
-    user.coin = net::_readJsonUInt(info["coin"]);
-    user.money = readJsonInt(info["money"]);
+    net::_readMoneyAndCoin(info);
     user.technologyPoint = readJsonInt(info["technologyPoint"]);
     if (info.has("wishPoint")) FriendProxy::shared().wishPoint = readJsonInt(info["wishPoint"]);
     // Here a reply without the bag keeps it.
@@ -92,8 +91,7 @@ void _parseGetDailyTaskReward(const Json& data) {
     const Json& info = data["player"]["info"];
     UserVO& user = UserProxy::shared().user;
     user.energy = readJsonInt(info["energyCur"]);
-    user.money = readJsonInt(info["money"]);
-    user.coin = net::_readJsonUInt(info["coin"]);
+    net::_readMoneyAndCoin(info);
     user.energyTime = net::tickPlus(info["energyTime"]);
     net::forEachPair(data["reward"]["itemList"], [](int id, int count) { PropProxy::shared().syncProp(id, count); });
     post("GetDailyTaskReward");

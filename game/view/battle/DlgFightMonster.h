@@ -39,7 +39,8 @@ public:
     void _stepFinish();
     void _playFinishAction();
     void _showResult();
-    void _close();
+    // Closes, then reports the won fight; a step of its own, not another `close`.
+    void _close(); // NOLINT(bugprone-virtual-near-miss)
 
     const MonsterFightPlan& getPlan() const { return mPlan; }
     bool isFinished() const { return mFinished; }

@@ -51,7 +51,7 @@ float t(float units) {
 
 Ref<Sprite> titleIn(Node& holder, const char* picture) {
     holder.removeAllChildren();
-    const auto title = Sprite::create(picture);
+    auto title = Sprite::create(picture);
     holder.addChild(title);
     return title;
 }

@@ -13,7 +13,8 @@ inline Ref<Action> dropFlight(Callback<Node&> landed) {
     const float s = gActionSpeed;
     return act::sequence(act::easeElasticOut(act::scaleTo(0.4f * s, 1), 0.8f), act::delay(0.4f * s),
                          act::jumpBy(0.2f * s, {120, 70}, 70, 1),
-                         act::spawn(act::scaleTo(0.3f * s, 0), act::moveTo(0.3f * s, {550, 30})), act::call(landed));
+                         act::spawn(act::scaleTo(0.3f * s, 0), act::moveTo(0.3f * s, {550, 30})),
+                         act::call(std::move(landed)));
 }
 
 } // namespace velmora

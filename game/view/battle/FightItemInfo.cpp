@@ -137,6 +137,7 @@ void FightItemInfo::createItem() {
     if (worldBoss && !isOwnSide) mBar->label->setVisible(false);
 
     std::vector<std::string> attackFrames;
+    attackFrames.reserve(kAttackFrames);
     for (int i = 0; i < kAttackFrames; ++i) attackFrames.push_back(poseFrame(i));
     mAttackAction = act::animate(t(kFrame), std::move(attackFrames));
 }

@@ -26,7 +26,7 @@ constexpr int kFirstQuality = 1;
 } // namespace
 
 Ref<ItemIcon> ItemIcon::create(int id, bool gray) {
-    const auto icon = layout::load("ItemIcon").as<ItemIcon>();
+    auto icon = layout::load("ItemIcon").as<ItemIcon>();
     if (icon) icon->setInfo(id, gray);
     return icon;
 }
@@ -80,7 +80,7 @@ void ItemIcon::onBtn() {
 }
 
 Ref<ItemCount> ItemCount::create(int id, int count, bool gray) {
-    const auto icon = layout::load("ItemCount").as<ItemCount>();
+    auto icon = layout::load("ItemCount").as<ItemCount>();
     if (icon) icon->setInfo(id, count, gray);
     return icon;
 }

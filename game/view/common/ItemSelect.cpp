@@ -25,7 +25,7 @@ constexpr Vec2 kHighlightOffset{44, 44};
 } // namespace
 
 Ref<Power> Power::create() {
-    const auto power = make<Power>();
+    auto power = make<Power>();
     power->refresh();
     return power;
 }
@@ -42,7 +42,7 @@ void Power::refresh() {
 }
 
 Ref<ItemSelect> ItemSelect::create(Size size, bool checkMode, int touchPriority, Callback<ItemSelect&> onSelect) {
-    const auto picker = make<ItemSelect>();
+    auto picker = make<ItemSelect>();
     picker->setContentSize(size);
     picker->checkMode = checkMode;
     picker->touchPriority = touchPriority;
@@ -90,7 +90,8 @@ void ItemSelect::_rebuild() {
     const float height = static_cast<float>(rows - 1) * kGap + static_cast<float>(rows) * kCellSize;
     scrollView->setContainerSize({640, height});
     for (int j = 0; j < cellCount; ++j) {
-        const auto column = static_cast<float>(j % kColumns), row = static_cast<float>(j / kColumns);
+        const int rowIndex = j / kColumns;
+        const auto column = static_cast<float>(j % kColumns), row = static_cast<float>(rowIndex);
         const Ref<Node> cell = _makeCell(j);
         cell->setPosition({column * (kGap + kCellSize), height - (row * kGap + (row + 1) * kCellSize)});
         cells.push_back(scrollView->getContainer()->addChild(cell));
@@ -99,7 +100,7 @@ void ItemSelect::_rebuild() {
 }
 
 Ref<Node> ItemSelect::_makeCell(int index) {
-    const auto cell = Node::create();
+    auto cell = Node::create();
     cell->setContentSize({kCellSize, kCellSize});
     cell->setUserData(index);
     const auto icon = ItemCount::create(records[index].id, records[index].count, false);

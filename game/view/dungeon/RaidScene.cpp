@@ -105,7 +105,7 @@ TableRaidChallenge::TableRaidChallenge() : mFighters(dungeons().raidFighters) {
                           },
                       .makeRow =
                           [] {
-                              const Ref<Node> cell = Node::create();
+                              Ref<Node> cell = Node::create();
                               cell->setContentSize({kViewSize.width, RaidAidItem::kSize.height});
                               const Ref<RaidAidItem> row = RaidAidItem::create();
                               row->setPosition({kRowLeft, 0});

@@ -45,7 +45,7 @@ float widthOf(const Node& node) {
 }
 
 Ref<Label> affixLabel(std::string text, float size, Color color, Vec2 at) {
-    const auto label = Label::create(std::move(text), kFont, size);
+    auto label = Label::create(std::move(text), kFont, size);
     label->setAnchorPoint({0, 0.5f});
     label->setColor(color);
     label->setPosition(at);
@@ -158,7 +158,8 @@ void EquipDetail::_drawProperty(const EquipInfo& piece) {
     mProperty->setString(formatText("%d", piece.getMainProperty()));
 
     const int w1 = static_cast<int>(widthOf(*mPropertyTitle)), w2 = static_cast<int>(widthOf(*mProperty));
-    const auto u = static_cast<float>(static_cast<int>(kCentreX) - (w1 + w2 + 5) / 2 + w1);
+    const int halfWidth = (w1 + w2 + 5) / 2; // on whole units
+    const auto u = static_cast<float>(static_cast<int>(kCentreX) - halfWidth + w1);
     mPropertyTitle->setPositionX(u - kTitleShift);
     mProperty->setPositionX(u + kValueShift);
     mEnhanceProperty->setPositionX(mProperty->getPosition().x + widthOf(*mProperty));

@@ -38,7 +38,7 @@ constexpr float kFirstMaterialX = -242, kMaterialStep = 130, kMaterialY = -130;
 constexpr const char* kValueTitles[] = {"Attack", "Defense", "Life"};
 
 Ref<Label> label(std::string text, float size, Color color, Vec2 anchor, Vec2 at) {
-    const auto made = Label::create(std::move(text), kFont, size);
+    auto made = Label::create(std::move(text), kFont, size);
     made->setColor(color);
     made->setAnchorPoint(anchor);
     made->setPosition(at);

@@ -45,7 +45,7 @@ namespace {
 Ref<Sprite> auraOf(std::string_view frameFormat, int frames) {
     std::vector<std::string> names;
     for (int i = 1; i <= frames; ++i) names.push_back(formatText(frameFormat, i));
-    const auto aura = Sprite::createWithFrame(names.front());
+    auto aura = Sprite::createWithFrame(names.front());
     aura->setScale(3.8f);
     aura->setAdditive(true);
     aura->runAction(act::repeatForever(act::animate(0.1f, std::move(names))));
@@ -81,7 +81,7 @@ void addEvolveEffect(int tier, Node& upper, Node& lower) {
 }
 
 Ref<Sprite> makeEquipPicture(const xmlEquipInfo& record, const Node& holder) {
-    const auto picture = Sprite::create(record.i + ".png");
+    auto picture = Sprite::create(record.i + ".png");
     const Size size = picture->getContentSize(), room = holder.getContentSize();
     if (size.width > 0 && size.height > 0) {
         picture->setScaleX(room.width / size.width);
@@ -204,8 +204,6 @@ void EquipIcon::onBtnClick() {
     playClick();
     switch (mDetailType) {
     case EquipDetailType::Info:
-        if (mPiece) Framework::shared().popup("AwardEquipDialog", *mPiece);
-        break;
     case EquipDetailType::HookBag:
         // The copy: a sync may have replaced the bag under the icon, and its index would then name another piece.
         if (mPiece) Framework::shared().popup("AwardEquipDialog", *mPiece);

@@ -406,7 +406,7 @@ void PPieceContent::_hideAllPanels() {
     _clearChange();
     mCGBtnSelect->setEnabled(false);
     mO2GNode->setVisible(false);
-    _O2GClearInfo();
+    _o2gClearInfo();
     mO2GBtnSelect->setEnabled(false);
     mO2GBtnFull->setEnabled(false);
     mO2GBtnMake->setEnabled(false);
@@ -477,7 +477,7 @@ void PPieceContent::_onNotification(const NotificationObserver& observer) {
         _refreshMergeCount();
         if (mMode == Mode::Recipe) _refreshPropMergeNode();
         if (mMode == Mode::Material) _refreshMaterialMergeNode();
-        if (mMode == Mode::Suit) _O2GRefresh();
+        if (mMode == Mode::Suit) _o2gRefresh();
     } else if (name == "ComposeGem") {
         _refillPicker(true);
         showToast(tr("ComposeSucceed"));
@@ -485,12 +485,12 @@ void PPieceContent::_onNotification(const NotificationObserver& observer) {
         _refillPicker(false);
         showToast(tr("ChangeSucceed"));
     } else if (name == "UpdateEquipage") {
-        _O2GClearInfo();
+        _o2gClearInfo();
         mO2GBtnFull->setEnabled(false);
         mO2GBtnMake->setEnabled(false);
     } else if (name == "BuyProp") {
         showToast(tr("OperationSuccess"));
-        _O2GRefresh();
+        _o2gRefresh();
     }
 }
 

@@ -180,9 +180,9 @@ private:
     void _showFullEvolvedEquipList();
     void _closeFullEvolvedEquipList();
     void _fullEvolvedClick(CellEquip& row);
-    void _O2GClearInfo();
-    void _O2GRefresh();
-    void _O2GBuyItem();
+    void _o2gClearInfo();
+    void _o2gRefresh();
+    void _o2gBuyItem();
     const O2GInfo* _suitRow() const;
     std::vector<ObjectCount> _suitNeeds() const;
 

@@ -39,6 +39,7 @@ int held(int itemId) {
 
 std::vector<int> idsOf(const std::vector<const EquipInfo*>& list) {
     std::vector<int> ids;
+    ids.reserve(list.size());
     for (const EquipInfo* piece : list) ids.push_back(piece->id);
     return ids;
 }

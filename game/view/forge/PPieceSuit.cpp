@@ -52,7 +52,7 @@ void PPieceContent::_openSuitPanel(forge::SuitKind kind) {
     mSuitKind = kind;
     mO2GNode->setVisible(true);
     mO2GBtnSelect->setEnabled(true);
-    _O2GClearInfo();
+    _o2gClearInfo();
     mO2GBtnFull->setEnabled(false);
     mO2GBtnMake->setEnabled(false);
 }
@@ -125,7 +125,7 @@ void PPieceContent::_fullEvolvedClick(CellEquip& row) {
         mO2GAfter = forge::suitPreview(before, mSuitKind, *suitRow, templateOf);
         if (mO2GAfter) mO2GAfter->loadBaseInfo();
     }
-    _O2GRefresh();
+    _o2gRefresh();
     mO2GCoin->setString(suitRow && mO2GAfter ? gWKTPrint(suitRow->coin) : "0");
     if (mO2GAfter) {
         mO2GEquips[1]->setInfo(&*mO2GAfter, false, EquipDetailType::Info, EquipIconGemShowType::Filled);
@@ -147,7 +147,7 @@ void PPieceContent::_fullEvolvedClick(CellEquip& row) {
 }
 
 // Only the materials and the two buttons; the preview stays.
-void PPieceContent::_O2GRefresh() {
+void PPieceContent::_o2gRefresh() {
     const std::vector<ObjectCount> needs = mO2GAfter ? _suitNeeds() : std::vector<ObjectCount>{};
     if (!mO2GBefore || needs.empty()) {
         for (ItemCount* item : mO2GItems) item->setInfo(ItemIcon::kEmpty, 0, false);
@@ -174,7 +174,7 @@ void PPieceContent::_O2GRefresh() {
     mO2GBtnMake->setEnabled(!anyShort);
 }
 
-void PPieceContent::_O2GClearInfo() {
+void PPieceContent::_o2gClearInfo() {
     mBtnBg->setEnabled(true);
     for (EquipIcon* icon : mO2GEquips) {
         icon->setVisible(false);
@@ -201,11 +201,11 @@ void PPieceContent::onO2GBtnFull() {
     if (!mO2GAfter || missing.empty()) return;
     // The offer lists the whole recipe, each material with what it still lacks, at the price of the shortfall.
     GemBuyPropDialog::initContent(tr("O2GBuyItemTitle"), MoneyType::Gem, forge::shortfallCost(missing, shopPrice),
-                                  needs, {this, &PPieceContent::_O2GBuyItem});
+                                  needs, {this, &PPieceContent::_o2gBuyItem});
     Framework::shared().popup("GemBuyPropDialog");
 }
 
-void PPieceContent::_O2GBuyItem() {
+void PPieceContent::_o2gBuyItem() {
     const std::vector<ObjectCount> missing = forge::shortfall(_suitNeeds(), held);
     if (!missing.empty() && gCheckMoney(forge::shortfallCost(missing, shopPrice))) buyProp(missing);
 }

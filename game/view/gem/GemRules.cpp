@@ -20,8 +20,9 @@ std::vector<float> detailButtonXs(int visible, float centreX) {
 }
 
 engine::Vec2 cellAt(int index) {
+    const int row = index / kCacheColumns;
     return {static_cast<float>(index % kCacheColumns) * kCellStep + kCellLeft,
-            kCellTop - static_cast<float>(index / kCacheColumns) * kRowStep};
+            kCellTop - static_cast<float>(row) * kRowStep};
 }
 
 std::optional<int> highlightIndex(const FactoryState& now, const FactoryState& before) {

@@ -236,7 +236,7 @@ void IdentifyGemDialog::_refresh() {
 }
 
 Ref<Node> IdentifyGemDialog::_createItem(int id, bool finished, bool highlighted) {
-    const Ref<Node> cell = Node::create();
+    Ref<Node> cell = Node::create();
     const bool shown = id > 0 && finished;
     const bool known = shown || id == 0;
     cell->addChild(Sprite::create(known ? "jianding_bg01.png" : "jianding_bg02.png"));

@@ -8,9 +8,11 @@ namespace velmora::growth {
 
 std::optional<int> proficiencyPrice(const NumberList& formula, int level) {
     constexpr int kTerms = 4;
-    if (formula.size() < kTerms || formula[0] == 0) return std::nullopt;
+    if (formula.size() < kTerms) return std::nullopt;
+    const long long step = formula[0];
+    if (step == 0) return std::nullopt;
     const long long n = level + 1;
-    const long long q = n / formula[0];
+    const long long q = n / step;
     const double x = std::pow(static_cast<double>(q), static_cast<double>(formula[1])) +
                      static_cast<double>(n * formula[2]) + static_cast<double>(formula[3]);
     return static_cast<int>(std::trunc(std::ceil(x) / 100) * 100);

@@ -31,7 +31,7 @@ constexpr int kAnimOpacity = 10;
 } // namespace
 
 Ref<TechItem> TechItem::create(int type, TechDialog* dialog) {
-    const auto item = layout::load("TechItem").as<TechItem>();
+    auto item = layout::load("TechItem").as<TechItem>();
     if (!item) return item;
     item->mType = type;
     item->mDialog = dialog;

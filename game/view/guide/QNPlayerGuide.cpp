@@ -73,11 +73,14 @@ void addArrow(Node& node, int direct, int w, int h) {
         float rotation;
         Vec2 at, travel;
     };
+    // The middles of the sides, on whole units.
+    const int halfWidth = w / 2, halfHeight = h / 2;
+    const auto middle = static_cast<float>(halfWidth), centre = static_cast<float>(halfHeight);
     const Pointing pointing[] = {
-        {180, {static_cast<float>(w / 2), -ah * 0.5f}, {0, -kArrowTravel}},
-        {0, {static_cast<float>(w / 2), h + ah * 0.5f}, {0, kArrowTravel}},
-        {-90, {-ah * 0.5f, static_cast<float>(h / 2)}, {-kArrowTravel, 0}},
-        {90, {w + ah * 0.5f, static_cast<float>(h / 2)}, {kArrowTravel, 0}},
+        {180, {middle, -ah * 0.5f}, {0, -kArrowTravel}},
+        {0, {middle, h + ah * 0.5f}, {0, kArrowTravel}},
+        {-90, {-ah * 0.5f, centre}, {-kArrowTravel, 0}},
+        {90, {w + ah * 0.5f, centre}, {kArrowTravel, 0}},
     };
     if (direct <= kArrowStill) {
         const Pointing& way = pointing[direct];

@@ -57,7 +57,8 @@ namespace velmora {
 float hookPanelHeight(int entries) {
     if (entries <= 0) return kHookEmptyPanelHeight;
     constexpr float kMargin = 20;
-    return static_cast<float>((entries + kHookBagColumns - 1) / kHookBagColumns) * kHookRowHeight + kMargin;
+    const int rows = (entries + kHookBagColumns - 1) / kHookBagColumns;
+    return static_cast<float>(rows) * kHookRowHeight + kMargin;
 }
 
 } // namespace velmora

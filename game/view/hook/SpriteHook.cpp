@@ -75,6 +75,7 @@ void SpriteHook::onLoaded() {
 
     SpriteFrameCache::shared().addSheet("hookbagfull.plist");
     std::vector<std::string> frames;
+    frames.reserve(kBagFrames);
     for (int i = 0; i < kBagFrames; ++i) frames.push_back(fmt::format("hookbagfull_{}.png", i));
     mBagFull->runAction(act::repeatForever(act::animate(kBagFrameSeconds, frames)));
 

@@ -56,13 +56,14 @@ std::string_view GenderScene::checkName(const std::string& name) {
 }
 
 Vec2 GenderScene::avatarPosition(int position) {
+    const int row = position / kColumns;
     return {kGridLeft + static_cast<float>(position % kColumns) * kColumnStep,
-            kGridTop - static_cast<float>(position / kColumns) * kRowStep};
+            kGridTop - static_cast<float>(row) * kRowStep};
 }
 
 std::array<Button*, GenderScene::kAvatarCount> GenderScene::addAvatarGrid(Node& base,
                                                                           const std::array<int, kAvatarCount>& avatars,
-                                                                          Callback<Button&> onTap, float drop) {
+                                                                          const Callback<Button&>& onTap, float drop) {
     std::array<Button*, kAvatarCount> buttons{};
     for (int j = 0; j < kAvatarCount; ++j) {
         const int avatar = avatars[j];

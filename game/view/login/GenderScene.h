@@ -40,7 +40,7 @@ public:
     // The faces of those avatars, each with its sex's mark, in the grid's order on `base`, lowered by `drop`; a
     // face is named "mAvatar<id>" and calls `onTap`.
     static std::array<Button*, kAvatarCount> addAvatarGrid(Node& base, const std::array<int, kAvatarCount>& avatars,
-                                                           Callback<Button&> onTap, float drop = 0);
+                                                           const Callback<Button&>& onTap, float drop = 0);
 
     void bind(layout::Binder& b);
     void onLoaded();

@@ -42,7 +42,7 @@ Vec2 placeOf(const xmlMapInfo& map) {
 }
 
 Ref<Button> nodeButton(const std::string& image, int mapId, Callback<Button&> handler) {
-    const Ref<Button> button = Button::create(image, std::move(handler));
+    Ref<Button> button = Button::create(image, std::move(handler));
     button->setInsets(Insets{});
     button->setTag(mapId);
     button->setActionName("onBtnItem");

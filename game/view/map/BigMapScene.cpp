@@ -113,6 +113,7 @@ void BigMapScene::onLoaded() {
     _checkNewMap();
 
     std::vector<std::string> frames;
+    frames.reserve(kBagFrames);
     for (int i = 0; i < kBagFrames; ++i) frames.push_back(fmt::format("hookbagfull_{}.png", i));
     SpriteFrameCache::shared().addSheet("hookbagfull.plist");
     mBagFull->runAction(act::repeatForever(act::animate(kBagFrameSeconds, frames)));

@@ -57,7 +57,7 @@ TableCaption::TableCaption() {
 }
 
 Ref<Node> TableCaption::tableCellAtIndex() {
-    const Ref<Node> cell = Node::create();
+    Ref<Node> cell = Node::create();
     cell->setContentSize(kRowSize);
     cell->addChild(CellCaption::create(), {}, CellCaption::kRowTag);
     return cell;

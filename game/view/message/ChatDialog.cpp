@@ -27,7 +27,7 @@ LAYOUT_CLASS(ChatDialog);
 namespace {
 
 Ref<Label> chatLabel(const std::string& text) {
-    const Ref<Label> label = Label::create(text, kDefaultFont, ChatDialog::kTextSize);
+    Ref<Label> label = Label::create(text, kDefaultFont, ChatDialog::kTextSize);
     label->setHorizontalAlignment(HAlign::Left);
     label->setAnchorPoint({0, 0});
     return label;
@@ -67,14 +67,17 @@ void ChatDialog::refresh() {
     ChatInfo* chat = messages.getChat(mPeer);
     const UserVO& self = UserProxy::shared().user;
     float y = 0;
-    for (const ChatItemInfo& line : chat ? chat->items : std::vector<ChatItemInfo>{}) {
+    const std::vector<ChatItemInfo> none;
+    for (const ChatItemInfo& line : chat ? chat->items : none) {
+        // A line of the peer's is there only when the chat is.
+        const bool peers = line.fromPeer && chat;
         const Ref<UserImage> avatar = UserImage::create(this);
         avatar->mBtnBg->setVisible(false);
         avatar->parentScrollView = mScroll;
         avatar->setScale(kAvatarWidth / avatar->getContentSize().width);
-        avatar->setVipLevel(UserProxy::getVipLevel(line.fromPeer ? chat->pay : self.pay));
-        avatar->setAvatar(line.fromPeer ? chat->avatar : self.avatar);
-        avatar->setGid(line.fromPeer ? chat->gid : self.gid);
+        avatar->setVipLevel(UserProxy::getVipLevel(peers ? chat->pay : self.pay));
+        avatar->setAvatar(peers ? chat->avatar : self.avatar);
+        avatar->setGid(peers ? chat->gid : self.gid);
 
         Ref<Label> text = chatLabel(line.msg);
         if (text->getContentSize().width > kWidestText) {
@@ -125,10 +128,10 @@ void ChatDialog::_onRefused() {
     const std::string text = mPending.front();
     mPending.pop_front();
     if (ChatInfo* chat = MessageProxy::shared().getChat(mPeer)) {
-        const auto sent = std::ranges::find_if(chat->items | std::views::reverse, [&](const ChatItemInfo& line) {
-            return !line.fromPeer && line.msg == text;
-        });
-        if (sent != (chat->items | std::views::reverse).end()) chat->items.erase(std::next(sent).base());
+        std::vector<ChatItemInfo>& items = chat->items;
+        const auto sent = std::find_if(items.rbegin(), items.rend(),
+                                       [&](const ChatItemInfo& line) { return !line.fromPeer && line.msg == text; });
+        if (sent != items.rend()) items.erase(std::next(sent).base());
     }
     refresh();
     post("GetTextMessage");

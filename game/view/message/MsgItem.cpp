@@ -42,7 +42,7 @@ void MsgItem::refresh() {
 }
 
 Ref<TableMsg> TableMsg::create() {
-    const Ref<TableMsg> table = make<TableMsg>();
+    Ref<TableMsg> table = make<TableMsg>();
     const Ref<ListView> view = ListView::create(kViewSize);
     view->setName("mTable");
     view->setSource({.count = [] { return static_cast<int>(MessageProxy::shared().chats.size()); },
@@ -52,7 +52,7 @@ Ref<TableMsg> TableMsg::create() {
                          },
                      .makeRow =
                          [] {
-                             const Ref<Node> cell = make<Node>();
+                             Ref<Node> cell = make<Node>();
                              const Ref<MsgItem> row = MsgItem::create();
                              row->setTag(MsgItem::kTag);
                              cell->addChild(row);

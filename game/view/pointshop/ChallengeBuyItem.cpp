@@ -45,7 +45,7 @@ const char* costPicture(CostType type) {
 }
 
 Ref<ChallengeBuyItem> ChallengeBuyItem::create(const PvpBuyItemInfo& offer) {
-    const Ref<ChallengeBuyItem> row = layout::create<ChallengeBuyItem>();
+    Ref<ChallengeBuyItem> row = layout::create<ChallengeBuyItem>();
     row->mOffer = offer;
     row->setUserData(offer.id);
     row->refresh();

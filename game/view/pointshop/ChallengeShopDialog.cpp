@@ -37,8 +37,9 @@ std::int64_t now() {
 } // namespace
 
 Vec2 shopCardAt(int n) {
+    const int line = n / kPerLine;
     return {ChallengeShopDialog::kFirstX + static_cast<float>(n % kPerLine) * ChallengeShopDialog::kCellWidth,
-            -static_cast<float>(n / kPerLine + 1) * ChallengeShopDialog::kLineHeight};
+            -static_cast<float>(line + 1) * ChallengeShopDialog::kLineHeight};
 }
 
 float shopListHeight(int count) {

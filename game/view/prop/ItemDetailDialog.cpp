@@ -134,7 +134,7 @@ void ItemDetailDialog::refresh() {
 }
 
 Ref<Node> ItemDetailDialog::_createSellNode(int amount) {
-    const Ref<Node> tag = Node::create();
+    Ref<Node> tag = Node::create();
     const Ref<Sprite> coin = Sprite::create("icon_coin.png");
     coin->setAnchorPoint({0, 0.5f});
     coin->setPositionX(kCoinX);

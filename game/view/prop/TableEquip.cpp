@@ -28,7 +28,7 @@ TableEquip::TableEquip(std::vector<int> pieceIds, Callback<CellEquip&> onTick, S
 }
 
 Ref<Node> TableEquip::_makeCell() {
-    const Ref<Node> cell = Node::create();
+    Ref<Node> cell = Node::create();
     cell->setContentSize(kRowSize);
     cell->addChild(CellEquip::create(), {}, CellEquip::kRowTag);
     return cell;

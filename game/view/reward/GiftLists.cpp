@@ -82,11 +82,11 @@ GiftTable::GiftTable(Source source) {
         if (row.canClaim()) row.showBg(!down);
     };
     view->setSource({
-        .count = source.count,
+        .count = std::move(source.count),
         .rowSize = [](int) { return kRowSize; },
         .makeRow =
-            [make = source.makeRow] {
-                const Ref<Node> cell = Node::create();
+            [make = std::move(source.makeRow)] {
+                Ref<Node> cell = Node::create();
                 cell->setContentSize(kRowSize);
                 if (Ref<GiftRow> row = make()) {
                     row->showUpLine(false);
@@ -95,11 +95,11 @@ GiftTable::GiftTable(Source source) {
                 return cell;
             },
         .fillRow = {this,
-                    [fill = source.fillRow](Node& cell, int index) {
+                    [fill = std::move(source.fillRow)](Node& cell, int index) {
                         if (auto* row = dynamic_cast<GiftRow*>(cell.getChildByTag(GiftRow::kRowTag))) fill(*row, index);
                     }},
         .touched = {this,
-                    [touched = source.touched](Node& cell, int index) {
+                    [touched = std::move(source.touched)](Node& cell, int index) {
                         playClick();
                         if (auto* row = dynamic_cast<GiftRow*>(cell.getChildByTag(GiftRow::kRowTag)))
                             touched(*row, index);

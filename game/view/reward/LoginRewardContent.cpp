@@ -121,8 +121,8 @@ void LoginRewardContent::refresh() {
     Vec2 nextAt;
     for (int i = 0; i < std::ssize(window); ++i) {
         const xmlLoginReward& row = window[i];
-        const Vec2 at{kFirstX + static_cast<float>(i % 3) * kColumnStep,
-                      kFirstY - static_cast<float>(i / 3) * kRowStep};
+        const int line = i / 3;
+        const Vec2 at{kFirstX + static_cast<float>(i % 3) * kColumnStep, kFirstY - static_cast<float>(line) * kRowStep};
         addLabel(*mCells, tr(row.day > 1 ? "lr_1" : "lr_2", row.day), kDayFontSize, at + Vec2{0, kDayLabelRise});
         Sprite* prize = addPrize(*mCells, row, at);
         if (i == card.claimable) {
@@ -218,7 +218,7 @@ void LoginRewardDialog::onLoaded() {
 }
 
 // The next welcome dialog opens before this one goes.
-void LoginRewardDialog::_close() {
+void LoginRewardDialog::_close() { // NOLINT(bugprone-virtual-near-miss): not an override, as the header says
     post("PopupLoginDialog");
     close();
 }

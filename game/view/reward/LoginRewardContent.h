@@ -60,7 +60,8 @@ public:
     Node *mNodePar0 = nullptr, *mNodePar1 = nullptr;
 
 private:
-    void _close();
+    // Opens the next welcome dialog, then closes; a step of its own, not another `close`.
+    void _close(); // NOLINT(bugprone-virtual-near-miss)
 
     LoginRewardContent* mCard = nullptr;
 };

@@ -39,8 +39,8 @@ std::vector<int> shownOffers(const std::vector<ShopBuyItemInfo>& list) {
 }
 
 Vec2 offerCell(int i) {
-    return {kFirstX + static_cast<float>(i % kColumns) * kColumnStep,
-            kFirstY - static_cast<float>(i / kColumns) * kRowStep};
+    const int row = i / kColumns;
+    return {kFirstX + static_cast<float>(i % kColumns) * kColumnStep, kFirstY - static_cast<float>(row) * kRowStep};
 }
 
 const ShopBuyItemInfo* sameOffer(const std::vector<ShopBuyItemInfo>& list, const ShopBuyItemInfo& offer) {

@@ -59,7 +59,7 @@ TableElite::TableElite(std::vector<int> ids) : mIds(std::move(ids)) {
         .rowSize = [](int) { return kRowSize; },
         .makeRow =
             [] {
-                const Ref<Node> cell = Node::create();
+                Ref<Node> cell = Node::create();
                 cell->setContentSize(kRowSize);
                 cell->addChild(EliteItem::create(), {}, kRowTag);
                 return cell;

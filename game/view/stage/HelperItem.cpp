@@ -22,7 +22,7 @@ constexpr int kStrangerPoints = 0, kFriendPoints = 2;
 } // namespace
 
 Ref<HelperItem> HelperItem::create(const FriendInfo& helper) {
-    const Ref<HelperItem> row = layout::create<HelperItem>();
+    Ref<HelperItem> row = layout::create<HelperItem>();
     row->mHelper = helper;
     row->setUserData(helper.gid);
     row->refresh();

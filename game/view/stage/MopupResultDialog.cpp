@@ -29,7 +29,7 @@ constexpr int kIconsPerRow = 5;
 constexpr int kIconLead = 2; // ahead of this dialog's mask, above the scroll view
 
 Ref<Label> label(const std::string& text, float size, Vec2 anchor, Vec2 at) {
-    const auto made = Label::create(text, kDefaultFont, size);
+    auto made = Label::create(text, kDefaultFont, size);
     made->setAnchorPoint(anchor);
     made->setPosition(at);
     return made;
@@ -121,8 +121,9 @@ void MopupResultDialog::_addLine1() {
     const int priority = priorityAhead(kIconLead);
     int i = 0;
     const auto at = [&] {
+        const int row = i / kIconsPerRow;
         const Vec2 place{static_cast<float>(i % kIconsPerRow) * kIconStep + kIconLeft,
-                         static_cast<float>(mRows - 1 - i / kIconsPerRow) * kRowHeight + kIconBottom};
+                         static_cast<float>(mRows - 1 - row) * kRowHeight + kIconBottom};
         ++i;
         return place;
     };

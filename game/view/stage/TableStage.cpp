@@ -47,7 +47,7 @@ TableStage::TableStage(TowerMode mode, int mapId)
 }
 
 Ref<Node> TableStage::tableCellAtIndex() {
-    const Ref<Node> cell = Node::create();
+    Ref<Node> cell = Node::create();
     cell->setContentSize(kRowSize);
     cell->addChild(CellStage::create(), {}, CellStage::kRowTag);
     return cell;

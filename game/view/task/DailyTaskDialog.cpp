@@ -113,7 +113,7 @@ void DailyTaskItem::setTaskInfo(const DailyTask& goal, ScrollView& scroll) {
 void DailyTaskItem::_buildReward(ScrollView& scroll) {
     mNodeReward->removeAllChildren();
     float x = 0;
-    const auto add = [&](Ref<Node> node, float width, float gap) {
+    const auto add = [&](const Ref<Node>& node, float width, float gap) {
         node->setAnchorPoint(kLeftMiddle);
         node->setPosition({x, 0});
         x += width + gap;

@@ -72,7 +72,7 @@ TableTask::TableTask(std::vector<TaskInfo> offers) : mOffers(std::move(offers)) 
         .rowSize = [](int) { return kRowSize; },
         .makeRow =
             [] {
-                const Ref<Node> cell = Node::create();
+                Ref<Node> cell = Node::create();
                 cell->setContentSize(kRowSize);
                 cell->addChild(TaskItem::create(), {}, TaskItem::kRowTag);
                 return cell;

@@ -39,6 +39,7 @@ std::vector<std::string> frameNames(std::string_view pattern, int lead, int firs
 
 std::vector<std::string> bossFrames(int id) {
     std::vector<std::string> names;
+    names.reserve(kSmallFrames);
     for (int i = 0; i < kSmallFrames; ++i) names.push_back(xmlBossInfo::getPic(id, i));
     return names;
 }

@@ -53,7 +53,7 @@ Json factoryJson(Context& c) {
             {"identifyTime", c.now.untilTomorrow()}};
 }
 
-Json reply(Context& c, Json more = Json::object()) {
+Json reply(Context& c, const Json& more = Json::object()) {
     return factoryJson(c).merge({{"coin", c.player.coin}, {"propList", bagJson(c.player)}}).merge(more);
 }
 

@@ -18,7 +18,7 @@ HookState& openHook(Context& c) {
     return c.player.state<HookState>();
 }
 
-Json pluginReply(Context& c, Json info = {}) {
+Json pluginReply(Context& c, const Json& info = {}) {
     Json reply = playerInfo(c, info);
     reply["player"]["plugin"] = hookJson(c);
     return reply;

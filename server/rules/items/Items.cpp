@@ -34,7 +34,7 @@ const Json& itemRecord(const Context& c, int id) {
 }
 
 /// The reply of both: the player's values and bag, the stats that experience may raise, and what was gained.
-Json itemReply(Context& c, Json reward) {
+Json itemReply(Context& c, const Json& reward) {
     Json reply = playerInfo(c, {{"propList", bagJson(c.player)}});
     reply["player"]["battle"] = battleJson(c.tables, c.player);
     reply["reward"] = Json{

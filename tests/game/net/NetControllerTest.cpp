@@ -2,6 +2,7 @@
 #include "game/net/Commands.h"
 #include "game/net/Purchases.h"
 #include "game/net/Replies.h"
+#include "game/net/WireReaders.h"
 #include "tests/game/net/NetTest.h"
 
 namespace velmora {
@@ -84,7 +85,7 @@ TEST(NetReaders, ReadUnsignedAmounts) {
                                                    {Json::array({Json(1)}), 0},
                                                    {Json{{"a", 1}}, 0},
                                                    {Json(std::int64_t{1} << 40), 0}};
-    for (const auto& [value, amount] : cases) EXPECT_EQ(_readJsonUInt(value), amount) << value.toString();
+    for (const auto& [value, amount] : cases) EXPECT_EQ(net::_readJsonUInt(value), amount) << value.toString();
 }
 
 TEST(NetClasses, FollowTheTables) {

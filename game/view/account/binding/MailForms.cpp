@@ -48,7 +48,7 @@ std::string_view mailFormRefusal(const std::string& mail, const std::string& pas
     return {};
 }
 
-TextInput& MailForm::addBox(const std::string& name, Size size, Ref<Node> background, Vec2 at, bool masked,
+TextInput& MailForm::addBox(const std::string& name, Size size, const Ref<Node>& background, Vec2 at, bool masked,
                             std::string& text) {
     TextInput* box = addChild(TextInput::create(size, background));
     box->setName(name);

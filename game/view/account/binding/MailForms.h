@@ -28,7 +28,7 @@ public:
 
 protected:
     // A box over the form, named after the text it keeps, which it fills when its editing ends.
-    TextInput& addBox(const std::string& name, Size size, Ref<Node> background, Vec2 at, bool masked,
+    TextInput& addBox(const std::string& name, Size size, const Ref<Node>& background, Vec2 at, bool masked,
                       std::string& text);
     // The box of the mail and of the password, each over the marker of its place, on a ground of nothing.
     void addBoxesOver(std::initializer_list<std::pair<Node*, std::string*>> boxes, float groundHeight);

@@ -41,7 +41,7 @@ constexpr float kAwardNameSize = 18;
 constexpr Vec2 kIconCorner{-56, -56};
 
 Ref<Label> lineLabel(const std::string& text, Color color, Vec2 at) {
-    const auto label = Label::create(text, kFont, kFontSize);
+    auto label = Label::create(text, kFont, kFontSize);
     label->setColor(color);
     label->setAnchorPoint({0, 0});
     label->setPosition(at);

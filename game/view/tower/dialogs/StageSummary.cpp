@@ -83,7 +83,8 @@ void fillLootGrid(ScrollView& view, const TowerInfo& run, const LootGrid& look) 
     view.setContainerSize({look.width, height});
     view.scrollToTop();
     for (int i = 0; i < count; ++i) {
-        const Vec2 at{(i % kColumns) * kPitch + look.left, height - static_cast<float>(i / kColumns) * kPitch - kTop};
+        const int row = i / kColumns;
+        const Vec2 at{(i % kColumns) * kPitch + look.left, height - static_cast<float>(row) * kPitch - kTop};
         if (i < std::ssize(run.drops)) {
             const auto frame = NineSlice::create("bg_45.png");
             frame->setContentSize(kFrameSize);

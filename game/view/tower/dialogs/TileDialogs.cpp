@@ -65,6 +65,7 @@ void TileDialog::moveTo(std::optional<int> choice) {
 
 void TileDialog::showAnimatedItem(Node& holder, const std::string& pattern, int param, int frames) {
     std::vector<std::string> names;
+    names.reserve(frames);
     for (int i = 0; i < frames; ++i) names.push_back(formatText(pattern, param, i));
     const auto picture = Sprite::createWithFrame(names.front());
     picture->runAction(act::repeatForever(act::animate(kItemFrameTime, std::move(names))));
