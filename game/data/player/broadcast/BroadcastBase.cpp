@@ -9,7 +9,8 @@
 namespace velmora {
 namespace {
 
-constexpr Color kNewsColor{255, 0, 0}, kTipColor{255, 255, 0}, kRewardColor{0, 255, 0};
+// News is a light red: pure red is too dark to read on the header's indigo, even with the ticker's rim.
+constexpr Color kNewsColor{255, 104, 88}, kTipColor{255, 255, 0}, kRewardColor{0, 255, 0};
 constexpr std::string_view kRunBreak = "|", kLookalike = "\uFF5C";
 
 std::string run(const std::string& text, Color color) {
