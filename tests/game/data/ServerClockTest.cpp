@@ -1,6 +1,7 @@
 #include "tests/game/data/DataTest.h"
 
 #include "game/data/player/broadcast/BroadcastProxy.h"
+#include "game/data/player/equip/EquipInfo.h"
 #include "game/data/player/global/GlobalProxy.h"
 #include "game/data/player/user/UserProxy.h"
 
@@ -89,6 +90,12 @@ TEST_F(ServerClock, TheTickerShowsDueNewsThenPlayersThenTips) {
     EXPECT_EQ(nextNews(), "News|255|104|88");
     news.clearSystemBroadcast();
     EXPECT_EQ(news.current->text, "News");
+}
+
+TEST_F(ServerClock, APieceOnTheTickerStandsApartFromItsQuality) {
+    load("LocalString.xml", "<s id='BroadcastEquip' v='%s [%s]'/>");
+    const std::string quality = EquipInfo::getQualityStr(5001), name = EquipInfo::getName(5001);
+    EXPECT_THAT(BroadcastBase::getEquipStr(5001, 3), testing::StartsWith(quality + " [" + name + " +3]|"));
 }
 
 TEST_F(ServerClock, WhatPlayersWroteCannotColourTheTicker) {

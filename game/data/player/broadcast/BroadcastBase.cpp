@@ -62,7 +62,8 @@ std::string BroadcastBase::getRewardStr() const {
 
 std::string BroadcastBase::getEquipStr(int templateId, int level) {
     const std::string name = EquipInfo::getName(templateId) + (level > 0 ? formatText(" +%d", level) : "");
-    return run(EquipInfo::getQualityStr(templateId) + "[" + name + "]", EquipInfo::getNameColor(templateId));
+    // "Epic [Prism Pendant]", but "史诗[棱光吊坠]": each language spaces its quality and name as it reads.
+    return run(tr("BroadcastEquip", EquipInfo::getQualityStr(templateId), name), EquipInfo::getNameColor(templateId));
 }
 
 std::string BroadcastBase::getPropStr(int id, int count) {
