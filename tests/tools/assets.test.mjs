@@ -96,3 +96,35 @@ test('a contact sheet shows the matching pictures, and says so when none match',
   assert.equal(none.status, 1);
   assert.match(none.stderr, /no picture matches/);
 });
+
+test('screen sheets lay each screen out in every language and size, and mark a missing shot', async (t) => {
+  const { LANGUAGES, SIZES, writeScreenSheets } = await import(generator('screens.mjs'));
+  const { renderPicture } = await import(generator('render.mjs'));
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-screens-'));
+  t.after(() => fs.rmSync(root, { recursive: true }));
+  const shot = (language, file, [w, h]) => {
+    const svg = `<svg xmlns="http://www.w3.org/2000/svg" width="${w}" height="${h}"><rect width="${w}" height="9"/></svg>`;
+    writeWhole(path.join(root, 'shots', language, file), renderPicture(svg, file));
+  };
+  for (const language of LANGUAGES)
+    for (const size of SIZES) {
+      const [w, h] = size.split('x').map((n) => Number(n) / 16);
+      shot(language, `Beta-${language.slice(0, 2)}-${size}.png`, [w, h]);
+      if (language !== 'zh_tw') shot(language, `Alpha-xx-${size}.png`, [w, h]);
+    }
+  writeWhole(path.join(root, 'sheets', 'sheet-07.png'), 'an old sheet');
+  writeWhole(path.join(root, 'shots', 'en_us', 'notes.txt'), 'not a shot');
+
+  const folders = { shotsDir: path.join(root, 'shots'), outDir: path.join(root, 'sheets') };
+  const sheets = writeScreenSheets({ ...folders, perSheet: 1, height: 96 });
+  assert.deepEqual(sheets.map((sheet) => [path.basename(sheet.file), sheet.screens]), [
+    ['sheet-01.png', ['Alpha']],
+    ['sheet-02.png', ['Beta']],
+  ]);
+  assert.deepEqual(fs.readdirSync(path.join(root, 'sheets')).sort(), ['sheet-01.png', 'sheet-02.png']);
+  // A missing shot keeps its place, so that the columns line up from sheet to sheet.
+  const [alpha, beta] = sheets.map((sheet) => fs.readFileSync(sheet.file));
+  assert.equal(alpha.readUInt32BE(16), beta.readUInt32BE(16));
+  assert.ok(alpha.readUInt32BE(16) > 9 * 64, 'nine shots side by side');
+  assert.throws(() => writeScreenSheets({ shotsDir: path.join(root, 'none'), outDir: root }), /no shots/);
+});

@@ -1,6 +1,7 @@
 // Lesson.xml, the tutorial's scripts, and the guide's words in NewerString. A step shows the guide, and either a Next
 // button or one target: a hole with an arrow and a blinking frame. Coordinates are the layouts' (640 × 960); a step
-// marked t or b follows the top or the bottom edge of a taller screen.
+// marked t or b follows the top or the bottom edge of a taller screen, and an element with a side follows the left (-1)
+// or the right (1) edge of a wider one.
 import { text } from './texts.mjs';
 import { element } from './xml.mjs';
 
@@ -38,9 +39,6 @@ const tab = (x) => button(x, 70, 86, 86);
 const ROAD = { monster1: [5, 5], gem: [5, 6], monster2: [5, 7], box: [5, 8], boss: [5, 9], potion: [5, 10], exit: [5, 11] };
 const FIGHT = button(440, 262, 200, 72);
 const lifted = ([x, y, w, h], by) => [x, y + by, w, h];
-// The tower's corner buttons move outward on screens wider than the layout, so their holes reach past its edge by
-// this much (there the screen ends, or the tiles are walls) and still hold the buttons wherever they stand.
-const CORNER_REACH = 90;
 /**
  * The bag's slot filters: the overlay puts the hole and the frame at the left edge of the chosen filter, whatever x
  * they carry, so the frame is as wide as the button and only stands out above and below it.
@@ -49,12 +47,8 @@ function filterTarget(rect) {
   const [mask, [, frameValues]] = target(rect, ARROW.above, 2);
   return [mask, ['Rect', { ...frameValues, x: rect[0], w: rect[2] }]];
 }
-/** A target whose hole also reaches outward by the given amounts to the left and right. */
-function cornerTarget(rect, direct, [left, right]) {
-  const [mask, frameRect] = target(rect, direct);
-  const values = mask[1];
-  return [['Mask', { ...values, x: values.x - left, w: values.w + left + right }], frameRect];
-}
+/** A target by a side edge of the screen, like the tower's corner buttons: on a wider screen all of it moves out. */
+const sideTarget = (rect, direct, side) => target(rect, direct).map(([kind, values]) => [kind, { ...values, side }]);
 
 // Each step: [offset, elements, English, Chinese]. Offsets: '' none, 't' top, 'b' bottom.
 const LESSONS = {
@@ -115,12 +109,13 @@ const LESSONS = {
     ['', [girl(HIGH, true)], 'Stronger already! Enhance your gear whenever a floor is too hard.', '已经更强了！哪一层太难，就来强化装备。'],
   ],
   8: [
-    ['', [girl(LOW - 200, true), ...frame([30, 300, 580, 520])], 'Evolving turns a piece into a finer one, using another piece and materials.', '进化会用另一件装备和材料，把装备变成更好的一件。'],
-    ['', [girl(LOW - 200, true)], 'An evolved piece keeps its enhancement. Look out for the materials on the floors.', '进化后的装备会保留强化等级。留意塔里掉落的材料。'],
+    ['', [girl(LOW - 200, true), ...frame([30, 400, 580, 420])], 'Evolving turns a piece into a finer one, using another piece and materials.', '进化会用另一件装备和材料，把装备变成更好的一件。'],
+    // The guide stands high here, clear of the materials that she speaks of.
+    ['', [girl(HIGH, true), ...frame([40, 200, 560, 190])], 'An evolved piece keeps its enhancement. Look out for the materials on the floors.', '进化后的装备会保留强化等级。留意塔里掉落的材料。'],
   ],
   9: [
-    ['b', [girl(LOW), ...cornerTarget([538, 12, 88, 88], ARROW.left, [0, CORNER_REACH])], 'This floor is long. Open the tower\'s tools.', '这一层很长。打开塔里的工具。'],
-    ['b', [girl(LOW), ...cornerTarget([6, 20, 80, 80], ARROW.right, [CORNER_REACH, 0])], 'Quick battle skips the fight scenes. Turn it on.', '快速战斗会跳过战斗画面。打开它。'],
+    ['b', [girl(LOW), ...sideTarget([538, 12, 88, 88], ARROW.left, 1)], 'This floor is long. Open the tower\'s tools.', '这一层很长。打开塔里的工具。'],
+    ['b', [girl(LOW), ...sideTarget([6, 20, 80, 80], ARROW.right, -1)], 'Quick battle skips the fight scenes. Turn it on.', '快速战斗会跳过战斗画面。打开它。'],
     ['', [girl(LOW, true)], 'Now fights are over in a blink. You can turn it off here again.', '现在战斗一眨眼就结束了。在这里还可以再关掉。'],
   ],
   10: [

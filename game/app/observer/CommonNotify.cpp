@@ -135,9 +135,10 @@ struct CommonNotify::Reactions {
     static void async(CommonNotify& self, const Value&) { self._refreshRemoteFiles(); }
     static void switchedUser(CommonNotify& self, const Value&) { ++self.switchUserPosted; }
     static void sdkExit(CommonNotify& self, const Value&) { ++self.sdkExitPosted; }
-    // The tower needs the whole screen; the next header bar brings the ticker back.
+    // The tower and the story need the whole screen; the next header bar brings the ticker back.
     static void changeState(CommonNotify&, const Value& state) {
-        if (state.as<std::string>() == "TowerScene") BroadcastView::shared().hide();
+        const auto& name = state.as<std::string>();
+        if (name == "TowerScene" || name == "SceneIntro") BroadcastView::shared().hide();
     }
 
     static constexpr std::pair<std::string_view, Reaction> kTable[] = {

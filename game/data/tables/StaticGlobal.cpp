@@ -26,8 +26,8 @@ constexpr std::pair<const char*, int xmlVipInfo::*> kVipPerks[] = {
 
 constexpr std::array<std::string_view, 8> kStepElements = {"Girl",  "Text", "Explain", "Mask",
                                                            "Light", "Rect", "Arrow",   "Eb"};
-constexpr std::array kElementValues = {"x",     "y",      "w",   "h",     "scale", "rotate",
-                                       "blink", "direct", "btn", "flipx", "flipy", "textid"};
+constexpr std::array kElementValues = {"x",      "y",   "w",     "h",     "scale",  "rotate", "blink",
+                                       "direct", "btn", "flipx", "flipy", "textid", "side"};
 
 xmlStepInfo stepOf(Row row) {
     xmlStepInfo step{.id = row["id"],

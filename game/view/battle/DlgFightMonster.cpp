@@ -8,7 +8,6 @@
 #include "game/core/NotificationCenter.h"
 #include "game/core/Sound.h"
 #include "game/core/screen/Framework.h"
-#include "game/core/screen/VisibleRect.h"
 #include "game/core/text/Format.h"
 #include "game/core/text/LocalString.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
@@ -82,11 +81,9 @@ void DlgFightMonster::bind(layout::Binder& b) {
     b.member("mPropIcon", mPropIcon);
     b.member("mSpriteRect", mSpriteRect);
     b.member("mNodeDrop", mNodeDrop);
-    b.member("mBg", mBg);
 }
 
 void DlgFightMonster::onLoaded() {
-    mBg->setScaleX(VisibleRect::msScaleX);
     for (Node* node : std::initializer_list<Node*>{mEquipTitle, mEquipName, mSpriteRect, mEquip, mPropIcon})
         node->setVisible(false);
     mEquip->setTouch(false);

@@ -70,7 +70,6 @@ private:
     ItemIcon* mPropIcon = nullptr;
     Node* mSpriteRect = nullptr;
     Node* mNodeDrop = nullptr;
-    Sprite* mBg = nullptr;
 };
 
 } // namespace velmora

@@ -165,6 +165,7 @@ void QNPlayerGuide::_draw(int part, int step, const xmlStepInfo& info) {
         Vec2 at{static_cast<float>(x), static_cast<float>(y)};
         if (info.offset == "top") at.y += edgeShift;
         if (info.offset == "bottom") at.y -= edgeShift;
+        at.x += element->get("side") * VisibleRect::msBlackPoint.x; // beside a corner button of a wider screen
         const auto node = Node::create();
         node->setName(element->kind);
         node->setPosition(at);

@@ -187,12 +187,14 @@ TEST_F(Observer, ASwitchedChannelAccountRestartsAndAnExitLeaves) {
     EXPECT_THAT(callsOf("exitApp"), SizeIs(1));
 }
 
-TEST_F(Observer, TheTowerHidesTheTicker) {
-    BroadcastView::shared().show();
-    Framework::shared().changeState("BigMapScene");
-    EXPECT_TRUE(BroadcastView::shared().isShown());
-    Framework::shared().changeState("TowerScene");
-    EXPECT_FALSE(BroadcastView::shared().isShown());
+TEST_F(Observer, TheTowerAndTheStoryHideTheTicker) {
+    for (const char* whole : {"TowerScene", "SceneIntro"}) {
+        BroadcastView::shared().show();
+        Framework::shared().changeState("BigMapScene");
+        EXPECT_TRUE(BroadcastView::shared().isShown());
+        Framework::shared().changeState(whole);
+        EXPECT_FALSE(BroadcastView::shared().isShown()) << whole;
+    }
 }
 
 TEST_F(Observer, ConfirmationsAreToasts) {

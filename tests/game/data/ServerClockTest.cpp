@@ -1,6 +1,7 @@
 #include "tests/game/data/DataTest.h"
 
 #include "game/data/player/broadcast/BroadcastProxy.h"
+#include "game/data/player/equip/EquipInfo.h"
 #include "game/data/player/global/GlobalProxy.h"
 #include "game/data/player/user/UserProxy.h"
 
@@ -68,14 +69,14 @@ TEST_F(ServerClock, TaskRewardsAndTheirText) {
     const TaskReward reward = global.getTaskReward(1);
     EXPECT_EQ(std::tuple(reward.coin, reward.money, reward.tech, reward.exp), std::tuple(152, 20, 15, 26));
     EXPECT_EQ(global.getTaskReward(2).exp, 0);
-    EXPECT_EQ((MultiReward{.coin = 1500, .props = {{1101, 2}}}.getRewardStr()), "RewardTitle: Coin1,500,  i1101 x2");
+    EXPECT_EQ((MultiReward{.coin = 1500, .props = {{1101, 2}}}.getRewardStr()), "RewardTitle: Coin 1,500, i1101 x2");
 }
 
 TEST_F(ServerClock, TheTickerShowsDueNewsThenPlayersThenTips) {
     load("LocalString.xml", "<s id='BroadcastGameTip' v='one|two'/><s id='Broadcast_8' v='%s at %d-%d|1|2|3|%s'/>");
     load("Broadcast.xml", "<Broadcast><start>2030-05-01 12:00</start><end>2030-05-02 00:00</end>"
                           "<interval>60</interval><text><en_us>News</en_us></text></Broadcast>");
-    for (const char* text : {"News|255|0|0", "one|255|255|0", "two|255|255|0", "one|255|255|0"})
+    for (const char* text : {"News|255|104|88", "one|255|255|0", "two|255|255|0", "one|255|255|0"})
         EXPECT_EQ(nextNews(), text);
 
     BroadcastProxy& news = BroadcastProxy::shared();
@@ -86,9 +87,15 @@ TEST_F(ServerClock, TheTickerShowsDueNewsThenPlayersThenTips) {
                               .stageId = 305});
     for (int turn = 0; turn < 2; ++turn) EXPECT_EQ(nextNews(), "Ada at 3-5|1|2|3|[Coin 2,000]|0|255|0");
     global.serverTime += 60;
-    EXPECT_EQ(nextNews(), "News|255|0|0");
+    EXPECT_EQ(nextNews(), "News|255|104|88");
     news.clearSystemBroadcast();
     EXPECT_EQ(news.current->text, "News");
+}
+
+TEST_F(ServerClock, APieceOnTheTickerStandsApartFromItsQuality) {
+    load("LocalString.xml", "<s id='BroadcastEquip' v='%s [%s]'/>");
+    const std::string quality = EquipInfo::getQualityStr(5001), name = EquipInfo::getName(5001);
+    EXPECT_THAT(BroadcastBase::getEquipStr(5001, 3), testing::StartsWith(quality + " [" + name + " +3]|"));
 }
 
 TEST_F(ServerClock, WhatPlayersWroteCannotColourTheTicker) {

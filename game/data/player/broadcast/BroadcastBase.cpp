@@ -9,7 +9,8 @@
 namespace velmora {
 namespace {
 
-constexpr Color kNewsColor{255, 0, 0}, kTipColor{255, 255, 0}, kRewardColor{0, 255, 0};
+// News is a light red: pure red is too dark to read on the header's indigo, even with the ticker's rim.
+constexpr Color kNewsColor{255, 104, 88}, kTipColor{255, 255, 0}, kRewardColor{0, 255, 0};
 constexpr std::string_view kRunBreak = "|", kLookalike = "\uFF5C";
 
 std::string run(const std::string& text, Color color) {
@@ -61,7 +62,8 @@ std::string BroadcastBase::getRewardStr() const {
 
 std::string BroadcastBase::getEquipStr(int templateId, int level) {
     const std::string name = EquipInfo::getName(templateId) + (level > 0 ? formatText(" +%d", level) : "");
-    return run(EquipInfo::getQualityStr(templateId) + "[" + name + "]", EquipInfo::getNameColor(templateId));
+    // "Epic [Prism Pendant]", but "史诗[棱光吊坠]": each language spaces its quality and name as it reads.
+    return run(tr("BroadcastEquip", EquipInfo::getQualityStr(templateId), name), EquipInfo::getNameColor(templateId));
 }
 
 std::string BroadcastBase::getPropStr(int id, int count) {

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/Prompts.h"
 #include "game/core/screen/Framework.h"
+#include "game/core/screen/VisibleRect.h"
 #include "game/data/player/equip/EquipProxy.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticGlobal.h"
@@ -129,6 +130,22 @@ TEST_F(QNPlayerGuideTest, ArrowsStandWhereTheirDirectionSaysAndTheBagLessonMoves
 }
 
 // A failed transfer during a lesson opens the retry alert: the overlay makes way for it until it is answered.
+TEST_F(QNPlayerGuideTest, AHoleBesideACornerButtonMovesOutWithItOnAWiderScreen) {
+    lessons()[9] = {.id = 9,
+                    .steps = {{1, step(1, -1,
+                                       {element("Mask", {{"x", 540}, {"y", 20}, {"w", 80}, {"h", 80}, {"side", 1}}),
+                                        element("Mask", {{"x", 10}, {"y", 20}, {"w", 80}, {"h", 80}, {"side", -1}}),
+                                        element("Mask", {{"x", 300}, {"y", 20}, {"w", 40}, {"h", 40}})})}}};
+    const Vec2 margin = std::exchange(VisibleRect::msBlackPoint, Vec2{40, 0});
+    guide().changeStep(9, 1);
+    VisibleRect::msBlackPoint = margin;
+    ASSERT_EQ(guide().getHoles().size(), 3u);
+    const auto holeAt = [](int hole) { return guide().getHoles()[hole]->getParent()->getPosition(); };
+    EXPECT_EQ(holeAt(0), (Vec2{580, 20}));
+    EXPECT_EQ(holeAt(1), (Vec2{-30, 20}));
+    EXPECT_EQ(holeAt(2), (Vec2{300, 20})); // the rest stays with the layout
+}
+
 TEST_F(QNPlayerGuideTest, AnAlertThatReportsAnErrorCanBeAnsweredThroughTheLesson) {
     guide().changeStep(1, 1);
     run(0.02f);
