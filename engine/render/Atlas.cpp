@@ -28,35 +28,43 @@ std::shared_ptr<AtlasPage> Atlas::addPage(int width, int height) {
     return page;
 }
 
-std::unique_ptr<AtlasRegion> Atlas::place(const Image& image) {
+std::unique_ptr<AtlasRegion> Atlas::place(const Image& image, AtlasUse use) {
     if (!isShareable(image)) {
         const auto page = addPage(image.width(), image.height());
         return std::make_unique<AtlasRegion>(page, *page->insert(image), image, image.isOpaque());
     }
     // The rim keeps the neighbours from bleeding in when the image is smoothed.
     const Image rimmed = image.extruded();
-    for (std::size_t i = 0;; ++i) {
-        if (i == mSharedPages.size()) mSharedPages.push_back(addPage(kPageSide, kPageSide));
-        if (const auto spot = mSharedPages[i]->insert(rimmed))
-            return std::make_unique<AtlasRegion>(mSharedPages[i], AtlasPage::Spot{spot->x + 1, spot->y + 1}, image,
-                                                 false);
-    }
+    // Only the newest page is filled. Were the gaps that earlier screens left on older pages filled first, a new
+    // screen's pictures would spread over all of them, and each change of page in its drawing order is a call.
+    auto& pages = mSharedPages[static_cast<std::size_t>(use)];
+    auto spot = pages.empty() ? std::nullopt : pages.back()->insert(rimmed);
+    if (!spot) spot = pages.emplace_back(addPage(kPageSide, kPageSide))->insert(rimmed);
+    return std::make_unique<AtlasRegion>(pages.back(), AtlasPage::Spot{spot->x + 1, spot->y + 1}, image, false);
+}
+
+std::size_t Atlas::sharedPageCount() const {
+    return mSharedPages[0].size() + mSharedPages[1].size();
 }
 
 void Atlas::tidy() {
-    if (mStartedAfresh) mPageLimit = std::max(kPageBudget, mSharedPages.size() + kSparePages);
-    mStartedAfresh = mSharedPages.size() > mPageLimit;
+    if (mStartedAfresh) mPageLimit = std::max(kPageBudget, sharedPageCount() + kSparePages);
+    mStartedAfresh = sharedPageCount() > mPageLimit;
 
-    // The last page still has room, so nothing is gained by dropping it.
-    for (const auto& page : mSharedPages)
-        if (mStartedAfresh || (page != mSharedPages.back() && page->isMostlyVacated())) page->release();
-    if (std::erase_if(mSharedPages, [](const auto& page) { return !page->isAlive(); }) > 0) ++mGeneration;
+    bool dropped = false;
+    for (auto& pages : mSharedPages) {
+        // The last page still has room, so nothing is gained by dropping it.
+        for (const auto& page : pages)
+            if (mStartedAfresh || (page != pages.back() && page->isMostlyVacated())) page->release();
+        dropped |= std::erase_if(pages, [](const auto& page) { return !page->isAlive(); }) > 0;
+    }
+    if (dropped) ++mGeneration;
 }
 
 void Atlas::contextLost() {
     for (const auto& entry : mPages)
         if (const auto page = entry.lock()) page->abandon();
-    mSharedPages.clear();
+    for (auto& pages : mSharedPages) pages.clear();
     ++mGeneration;
 }
 

@@ -1,18 +1,24 @@
-// All texture memory. Small pictures and glyphs share pages, so that they draw together; a large picture gets a page of
-// its own. Any page may be dropped between frames: what is still drawn places itself again.
+// All texture memory. Small pictures share pages, and so do glyphs, so that they draw together; a large picture gets a
+// page of its own. Any page may be dropped between frames: what is still drawn places itself again.
 #pragma once
+
+#include <array>
 
 #include "engine/base/Singleton.h"
 #include "engine/render/AtlasPage.h"
 
 namespace engine {
 
+// Glyphs keep to pages of their own: a label's glyphs, rasterised whenever a text first needed them, then lie on one
+// page, and its shadow, outline and fill draw in one call however the pictures around it were placed.
+enum class AtlasUse : std::uint8_t { Picture, Glyph };
+
 class Atlas : public Singleton<Atlas> {
 public:
     ~Atlas();
 
     // Needs the GL context.
-    std::unique_ptr<AtlasRegion> place(const Image& image);
+    std::unique_ptr<AtlasRegion> place(const Image& image, AtlasUse use = AtlasUse::Picture);
 
     // Drops the shared pages that are mostly vacated, or all of them once they have outgrown their budget.
     void tidy();
@@ -26,9 +32,11 @@ private:
     static constexpr std::size_t kPageBudget = 6;
 
     std::shared_ptr<AtlasPage> addPage(int width, int height);
+    std::size_t sharedPageCount() const;
 
     std::vector<std::weak_ptr<AtlasPage>> mPages;
-    std::vector<std::shared_ptr<AtlasPage>> mSharedPages;
+    // By use; the last of each is the one being filled.
+    std::array<std::vector<std::shared_ptr<AtlasPage>>, 2> mSharedPages;
     std::size_t mPageLimit = kPageBudget;
     bool mStartedAfresh = false;
     unsigned mGeneration = 0;

@@ -1,5 +1,6 @@
 // A frame's quads, sorted into as few draw calls as keep the picture the same: a quad joins the earliest batch of its
-// material that no quad under it comes after. What lies under what is kept on a coarse grid.
+// material that no quad under it comes after. What lies under what is kept on a coarse grid, and where that would
+// start a batch, the quads themselves are asked.
 #pragma once
 
 #include <array>
@@ -45,11 +46,21 @@ public:
 
 private:
     static constexpr int kColumns = 64, kRows = 96;
+    // The most bounds that one quad looks at before it takes a batch of its own; it bounds what a crowded frame costs.
+    static constexpr int kMostLookedAt = 128;
 
-    std::size_t batchFrom(std::size_t earliest, const Material& material);
+    struct Bounds {
+        Rect all;
+        std::vector<Rect> each;
+    };
+
+    void append(std::size_t index, const Quad& quad, const Rect& bounds);
+    std::size_t batchFor(const Material& material, const Rect& bounds, std::size_t latestAround);
+    bool liesUnder(const Bounds& batch, const Rect& bounds, int& lookedAt) const;
 
     // Batches beyond the count are kept for their memory.
     std::vector<Batch> mBatches;
+    std::vector<Bounds> mBounds; // of each batch's quads
     std::size_t mCount = 0;
     std::array<std::array<std::uint32_t, kColumns>, kRows> mLastBatchAt{};
     Vec2 mOrigin, mCellsPerUnit;

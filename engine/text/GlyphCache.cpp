@@ -37,7 +37,7 @@ const GlyphCache::Entry& GlyphCache::get(const Glyph& glyph, const GlyphStyle& s
         const GlyphBitmap bitmap = glyph.typeface ? glyph.typeface->rasterise(glyph.index, style) : boxBitmap(style);
         const auto width = static_cast<float>(bitmap.image.width()), height = static_cast<float>(bitmap.image.height());
         if (width > 0)
-            item->second = {atlas.place(bitmap.image),
+            item->second = {atlas.place(bitmap.image, AtlasUse::Glyph),
                             {static_cast<float>(bitmap.left), bitmap.top - height, width, height}};
     }
     return item->second;
