@@ -39,7 +39,7 @@ std::unique_ptr<AtlasRegion> Atlas::place(const Image& image) {
         if (i == mSharedPages.size()) mSharedPages.push_back(addPage(kPageSide, kPageSide));
         if (const auto spot = mSharedPages[i]->insert(rimmed))
             return std::make_unique<AtlasRegion>(mSharedPages[i], AtlasPage::Spot{spot->x + 1, spot->y + 1}, image,
-                                                 false);
+                                                 false, 1);
     }
 }
 
@@ -53,17 +53,18 @@ void Atlas::tidy() {
     if (std::erase_if(mSharedPages, [](const auto& page) { return !page->isAlive(); }) > 0) ++mGeneration;
 }
 
+// The pages keep their spots, so that each picture goes back where it was: the same texture coordinates, the same
+// batches, and so the same pixels.
 void Atlas::contextLost() {
     for (const auto& entry : mPages)
         if (const auto page = entry.lock()) page->abandon();
-    mSharedPages.clear();
-    ++mGeneration;
+    ++mGeneration; // labels ask for their glyphs again, which go back to their spots
 }
 
 std::size_t Atlas::bytes() const {
     std::size_t total = 0;
     for (const auto& entry : mPages)
-        if (const auto page = entry.lock(); page && page->isAlive())
+        if (const auto page = entry.lock(); page && page->hasTexture())
             total += sizeof(Pixel) * page->width() * page->height();
     return total;
 }
