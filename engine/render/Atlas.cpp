@@ -40,7 +40,7 @@ std::unique_ptr<AtlasRegion> Atlas::place(const Image& image, AtlasUse use) {
     auto& pages = mSharedPages[static_cast<std::size_t>(use)];
     auto spot = pages.empty() ? std::nullopt : pages.back()->insert(rimmed);
     if (!spot) spot = pages.emplace_back(addPage(kPageSide, kPageSide))->insert(rimmed);
-    return std::make_unique<AtlasRegion>(pages.back(), AtlasPage::Spot{spot->x + 1, spot->y + 1}, image, false);
+    return std::make_unique<AtlasRegion>(pages.back(), AtlasPage::Spot{spot->x + 1, spot->y + 1}, image, false, 1);
 }
 
 std::size_t Atlas::sharedPageCount() const {
@@ -61,17 +61,18 @@ void Atlas::tidy() {
     if (dropped) ++mGeneration;
 }
 
+// The pages keep their spots, so that each picture goes back where it was: the same texture coordinates, the same
+// batches, and so the same pixels.
 void Atlas::contextLost() {
     for (const auto& entry : mPages)
         if (const auto page = entry.lock()) page->abandon();
-    for (auto& pages : mSharedPages) pages.clear();
-    ++mGeneration;
+    ++mGeneration; // labels ask for their glyphs again, which go back to their spots
 }
 
 std::size_t Atlas::bytes() const {
     std::size_t total = 0;
     for (const auto& entry : mPages)
-        if (const auto page = entry.lock(); page && page->isAlive())
+        if (const auto page = entry.lock(); page && page->hasTexture())
             total += sizeof(Pixel) * page->width() * page->height();
     return total;
 }

@@ -1,5 +1,6 @@
 // All texture memory. Small pictures share pages, and so do glyphs, so that they draw together; a large picture gets a
-// page of its own. Any page may be dropped between frames: what is still drawn places itself again.
+// page of its own. Any page may be dropped between frames: what is still drawn places itself again. After a lost
+// context the pages keep their spots, and what is still drawn restores itself into its own.
 #pragma once
 
 #include <array>
@@ -24,7 +25,7 @@ public:
     void tidy();
     void contextLost();
 
-    // Changes whenever pages were dropped.
+    // Changes whenever pages were dropped, or the context was lost.
     unsigned generation() const { return mGeneration; }
     std::size_t bytes() const;
 

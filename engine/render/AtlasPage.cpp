@@ -11,17 +11,34 @@ constexpr int kShelfStep = 8;
 } // namespace
 
 AtlasPage::AtlasPage(int width, int height) : mWidth(width), mHeight(height) {
+    makeTexture();
+}
+
+void AtlasPage::makeTexture() {
     glGenTextures(1, &mName);
     glBindTexture(GL_TEXTURE_2D, mName);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, mWidth, mHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    ++mEpoch;
 }
 
 void AtlasPage::release() {
-    if (isAlive()) glDeleteTextures(1, &mName);
+    if (hasTexture()) glDeleteTextures(1, &mName);
     abandon();
+    mReleased = true;
+}
+
+void AtlasPage::upload(Spot spot, const Image& image) {
+    if (!hasTexture()) makeTexture();
+    glBindTexture(GL_TEXTURE_2D, mName);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, spot.x, spot.y, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.data());
+}
+
+void AtlasPage::restore(Spot spot, const Image& image) {
+    if (isAlive()) upload(spot, image);
 }
 
 void AtlasPage::bind(bool smooth) const {
@@ -45,18 +62,26 @@ std::optional<AtlasPage::Spot> AtlasPage::insert(const Image& image) {
     if (!shelf) return std::nullopt;
     const Spot spot{shelf->filled, shelf->y};
     shelf->filled += image.width();
-    glBindTexture(GL_TEXTURE_2D, mName);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, spot.x, spot.y, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                    image.data());
+    upload(spot, image);
     return spot;
 }
 
-AtlasRegion::AtlasRegion(std::shared_ptr<AtlasPage> page, AtlasPage::Spot spot, const Image& image, bool opaque)
-    : mPage(std::move(page)), mPixel{1.0f / mPage->width(), 1.0f / mPage->height()}, mOrigin{spot.x * mPixel.x,
-                                                                                             spot.y * mPixel.y},
-      mArea(image.width() * image.height()), mOpaque(opaque) {
+AtlasRegion::AtlasRegion(std::shared_ptr<AtlasPage> page, AtlasPage::Spot spot, const Image& image, bool opaque,
+                         int rim)
+    : mPage(std::move(page)),
+      mSpot(spot), mPixel{1.0f / mPage->width(), 1.0f / mPage->height()}, mOrigin{spot.x * mPixel.x, spot.y * mPixel.y},
+      mArea(image.width() * image.height()), mRim(rim), mEpoch(mPage->epoch()), mOpaque(opaque) {
     mPage->mHandedOut += mArea;
     mPage->mOccupied += mArea;
+}
+
+void AtlasRegion::restore(const Image& image) {
+    if (isAlive() || !canRestore()) return;
+    if (mRim > 0)
+        mPage->restore({mSpot.x - mRim, mSpot.y - mRim}, image.extruded());
+    else
+        mPage->restore(mSpot, image);
+    mEpoch = mPage->epoch();
 }
 
 } // namespace engine

@@ -1,4 +1,5 @@
-// One GL texture, handed out in rectangles on shelves.
+// One GL texture, handed out in rectangles on shelves. When the context is lost the page keeps its shelves, and makes
+// a texture anew when next used, so that every picture goes back to the spot where it was and draws the same.
 #pragma once
 
 #include <memory>
@@ -19,12 +20,19 @@ public:
 
     // Copies the image into a free spot, if there is one.
     std::optional<Spot> insert(const Image& image);
+    // Copies the image into a spot that it had before the context was lost.
+    void restore(Spot spot, const Image& image);
     void bind(bool smooth) const;
 
+    // Gives the texture and its spots up for good.
     void release();
-    // The texture went with its context, and its name may be another's by now.
+    // The texture went with its context, and its name may be another's by now. The spots stay.
     void abandon() { mName = 0; }
-    bool isAlive() const { return mName != 0; }
+    // Not released: its spots may be used or restored.
+    bool isAlive() const { return !mReleased; }
+    bool hasTexture() const { return mName != 0; }
+    // Counts the textures that the page has had.
+    unsigned epoch() const { return mEpoch; }
 
     int width() const { return mWidth; }
     int height() const { return mHeight; }
@@ -39,21 +47,30 @@ private:
     };
 
     Shelf* shelfFor(int width, int height);
+    void makeTexture();
+    void upload(Spot spot, const Image& image);
 
-    unsigned mName = 0;
+    unsigned mName = 0, mEpoch = 0;
+    bool mReleased = false;
     int mWidth, mHeight;
     int mHandedOut = 0, mOccupied = 0;
     std::vector<Shelf> mShelves;
 };
 
-// Where an image lies on a page. Once the page is no longer alive, the owner places its image again.
+// Where an image lies on a page. Once it is no longer alive, the owner restores its image, or places it again when
+// its page has been released.
 class AtlasRegion {
 public:
-    AtlasRegion(std::shared_ptr<AtlasPage> page, AtlasPage::Spot spot, const Image& image, bool opaque);
+    // `rim` is the width of the extruded border around the image on the page.
+    AtlasRegion(std::shared_ptr<AtlasPage> page, AtlasPage::Spot spot, const Image& image, bool opaque, int rim = 0);
     AtlasRegion(const AtlasRegion&) = delete;
     ~AtlasRegion() { mPage->mOccupied -= mArea; }
 
-    bool isAlive() const { return mPage->isAlive(); }
+    bool isAlive() const { return mPage->hasTexture() && mEpoch == mPage->epoch(); }
+    // Its page still keeps its spot, so its image can go back there.
+    bool canRestore() const { return mPage->isAlive(); }
+    // Puts the image, the one that was placed, back into its spot after a lost context.
+    void restore(const Image& image);
     const AtlasPage& page() const { return *mPage; }
     // The top left corner and one pixel, in texture coordinates.
     Vec2 origin() const { return mOrigin; }
@@ -63,8 +80,10 @@ public:
 
 private:
     std::shared_ptr<AtlasPage> mPage;
+    AtlasPage::Spot mSpot;
     Vec2 mPixel, mOrigin;
-    int mArea;
+    int mArea, mRim;
+    unsigned mEpoch;
     bool mOpaque;
 };
 

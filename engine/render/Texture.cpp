@@ -48,7 +48,11 @@ void Texture::load(int level) {
     Image image = pixelsOf(mFile, mKeptBytes, mPixels);
     for (int i = 0; i <= level; ++i) {
         if (i > 0) image = image.halved();
-        if (i >= finest && !isAlive(mRegions[i])) mRegions[i] = Atlas::shared().place(image);
+        if (i < finest || isAlive(mRegions[i])) continue;
+        if (mRegions[i] && mRegions[i]->canRestore())
+            mRegions[i]->restore(image);
+        else
+            mRegions[i] = Atlas::shared().place(image);
     }
 }
 

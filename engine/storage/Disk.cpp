@@ -14,7 +14,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A write's temporary file is the file's name, this, and six characters of mkostemp's.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kTemporaryTail = 6;
+
+WriteProbe gsProbe;
+int gsSimulatedError = 0;
+
+void probe(const fs::path& path, WriteStep step) {
+    if (gsProbe) gsProbe(path, step);
+}
+
 bool writeAll(int file, std::string_view bytes) {
+    if (gsSimulatedError != 0) {
+        errno = gsSimulatedError;
+        return false;
+    }
     while (!bytes.empty()) {
         const ssize_t written = ::write(file, bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) return false;
@@ -49,19 +64,55 @@ std::optional<std::string> read(const fs::path& path) {
 }
 
 bool write(const fs::path& path, std::string_view bytes) {
-    if (path.empty()) return false;
+    if (path.empty()) {
+        errno = EINVAL;
+        return false;
+    }
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
-    std::string temporary = path.string() + ".XXXXXX";
+    std::string temporary = fmt::format("{}{}XXXXXX", path.string(), kTemporaryMark);
     const int file = mkostemp(temporary.data(), O_CLOEXEC);
     if (file < 0) return false;
+    probe(path, WriteStep::Opened);
     const bool stored = writeAll(file, bytes) && fsync(file) == 0;
-    if (close(file) != 0 || !stored || rename(temporary.c_str(), path.c_str()) != 0) {
+    const int failure = errno;
+    if (close(file) != 0 || !stored) {
         unlink(temporary.c_str());
+        errno = stored ? errno : failure;
+        return false;
+    }
+    probe(path, WriteStep::Written);
+    if (rename(temporary.c_str(), path.c_str()) != 0) {
+        const int renameFailure = errno;
+        unlink(temporary.c_str());
+        errno = renameFailure;
         return false;
     }
     flushFolder(path.parent_path());
+    probe(path, WriteStep::Renamed);
     return true;
+}
+
+void setWriteProbe(WriteProbe probe) {
+    gsProbe = std::move(probe);
+}
+
+void simulateWriteError(int error) {
+    gsSimulatedError = error;
+}
+
+void removeLeftovers(const fs::path& folder) {
+    std::error_code error;
+    for (auto entry = fs::directory_iterator(folder, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        const std::size_t mark = name.rfind(kTemporaryMark);
+        if (mark == std::string::npos || mark == 0 || name.size() != mark + kTemporaryMark.size() + kTemporaryTail ||
+            !entry->is_regular_file(error))
+            continue;
+        std::error_code ignored;
+        fs::remove(entry->path(), ignored);
+    }
 }
 
 bool setAside(const fs::path& path) {

@@ -1,5 +1,7 @@
 #include "engine/storage/Files.h"
 
+#include <cstring>
+
 #include "engine/base/Log.h"
 #include "engine/storage/Disk.h"
 
@@ -41,6 +43,7 @@ void Files::setWritableDirectory(const Path& directory) {
     mWritableDirectory = fs::absolute(directory, error);
     fs::create_directories(mWritableDirectory, error);
     if (error) log::warning("cannot create {}: {}", directory.string(), error.message());
+    disk::removeLeftovers(mWritableDirectory);
 }
 
 fs::path Files::writablePath(std::string_view name) const {
@@ -56,8 +59,14 @@ std::optional<std::string> Files::readWritable(std::string_view name) const {
 }
 
 bool Files::write(std::string_view name, std::string_view bytes) const {
-    if (disk::write(writablePath(name), bytes)) return true;
-    if (!mWritableDirectory.empty()) log::warning("cannot write {} in {}", name, mWritableDirectory.string());
+    if (disk::write(writablePath(name), bytes)) {
+        if (const auto failing = mFailing.find(name); failing != mFailing.end()) mFailing.erase(failing);
+        return true;
+    }
+    const int reason = errno;
+    ++mFailedWrites;
+    if (!mWritableDirectory.empty() && mFailing.emplace(name).second)
+        log::warning("cannot write {} in {}: {}", name, mWritableDirectory.string(), std::strerror(reason));
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,8 @@ public:
     std::optional<std::string> readWritable(std::string_view name) const;
     // Replaces the file whole or not at all. Only its owner may read it.
     bool write(std::string_view name, std::string_view bytes) const;
+    // How many writes have failed so far, for telling the player that the storage is full.
+    int getFailedWrites() const { return mFailedWrites; }
     void removeWritable(std::string_view name) const;
     // Moves an unreadable file to a name of its own, "<name>.damaged-<n>", so that it is never overwritten.
     bool setAside(std::string_view name) const;
@@ -49,6 +52,9 @@ private:
     Path mAssetsRoot, mWritableDirectory;
     std::vector<std::string> mSearchPaths;
     mutable std::map<std::string, std::optional<Path>, std::less<>> mFound;
+    mutable int mFailedWrites = 0;
+    // The names whose last write failed: a failure that goes on is logged once.
+    mutable std::set<std::string, std::less<>> mFailing;
 };
 
 } // namespace engine

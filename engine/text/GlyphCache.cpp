@@ -30,11 +30,18 @@ std::size_t GlyphCache::Hash::operator()(const Key& key) const {
 const GlyphCache::Entry& GlyphCache::get(const Glyph& glyph, const GlyphStyle& style) {
     Atlas& atlas = Atlas::shared();
     if (std::exchange(mGeneration, atlas.generation()) != atlas.generation())
-        std::erase_if(mEntries, [](const auto& item) { return item.second.region && !item.second.region->isAlive(); });
+        std::erase_if(mEntries,
+                      [](const auto& item) { return item.second.region && !item.second.region->canRestore(); });
 
     const auto [item, isNew] = mEntries.try_emplace({glyph.typeface, glyph.index, style});
+    const auto rasterise = [&] {
+        return glyph.typeface ? glyph.typeface->rasterise(glyph.index, style) : boxBitmap(style);
+    };
+    // After a lost context the glyph goes back to its spot.
+    if (AtlasRegion* region = item->second.region.get(); !isNew && region && !region->isAlive())
+        region->restore(rasterise().image);
     if (isNew) {
-        const GlyphBitmap bitmap = glyph.typeface ? glyph.typeface->rasterise(glyph.index, style) : boxBitmap(style);
+        const GlyphBitmap bitmap = rasterise();
         const auto width = static_cast<float>(bitmap.image.width()), height = static_cast<float>(bitmap.image.height());
         if (width > 0)
             item->second = {atlas.place(bitmap.image, AtlasUse::Glyph),

@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "engine/base/Log.h"
 #include "engine/http/HttpClient.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
@@ -62,16 +63,18 @@ void FileDownload::_requestCompleted(int request, const engine::HttpResponse& re
     // case of a missing response.
     if (name.empty())
         post(fileDownloadTagNull);
-    else if (response.isOk() && Files::shared().write(name, response.body))
+    else if (!response.isOk())
+        post(fileDownloadBufferError, name);
+    else if (Files::shared().write(name, response.body))
         post(notificationName, name);
     else
-        post(fileDownloadBufferError, name);
+        post(fileStoreFailed, name);
     mAnswering = 0;
 }
 
 void DownloadModule::download(Callback<> complete, Callback<> progress, bool remoteOnly) {
     observe(this,
-            {FileDownload::notificationName, FileDownload::fileDownloadBufferError,
+            {FileDownload::notificationName, FileDownload::fileDownloadBufferError, FileDownload::fileStoreFailed,
              FileDownload::fileDownloadResponseNull, FileDownload::fileDownloadTagNull},
             &DownloadModule::_onNotification);
     onComplete = std::move(complete);
@@ -159,12 +162,24 @@ void DownloadModule::_failed(const std::string& fileName) {
     post(kDownloadFailed);
 }
 
+// A copy that came whole but cannot be stored (a full disk) is tried like a failed transfer. After the last attempt
+// an older copy in the writable directory serves until there is room: its version stays the old one, so the file is
+// fetched again next time.
+void DownloadModule::_notStored(const std::string& fileName) {
+    if (attempts < kMostAttempts || !FileDownload::isFileExistsInWritablePath(fileName)) return _failed(fileName);
+    engine::log::warning("{} could not be stored, so the older copy is used", fileName);
+    _next();
+    loadFile();
+}
+
 void DownloadModule::_onNotification(const NotificationObserver& observer) {
     if (!mWalking || FileDownload::shared().answering() != mAwaited) return;
     const std::string* posted = observer.getObject().get<std::string>();
     const std::string name = posted ? *posted : cursor->first;
     if (observer.getName() == FileDownload::notificationName)
         _fileStored(name);
+    else if (observer.getName() == FileDownload::fileStoreFailed)
+        _notStored(name);
     else
         _failed(name);
 }

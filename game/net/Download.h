@@ -16,8 +16,10 @@ class FileDownload : public Singleton<FileDownload>, public Lifetime {
 public:
     // Posted with the file's name, when it is stored whole.
     static constexpr std::string_view notificationName = "FileDownloadNotification";
-    // Posted with the file's name, when the server did not answer 200 or the file could not be stored.
+    // Posted with the file's name, when the server did not answer 200.
     static constexpr std::string_view fileDownloadBufferError = "FileDownloadBufferError";
+    // Posted with the file's name, when the copy came whole but could not be stored (a full disk).
+    static constexpr std::string_view fileStoreFailed = "FileStoreFailed";
     static constexpr std::string_view fileDownloadResponseNull = "FileDownloadResponseNull";
     static constexpr std::string_view fileDownloadTagNull = "FileDownloadTagNull";
 
@@ -57,6 +59,7 @@ private:
     void _onNotification(const class NotificationObserver& observer);
     void _fileStored(const std::string& fileName);
     void _failed(const std::string& fileName);
+    void _notStored(const std::string& fileName);
     void _next();
 
     Versions files;

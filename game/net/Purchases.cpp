@@ -87,10 +87,9 @@ Cache readCache() {
     return {.entries = std::move(*parsed)};
 }
 
+// A failure is logged by the writer, with its reason, once while it lasts.
 bool writeCache(const Json& entries) {
-    if (Files::shared().write(kPurchaseFile, entries.toString())) return true;
-    engine::log::warning("{} could not be written", kPurchaseFile);
-    return false;
+    return Files::shared().write(kPurchaseFile, entries.toString());
 }
 
 bool isCurrentPlayer(const Json& entry) {

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "host/drive/ContextSweep.h"
 #include "host/drive/Player.h"
 #include "host/drive/Sweep.h"
 
@@ -134,6 +135,13 @@ void sweepScreens(Call& call) {
     call.answer.set("screens", Json::arrayOf(sweep(call.game, names)));
 }
 
+// Each screen is drawn, the context is lost and made anew, and it must draw the same pixels again.
+void contextSweep(Call& call) {
+    std::vector<std::string> names;
+    while (!call.in.isEmpty()) names.push_back(call.in.word());
+    call.answer.set("screens", Json::arrayOf(sweep(call.game, names, contextFaults)));
+}
+
 void stats(Call& call) {
     const HeadlessSurface& surface = call.game.surface();
     call.game.setNow(call.game.now() + 1.0 / Game::kFramesPerSecond);
@@ -167,6 +175,7 @@ const std::map<std::string_view, Command> kCommands{
     {"background", {background}},
     {"foreground", {foreground, true}},
     {"lose-context", {[](Call& call) { call.game.loseContext(); }}},
+    {"disk", {[](Call& call) { call.game.ask("disk", call.in.json()); }}},
     {"host", {[](Call& call) { velmora_call(call.in.rest().c_str()); }, true}},
     {"outcome", {outcome}},
     {"control", {[](Call& call) { call.answer.set("reply", call.game.control(call.in.json())); }}},
@@ -197,6 +206,7 @@ const std::map<std::string_view, Command> kCommands{
     {"close-dialogs", {[](Call& call) { call.game.ask("closeDialogs"); }, true}},
     {"check", {check}},
     {"sweep", {sweepScreens}},
+    {"context-sweep", {contextSweep}},
     {"shot", {[](Call& call) { saveShot(call.game, call.in.rest()); }}},
     {"stats", {stats}},
 };

@@ -24,6 +24,10 @@ public:
     // As the device that was the `number`th to play in this run, from 1, on its data.
     void relaunchAs(int number);
     int getDeviceCount() const { return mDevices; }
+    // The game's process, 0 while none runs.
+    pid_t pid() const { return mProcess; }
+    // The game's clock, as of its last answer.
+    double now() const { return mSetup.now; }
     // Whether the last command left a content error that no script has expected.
     bool hasErrors() const { return mHasErrors; }
     // Shuts the game down in order. True when that went well, and no run has left a content error unexpected.

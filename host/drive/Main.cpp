@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/storage/TemporaryFolder.h"
+#include "host/drive/Kills.h"
 #include "host/drive/Monkey.h"
 #include "host/drive/Runner.h"
 #include "host/services/Options.h"
@@ -20,8 +21,8 @@ struct DriverOptions : CommonOptions {
     std::uint64_t seed = 1;
     std::int64_t at = kDefaultTime;
     std::string script, shots, replay;
-    int monkey = 0;
-    bool stopsAtError = false, sweeps = false;
+    int monkey = 0, kills = 0;
+    bool stopsAtError = false, sweeps = false, contextSweeps = false;
 };
 
 std::optional<DriverOptions> readOptions(int argc, char** argv) {
@@ -32,9 +33,13 @@ std::optional<DriverOptions> readOptions(int argc, char** argv) {
     add("at", "The time at which the clock starts", cxxopts::value(given.at), "UNIXTIME");
     add("stop-at-error", "End at the first command that fails", cxxopts::value(given.stopsAtError));
     add("sweep", "In place of a script, open and check every screen", cxxopts::value(given.sweeps));
+    add("context-sweep", "In place of a script, check that every screen draws the same after a lost GL context",
+        cxxopts::value(given.contextSweeps));
     add("shots", "Where the sweep puts a picture of each screen", cxxopts::value(given.shots), "DIR");
     add("monkey", "In place of a script, play that many random events (the seed chooses them)",
         cxxopts::value(given.monkey), "N");
+    add("kills", "In place of a script, kill the game or the server that many times (the seed chooses when)",
+        cxxopts::value(given.kills), "N");
     add("replay", "Where the monkey writes the script that replays a failure", cxxopts::value(given.replay), "FILE");
     add("script", "", cxxopts::value(given.script));
     options.parse_positional("script");
@@ -77,7 +82,7 @@ bool drive(DriverOptions options, std::istream& script) {
     std::optional<engine::TemporaryFolder> folder;
     std::optional<ServerProcess> server;
     GameProcess game = launch(options, folder, server);
-    Runner runner(game, options.stopsAtError || options.sweeps);
+    Runner runner(game, options.stopsAtError || options.sweeps || options.contextSweeps);
     const bool succeeded = runner.runScript(script, options.script.empty() ? "input" : options.script);
     return game.finish() && succeeded;
 }
@@ -107,17 +112,47 @@ bool monkey(DriverOptions options) {
     return false;
 }
 
+// Prints one line of JSON; on a failure, also the steps of the round that showed it, on standard error.
+bool kills(DriverOptions options) {
+    std::optional<engine::TemporaryFolder> folder;
+    if (options.data.empty()) options.data = folder.emplace().path();
+    const KillsResult result = playKills({.seed = options.seed,
+                                          .kills = options.kills,
+                                          .player = options.player.empty() ? "novice" : options.player,
+                                          .data = options.data,
+                                          .at = options.at});
+    Json byKind = Json::object(), byActivity = Json::object();
+    for (const auto& [kind, count] : result.byKind) byKind.set(kind, count);
+    for (const auto& [activity, count] : result.byActivity) byActivity.set(activity, count);
+    fmt::print("{}\n", Json{{"ok", result.fault.empty()},
+                            {"seed", options.seed},
+                            {"kills", result.kills},
+                            {"victims", byKind},
+                            {"during", byActivity},
+                            {"orders", result.orders},
+                            {"error", result.fault}}
+                           .toString());
+    if (result.fault.empty()) return true;
+    fmt::print(stderr, "velmora-drive: after {} kills: {}\n--- the last round\n{}\n---\n", result.kills, result.fault,
+               fmt::join(result.round, "\n"));
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
     const auto options = readOptions(argc, argv);
     if (!options) return EXIT_SUCCESS;
     if (options->monkey > 0) return monkey(*options) ? EXIT_SUCCESS : EXIT_FAILURE;
-    if (options->script.empty() && !options->sweeps) return drive(*options, std::cin) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (options->kills > 0) return kills(*options) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (options->script.empty() && !options->sweeps && !options->contextSweeps)
+        return drive(*options, std::cin) ? EXIT_SUCCESS : EXIT_FAILURE;
 
     std::stringstream script;
     if (options->sweeps)
         script << "sweep";
+    else if (options->contextSweeps)
+        script << "context-sweep";
     else if (std::ifstream file(options->script); file && !std::filesystem::is_directory(options->script))
         script << std::string(std::istreambuf_iterator<char>(file), {});
     else

@@ -47,7 +47,7 @@ std::vector<std::string> takeFaults(Game& game) {
     return faults;
 }
 
-std::vector<std::string> sweep(Game& game, std::vector<std::string> names) {
+std::vector<std::string> sweep(Game& game, std::vector<std::string> names, ScreenFaults faults) {
     const Json::Array built = game.ask("screens")["built"].elements();
     if (names.empty()) std::ranges::transform(built, std::back_inserter(names), &Json::asString);
     // The login screen logs in anew, so it comes last.
@@ -55,18 +55,19 @@ std::vector<std::string> sweep(Game& game, std::vector<std::string> names) {
     const bool hasGame = std::ranges::count(built, Json(kLogin)) && std::ranges::count(built, Json(kWorldMap));
     if (hasGame && game.ask("status")["state"] == Json(kLogin)) enterGame(game);
 
-    std::vector<std::string> faults;
+    std::vector<std::string> found;
     for (const std::string& name : names) {
         try {
             game.ask("closeDialogs");
             if (hasGame && game.ask("status")["state"] != Json(kWorldMap)) openScreen(game, kWorldMap);
             sweepScreen(game, name);
-            for (const std::string& fault : takeFaults(game)) faults.push_back(name + ": " + fault);
+            for (const std::string& fault : faults ? faults(game, name) : takeFaults(game))
+                found.push_back(name + ": " + fault);
         } catch (const CommandError& error) {
-            faults.push_back(name + ": " + error.what());
+            found.push_back(name + ": " + error.what());
         }
     }
-    if (!faults.empty()) throw CommandError("{}", fmt::join(faults, "\n"));
+    if (!found.empty()) throw CommandError("{}", fmt::join(found, "\n"));
     return names;
 }
 

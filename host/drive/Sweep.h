@@ -10,7 +10,9 @@ void openScreen(Game& game, const std::string& name);
 void saveShot(Game& game, const std::filesystem::path& file);
 // Draws the present screen, and returns its faults with the content errors so far.
 std::vector<std::string> takeFaults(Game& game);
+// Returns the faults of the screen that is open, which has come to rest.
+using ScreenFaults = std::vector<std::string> (*)(Game& game, const std::string& name);
 // Enters the game, and opens and checks each screen; without names, all that are built. Returns those names.
-std::vector<std::string> sweep(Game& game, std::vector<std::string> names);
+std::vector<std::string> sweep(Game& game, std::vector<std::string> names, ScreenFaults faults = nullptr);
 
 } // namespace host

@@ -8,11 +8,13 @@
 namespace host {
 
 Install::Install(std::filesystem::path file, std::uint64_t seed) : mFile(std::move(file)) {
+    engine::disk::removeLeftovers(mFile.parent_path());
     const Json stored = Json::parse(engine::disk::read(mFile).value_or("")).value_or(Json());
     if (stored.has("identity")) {
         mIdentity = stored["identity"].asString();
         mIdsGiven = stored["idsGiven"].asInt64();
         mOrders = stored["orders"];
+        if (stored["paid"].isArray()) mPaid = stored["paid"];
         return;
     }
     if (engine::disk::isFile(mFile)) engine::disk::setAside(mFile);
@@ -28,9 +30,12 @@ std::string Install::freshUuid() {
 
 std::optional<std::string> Install::placeOrder(const std::string& product) {
     const std::string orderId = "PRETEND." + uuidNumber(++mIdsGiven);
+    const Json paidBefore = mPaid;
     mOrders.set(orderId, product);
+    mPaid.append(orderId);
     if (save()) return orderId;
     mOrders.remove(orderId);
+    mPaid = paidBefore;
     return std::nullopt;
 }
 
@@ -50,7 +55,7 @@ std::string Install::uuidNumber(std::int64_t number) const {
 }
 
 bool Install::save() const {
-    const Json record{{"identity", mIdentity}, {"idsGiven", mIdsGiven}, {"orders", mOrders}};
+    const Json record{{"identity", mIdentity}, {"idsGiven", mIdsGiven}, {"orders", mOrders}, {"paid", mPaid}};
     const bool saved = engine::disk::write(mFile, record.toString());
     if (!saved) engine::log::warning("cannot write {}", mFile.string());
     return saved;

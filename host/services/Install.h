@@ -20,6 +20,8 @@ public:
 
     // Order id → product.
     const Json::Object& openOrders() const { return mOrders.members(); }
+    // Every order that was ever paid on this installation, the acknowledged ones too, as a store's history has them.
+    const Json& paidOrders() const { return mPaid; }
     // The order's id, or none when it could not be kept.
     std::optional<std::string> placeOrder(const std::string& product);
     void closeOrder(const std::string& orderId);
@@ -32,6 +34,7 @@ private:
     std::string mIdentity;
     std::int64_t mIdsGiven = 0;
     Json mOrders = Json::object();
+    Json mPaid = Json::array();
 };
 
 } // namespace host

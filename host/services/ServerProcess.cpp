@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include "engine/storage/Disk.h"
@@ -18,7 +19,9 @@ constexpr std::string_view kReadyLine = "listening on ";
 
 ServerProcess::ServerProcess(std::vector<std::string> options) {
     const std::string program = engine::disk::programDirectory() / "velmora-server";
-    options.insert(options.begin(), {program, "--listen", "127.0.0.1:0"});
+    if (std::ranges::find(options, "--listen") == options.end())
+        options.insert(options.begin(), {"--listen", "127.0.0.1:0"});
+    options.insert(options.begin(), program);
     std::vector<char*> arguments;
     arguments.reserve(options.size() + 1);
     for (std::string& option : options) arguments.push_back(option.data());

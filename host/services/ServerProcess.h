@@ -10,13 +10,14 @@ namespace host {
 
 class ServerProcess {
 public:
-    // Returns once the server listens; throws when it does not start.
+    // Returns once the server listens; throws when it does not start. Without a "--listen" option it takes a free port.
     explicit ServerProcess(std::vector<std::string> options);
     ServerProcess(const ServerProcess&) = delete;
     ~ServerProcess();
 
     // HOST:PORT
     const std::string& address() const { return mAddress; }
+    pid_t pid() const { return mProcess; }
 
 private:
     void stop() const;

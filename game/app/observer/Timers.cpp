@@ -2,6 +2,7 @@
 // player state, the server's day and clock, and the background sync.
 #include "engine/base/World.h"
 #include "game/app/observer/CommonNotify.h"
+#include "game/app/observer/StorageNotice.h"
 #include "game/core/screen/Framework.h"
 #include "game/data/player/challenge/ChallengeProxy.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
@@ -61,6 +62,7 @@ void CommonNotify::_tick(float elapsed) {
     if (regenerate(player.power, player.powerTime, limits.powerMax, limits.powertime, now)) post("kVCRefreshPower");
 
     _countDown(elapsed);
+    noticeFailedWrites(now);
 
     GlobalProxy& global = GlobalProxy::shared();
     if (global.serverTime != 0) {

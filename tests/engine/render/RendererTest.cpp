@@ -1,6 +1,8 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/action/Actions.h"
+#include "engine/render/AtlasPage.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ClipNode.h"
 #include "engine/scene/ColorLayer.h"
@@ -150,6 +152,28 @@ TEST_F(RendererTest, DrawsTheSamePixelsAfterALostContext) {
     Renderer::shared().contextLost();
     EXPECT_TRUE(draw() == before);
     EXPECT_EQ(Renderer::shared().getTextureBytes(), bytes);
+}
+
+// Else a picture that comes back in another order lands elsewhere on the page, and its edges sample a little
+// differently.
+TEST_F(RendererTest, AfterALostContextAPictureGoesBackToItsOwnSpot) {
+    writePicture("first.png", 30, kRed);
+    writePicture("second.png", 30, kGreen);
+    Sprite* first = place(Sprite::create("first.png"), {10, 10});
+    draw();
+    place(Sprite::create("second.png"), {50, 10});
+    draw();
+    const Vec2 spot = TextureCache::shared().get("second.png")->regionAt(0).origin();
+
+    mSurface.loseContext();
+    Renderer::shared().contextLost();
+    first->setVisible(false); // the second now comes back first
+    draw();
+    EXPECT_EQ(TextureCache::shared().get("second.png")->regionAt(0).origin(), spot);
+    EXPECT_THAT(colorAt(60, 20), isColor(0, 255, 0));
+    first->setVisible(true);
+    draw();
+    EXPECT_THAT(colorAt(20, 20), isColor(255, 0, 0));
 }
 
 TEST_F(RendererTest, APurgeFreesOnlyWhatNothingUses) {

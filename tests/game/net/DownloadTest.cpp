@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/http/HttpClient.h"
+#include "engine/storage/Disk.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "engine/storage/TemporaryFolder.h"
@@ -161,6 +162,28 @@ TEST_F(Download, AFileThatCannotBeStoredIsAFailedAttempt) {
     EXPECT_EQ(failedPosts, 1);
     EXPECT_EQ(version("Boss.xml"), 0);
     EXPECT_EQ(completed, 0);
+}
+
+TEST_F(Download, OnAFullDiskAnOlderCopyServesAndStaysStale) {
+    keep("Map.xml", "<old/>", 3);
+    served = {{std::string(kBase) + "config2/Boss.xml", "<b/>"}, {std::string(kBase) + "config2/Map.xml", "<new/>"}};
+    engine::disk::simulateWriteError(ENOSPC);
+    walk({{"Map.xml", 4}});
+    EXPECT_EQ(completed, 1);
+    EXPECT_THAT(alerts, IsEmpty());
+    EXPECT_EQ(copy("Map.xml"), "<old/>");
+    EXPECT_EQ(version("Map.xml"), 3);
+
+    // Without an older copy the walk stops, as for a failed transfer.
+    walk({{"Boss.xml", 1}});
+    EXPECT_THAT(alerts, ElementsAre("Boss.xml download failed!"));
+    EXPECT_EQ(completed, 1);
+    engine::disk::simulateWriteError(0);
+
+    walk({{"Boss.xml", 1}, {"Map.xml", 4}});
+    EXPECT_EQ(completed, 2);
+    EXPECT_EQ(copy("Map.xml"), "<new/>");
+    EXPECT_EQ(version("Map.xml"), 4);
 }
 
 TEST_F(Download, ANewWalkStartsAfreshAndHearsNothingOfTheOld) {

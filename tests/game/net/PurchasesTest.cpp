@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/base/Log.h"
+#include "engine/storage/Disk.h"
 #include "engine/storage/Settings.h"
 #include "game/app/Inward.h"
 #include "game/core/NotificationCenter.h"
@@ -94,6 +95,21 @@ TEST_F(Purchases, AResultWaitsUnacknowledgedForAPlayerAndForAWritableFile) {
     std::filesystem::remove(Files::shared().writablePath(kPurchaseFile));
     EXPECT_EQ(gSavePurchaseResults(), 1);
     EXPECT_THAT(acknowledged(), ElementsAre("order-1"));
+}
+
+TEST_F(Purchases, OnAFullDiskASuccessWaitsUnacknowledgedAndIsSavedOnceThereIsRoom) {
+    engine::disk::simulateWriteError(ENOSPC);
+    storeSuccess("pack.small", "order-1");
+    EXPECT_EQ(gSavePurchaseResults(), 0);
+    EXPECT_EQ(gSavePurchaseResults(), 0);
+    engine::disk::simulateWriteError(0);
+    EXPECT_THAT(acknowledged(), SizeIs(0));
+    EXPECT_THAT(commands(), SizeIs(0));
+    EXPECT_FALSE(Files::shared().existsWritable(kPurchaseFile));
+
+    EXPECT_EQ(gSavePurchaseResults(), 1);
+    EXPECT_THAT(acknowledged(), ElementsAre("order-1"));
+    EXPECT_EQ(file().size(), 1);
 }
 
 TEST_F(Purchases, AnOrderAlreadyPendingIsAcknowledgedWithoutASecondEntry) {
