@@ -1,6 +1,8 @@
 #include "host/drive/Monkey.h"
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <random>
 #include <regex>
 
@@ -109,6 +111,10 @@ private:
 
     void openScreen() {
         if (mScreens.empty()) return;
+        // A lesson lets the player reach nothing but its own next step, so no screen is opened out of its way then.
+        mView = mGame.run("look");
+        mLookedAt = mResult.events;
+        if (mView["lesson"].asBool()) return void(play("tap " + point()));
         const std::string name = mScreens[below(static_cast<int>(mScreens.size()))].asString();
         mOpened.insert(name);
         play("open " + name);
@@ -119,19 +125,25 @@ private:
         play(fmt::format("tap {} {}", rect[0].asInt() + rect[2].asInt() / 2, rect[1].asInt() + rect[3].asInt() / 2));
     }
 
-    // Takes the way out of each dialog: the buttons that say so first, in the order of `look` (the top screen first),
-    // then the others, then the back key. A dialog that none of these closes cannot be left; nor can one whose request
-    // is never answered.
+    // Takes the way out of each dialog: the top dialog's buttons that say so first, in the order of `look`, then its
+    // others, then a tap in the middle, then the back key. A dialog that none of these closes cannot be left; nor can
+    // one whose request is never answered.
     void leave() {
         std::map<std::string, std::size_t> tried; // by the stack of dialogs, so that a loop moves on
         std::string lastKey;
         std::size_t lastDepth = 0;
+        // The dialogs that stayed open at every step, from the bottom: the top one of them is what holds the monkey,
+        // not a quit prompt that its back key keeps opening over it.
+        std::optional<Json::Array> stayed;
         for (int step = 0; step < kMostLeaveSteps; ++step) {
             play("wait 0.5");
             mView = mGame.run("look");
             mLookedAt = mResult.events;
             const Json::Array& dialogs = mView["dialogs"].elements();
-            if (dialogs.empty()) return;
+            if (dialogs.empty()) return mOpened.clear();
+            if (!stayed) stayed = dialogs;
+            const auto [kept, rest] = std::ranges::mismatch(*stayed, dialogs);
+            stayed->erase(kept, stayed->end());
             // What closed a dialog is tried first again when the same stack comes back.
             if (dialogs.size() < lastDepth) --tried[lastKey];
             lastKey = mView["dialogs"].toString();
@@ -140,16 +152,20 @@ private:
             std::vector<std::string> ways, others;
             std::map<std::string, int> seen;
             for (const Json& button : mView["buttons"].elements()) {
-                // By name and place among those of that name, so that a button under the top dialog refuses the
-                // touch instead of taking a step.
-                const std::string name = button["name"].asString();
+                // By name (or by handler, for a button with no name, as the lessons' Next is) and place among those
+                // of that name, so that a button that something covers refuses the touch instead of taking a step.
+                const std::string action = button["action"].asString();
+                const std::string name = button["name"].asString().empty() ? action : button["name"].asString();
                 const int place = ++seen[name];
-                if (!button["enabled"].asBool() || name.empty()) continue;
-                const bool out =
-                    std::regex_search(button["action"].asString(), kWayOut) || std::regex_search(name, kWayOut);
+                // A player who wants out of a dialog uses its own buttons (or those of a lesson over it), or the back
+                // key; those under it would only refuse the touch, one step each.
+                if (!button["enabled"].asBool() || name.empty() || !button["top"].asBool()) continue;
+                const bool out = std::regex_search(action, kWayOut) || std::regex_search(name, kWayOut);
                 (out ? ways : others).push_back(fmt::format("tap {} {}", name, place));
             }
             ways.insert(ways.end(), others.begin(), others.end());
+            // A dialog that is read by tapping anywhere, as a conversation is, has no button of its own.
+            ways.push_back(fmt::format("tap {:.0f} {:.0f}", kLayoutWidth / 2, kLayoutHeight / 2));
             // After the back key the round starts again, since a dialog that was opened over this one on the way
             // may have moved it on.
             bool tapped = false;
@@ -163,14 +179,17 @@ private:
         play("wait 1");
         mView = mGame.run("look");
         const Json::Array& dialogs = mView["dialogs"].elements();
-        if (dialogs.empty()) return;
-        if (mOpened.contains(dialogs.back().asString())) {
-            mResult.held.insert(dialogs.back().asString());
+        if (dialogs.empty()) return mOpened.clear();
+        const std::string holder = (stayed->empty() ? dialogs.back() : stayed->back()).asString();
+        if (mOpened.contains(holder)) {
+            mResult.held.insert(holder);
+            fmt::print(stderr, "velmora-drive: the monkey was held by {} after {} events\n", holder, mResult.events);
             play("close-dialogs");
+            mOpened.clear();
             mView = Json();
         } else {
-            fail(fmt::format("{} cannot be left: {} steps to leave it found no way out", dialogs.back().asString(),
-                             kMostLeaveSteps));
+            fail(fmt::format("{} cannot be left: {} steps to leave it found no way out (the dialogs are {})", holder,
+                             kMostLeaveSteps, mView["dialogs"].toString()));
         }
     }
 
@@ -179,7 +198,7 @@ private:
     MonkeyResult mResult;
     Json::Array mScreens;
     Json mView;
-    std::set<std::string> mOpened;
+    std::set<std::string> mOpened; // by `open` since all dialogs were last left
     int mLookedAt = 0;
 };
 

@@ -16,6 +16,7 @@
 #include "game/app/inspect/Targets.h"
 #include "game/core/NotificationCenter.h"
 #include "game/core/screen/Framework.h"
+#include "game/data/player/user/UserProxy.h"
 
 namespace velmora::inspect {
 namespace {
@@ -40,17 +41,15 @@ Json failure(std::string reason) {
 Json status(const Json&) {
     Json dialogs = Json::array();
     for (const auto& dialog : Framework::shared().getDialogs()) dialogs.append(dialog->getName());
-    return {{"state", Framework::shared().getCurStateName()},
-            {"dialogs", dialogs},
-            {"waiting", !HttpClient::shared().isIdle()},
-            {"typing", Keyboard::shared().getReceiver() != nullptr},
-            {"entered", EntryWatch::shared().entered}};
+    return {{"state", Framework::shared().getCurStateName()}, {"dialogs", dialogs},
+            {"waiting", !HttpClient::shared().isIdle()},      {"typing", Keyboard::shared().getReceiver() != nullptr},
+            {"lesson", UserProxy::shared().inLesson()},       {"entered", EntryWatch::shared().entered}};
 }
 
-Json toJson(const Seen& seen) {
+// `texts` are those in view inside it.
+Json toJson(const Seen& seen, const std::vector<std::string>& texts) {
     const Button* button = buttonOf(*seen.node);
     const Vec2 corner = seen.box.origin() - layoutOrigin();
-    const std::vector<std::string> texts = visibleTexts(seen.node);
     const std::array rect{std::lround(corner.x), std::lround(corner.y), std::lround(seen.box.width),
                           std::lround(seen.box.height)};
     return {{"name", seen.node->getName()},
@@ -62,21 +61,35 @@ Json toJson(const Seen& seen) {
 
 Json look(const Json& arguments) {
     Json answer = status(arguments), buttons = Json::array();
-    for (const Seen& seen : survey())
-        if (seen.isInView() && dynamic_cast<Button*>(seen.node)) buttons.append(toJson(seen));
+    const std::vector<Seen> all = survey();
+    const Node* top = topScreen();
+    const int topDepth = top ? depthOf(*top) : 0;
+    std::vector<const Seen*> shown;
+    for (const Seen& seen : all)
+        if (seen.isInView() && dynamic_cast<Button*>(seen.node)) shown.push_back(&seen);
+    std::vector<const Node*> nodes(shown.size());
+    std::ranges::transform(shown, nodes.begin(), [](const Seen* seen) { return seen->node; });
+    const auto texts = visibleTextsWithin(all, nodes);
+    for (const Seen* seen : shown) {
+        Json button = toJson(*seen, texts.at(seen->node));
+        // On the top dialog (or the state when none is open), or over it, as a lesson's overlay is.
+        button.set("top", seen->depth >= topDepth);
+        buttons.append(std::move(button));
+    }
     answer.set("buttons", buttons);
-    answer.set("texts", Json::arrayOf(visibleTexts()));
+    answer.set("texts", Json::arrayOf(visibleTexts(all, nullptr)));
     return answer;
 }
 
 // Takes a target and "index". Answers with the "count" of matches and, if there is one at that index, with that.
 Json aim(const Json& target) {
-    std::vector<Seen> found = findTargets(target, Match::Whole);
-    if (found.empty()) found = findTargets(target, Match::Part);
+    const std::vector<Seen> all = survey();
+    std::vector<Seen> found = findTargets(all, target, Match::Whole);
+    if (found.empty()) found = findTargets(all, target, Match::Part);
     Json answer = Json::object();
     if (const std::size_t index = target["index"].asInt(); index < found.size()) {
         Aim::shared().node = found[index].node;
-        answer = toJson(found[index]);
+        answer = toJson(found[index], visibleTexts(all, found[index].node));
         answer.set("pixel", toPixels(found[index].shown.center()));
     }
     answer.set("count", found.size());

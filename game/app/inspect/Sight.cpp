@@ -17,26 +17,33 @@ Rect around(const Rect& a, const Rect& b) {
     return {x, y, std::max(a.right(), b.right()) - x, std::max(a.top(), b.top()) - y};
 }
 
-// `parent.shown` is the part of the world left to the node. Returns the node's box.
-Rect collect(Node& node, const Seen& parent, std::vector<Seen>& all) {
+// The scene, its layers and their screens; deeper nodes lie at the depth of their screen.
+constexpr int kScreenLevel = 2;
+
+// `parent.shown` is the part of the world left to the node; `parentToWorld` is its parent's transform, carried down so
+// that no node walks up to the scene for its own. Returns the node's box.
+Rect collect(Node& node, const Seen& parent, const Transform& parentToWorld, int level, std::vector<Seen>& all) {
     if (!node.isVisible()) return {};
     Seen own = parent;
     own.node = &node;
     own.faded |= node.getOpacity() == 0;
-    own.depth = depthOf(node);
+    own.depth = level <= kScreenLevel ? depthOf(node) : parent.depth;
 
     Seen inside = own;
     if (const auto clip = node.worldClip()) {
         inside.shown = inside.shown.intersection(*clip);
         inside.clipped = true;
     }
+    const Transform toWorld = level == 0 ? node.nodeToParent() : parentToWorld * node.nodeToParent();
     const std::size_t index = all.size();
     all.push_back(own);
     Rect ofChildren;
-    for (const auto& child : node.getChildren()) ofChildren = around(ofChildren, collect(*child, inside, all));
+    for (const auto& child : node.getChildren())
+        ofChildren = around(ofChildren, collect(*child, inside, toWorld, level + 1, all));
 
     Seen& seen = all[index];
-    seen.box = node.worldBox().isEmpty() ? ofChildren : node.worldBox();
+    const Rect box = toWorld.apply(Rect::of({}, node.getContentSize()));
+    seen.box = box.isEmpty() ? ofChildren : box;
     seen.shown = seen.box.intersection(parent.shown);
     return seen.box;
 }
@@ -80,11 +87,28 @@ bool holdsPieces(std::string_view shown, const std::vector<std::string>& pieces,
 std::vector<Seen> survey() {
     std::vector<Seen> all;
     const Director& director = Director::shared();
-    if (Node* scene = director.getScene()) collect(*scene, {.shown = director.getVisibleRect()}, all);
-    std::ranges::stable_sort(all, {}, [](const Seen& seen) {
-        return std::tuple(-seen.depth, -std::round(seen.box.center().y), seen.box.center().x);
+    if (Node* scene = director.getScene()) collect(*scene, {.shown = director.getVisibleRect()}, {}, 0, all);
+    // The order's keys are worked out once, not at every comparison; the place in the tree breaks ties.
+    struct Place {
+        int depth;
+        float top, left;
+        std::size_t index;
+    };
+    std::vector<Place> order(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Vec2 centre = all[i].box.center();
+        order[i] = {all[i].depth, std::round(centre.y), centre.x, i};
+    }
+    std::ranges::sort(order, [](const Place& a, const Place& b) {
+        if (a.depth != b.depth) return a.depth > b.depth;
+        if (a.top != b.top) return a.top > b.top;
+        if (a.left != b.left) return a.left < b.left;
+        return a.index < b.index;
     });
-    return all;
+    std::vector<Seen> sorted;
+    sorted.reserve(all.size());
+    for (const Place& place : order) sorted.push_back(all[place.index]);
+    return sorted;
 }
 
 int depthOf(const Node& node) {
@@ -108,10 +132,28 @@ std::optional<std::string> textOf(const Node& node) {
 }
 
 std::vector<std::string> visibleTexts(const Node* within) {
+    return visibleTexts(survey(), within);
+}
+
+std::vector<std::string> visibleTexts(const std::vector<Seen>& all, const Node* within) {
     std::vector<std::string> texts;
-    for (const Seen& seen : survey()) {
+    for (const Seen& seen : all) {
         if (!seen.isInView() || seen.faded || (within && !seen.node->isWithin(*within))) continue;
         if (auto text = textOf(*seen.node); text && !text->empty()) texts.push_back(std::move(*text));
+    }
+    return texts;
+}
+
+std::unordered_map<const Node*, std::vector<std::string>> visibleTextsWithin(const std::vector<Seen>& all,
+                                                                             const std::vector<const Node*>& nodes) {
+    std::unordered_map<const Node*, std::vector<std::string>> texts;
+    for (const Node* node : nodes) texts[node];
+    for (const Seen& seen : all) {
+        if (!seen.isInView() || seen.faded) continue;
+        const auto text = textOf(*seen.node);
+        if (!text || text->empty()) continue;
+        for (const Node* node = seen.node; node; node = node->getParent())
+            if (const auto entry = texts.find(node); entry != texts.end()) entry->second.push_back(*text);
     }
     return texts;
 }

@@ -1,6 +1,8 @@
 // What is on the screen, as the driver sees it.
 #pragma once
 
+#include <unordered_map>
+
 #include "engine/base/Json.h"
 #include "engine/scene/Node.h"
 #include "game/core/Engine.h"
@@ -26,8 +28,13 @@ Node* topScreen();
 
 // None for a node that is no label.
 std::optional<std::string> textOf(const Node& node);
-// The texts in view, of the whole screen or of one node and its descendants.
+// The texts in view, of the whole screen or of one node and its descendants; from a survey already taken, where one
+// question looks at many nodes.
 std::vector<std::string> visibleTexts(const Node* within = nullptr);
+std::vector<std::string> visibleTexts(const std::vector<Seen>& all, const Node* within);
+// Those of each of `nodes` (with its descendants), in one pass over the survey rather than one pass a node.
+std::unordered_map<const Node*, std::vector<std::string>> visibleTextsWithin(const std::vector<Seen>& all,
+                                                                             const std::vector<const Node*>& nodes);
 // Whether a shown text is the wanted one, or the text of that key with any values in its gaps.
 enum class Match { Whole, Part };
 bool textMatches(std::string_view shown, std::string_view wanted, Match match);

@@ -19,8 +19,11 @@ bool isRow(const Node& node) {
 
 bool answersTo(const Node& node, const std::string& name) {
     const auto* button = dynamic_cast<const Button*>(&node);
-    return node.getName() == name || (button && button->getActionName() == name) || (name == kRowName && isRow(node)) ||
-           typeName(typeid(node)) == name;
+    if (node.getName() == name || (button && button->getActionName() == name) || (name == kRowName && isRow(node)))
+        return true;
+    // A class's name stands as it is in its mangled name, which is far cheaper to search than to demangle.
+    const std::type_info& type = typeid(node);
+    return std::string_view(type.name()).find(name) != std::string_view::npos && typeName(type) == name;
 }
 
 bool matches(const Seen& seen, const Json& target, Match match) {
@@ -32,9 +35,10 @@ bool matches(const Seen& seen, const Json& target, Match match) {
 
 } // namespace
 
-std::vector<Seen> findTargets(const Json& target, Match match) {
-    std::vector<Seen> found = survey();
-    std::erase_if(found, [&](const Seen& seen) { return !matches(seen, target, match); });
+std::vector<Seen> findTargets(const std::vector<Seen>& all, const Json& target, Match match) {
+    std::vector<Seen> found;
+    std::ranges::copy_if(all, std::back_inserter(found),
+                         [&](const Seen& seen) { return matches(seen, target, match); });
     // A button's caption goes before a heading that reads the same.
     std::ranges::stable_sort(found, {}, [](const Seen& seen) { return std::pair(-seen.depth, !buttonOf(*seen.node)); });
     return found;

@@ -9,8 +9,9 @@ class Button;
 
 namespace velmora::inspect {
 
-// A target is {"name": member, handler or class} or {"text": text or key}. The likeliest to be meant comes first.
-std::vector<Seen> findTargets(const Json& target, Match match);
+// A target is {"name": member, handler or class} or {"text": text or key}, sought among `all` (a survey). The likeliest
+// to be meant comes first.
+std::vector<Seen> findTargets(const std::vector<Seen>& all, const Json& target, Match match);
 
 // The node itself or its nearest ancestor that is a button; null when there is none.
 Button* buttonOf(Node& node);

@@ -118,11 +118,12 @@ void ChallengeScene::onLoaded() {
     observe(this, {"PvpGetFreedomList", "VDlgFightClose"}, &ChallengeScene::_refresh);
 
     // The bars above the list outrank its rows, and the panel's ground swallows what the rows under it would take.
-    const int layer = Dialog::msDialogLayer;
+    // They rank from the state's layer, not from the top dialog's, or a dialog left open while the arena was built
+    // would lose its touches to them.
     for (Button* button : {mBtnRank, mBtnZhanJi, mBtnCredit, mBtnShop, mBtnHelp, mTab1, mTab2, mBtnRefresh})
-        button->setTouchPriority(layer - 3);
-    mBtnBg->setTouchPriority(layer - 2);
-    mScrollView->setTouchPriority(layer - 1);
+        button->setTouchPriority(Dialog::priorityAhead(*this, 3));
+    mBtnBg->setTouchPriority(Dialog::priorityAhead(*this, 2));
+    mScrollView->setTouchPriority(Dialog::priorityAhead(*this, 1));
     _placeValues();
     mMainMenu->setZOrder(static_cast<int>(getChildren().size()) + 1);
     scheduleUpdate();

@@ -50,6 +50,14 @@ constexpr int kFirstLessonPiece = 11020101; // the weapon that the first lesson 
 // The dialogs that report an error. While one is open, the lesson waits for the player to answer it.
 constexpr std::string_view kErrorDialogs[] = {"MaintainDialog"};
 
+// An armed lesson starts as the bag opens from another screen. A dialog left open there (a quit prompt that a lost
+// fight opened its dialog over) would stand under the overlay, which lets no touch reach it, with the back key held:
+// the screen that sent the player on is left, so its dialogs go too.
+void closeDialogsLeftBehind() {
+    const std::vector<Ref<Dialog>> left = Framework::shared().getDialogs();
+    for (auto dialog = left.rbegin(); dialog != left.rend(); ++dialog) (*dialog)->close();
+}
+
 int attribute(const DWValues& element, std::string_view name) {
     return static_cast<int>(element.get(name, -1));
 }
@@ -282,6 +290,7 @@ void QNPlayerGuide::onBagLoaded() {
     const int part = user.lessonPart;
     if (part == LessonId::kFirstTower) return shared().nextStep();
     if (part != LessonId::kEnhance && part != LessonId::kBag) return;
+    closeDialogsLeftBehind();
     if (user.lessonStep == LessonId::kNone) return shared().changeStep(part, 1);
     shared().nextStep();
 }

@@ -18,6 +18,7 @@
 #include "game/data/tables/StaticGlobal.h"
 #include "game/data/tables/StaticRole.h"
 #include "game/net/Checks.h"
+#include "game/net/NetErrors.h"
 #include "game/net/dungeon/SpecialCommands.h"
 #include "game/view/common/LevelUpDialog.h"
 #include "game/view/tower/dialogs/DlgTowerSuccess.h"
@@ -183,6 +184,14 @@ void SpecialFailedDialog::onLoaded() {
     mNodeTitle->removeAllChildren();
     mNodeTitle->addChild(Sprite::create("pve_failed_title.png"));
     observe(this, {"SpecialGiveUp", "SpecialStart", "SpecialBuyLife"}, &SpecialFailedDialog::_onNotification);
+    // A give-up that finds no run open (its first reply was lost, or another device ended the run) has nothing left
+    // to give up: the dialog leaves as if it had gone through, or the player would be held on a run that is over.
+    observe(this, {kNetError}, [this](const NotificationObserver& seen) {
+        const NetErrorInfo* error = seen.getObject().get<NetErrorInfo>();
+        if (!error || error->cmd != "SpecialGiveUp" || error->code != static_cast<int>(NetErrorCode::NoRun)) return;
+        reopenList();
+        close();
+    });
 }
 
 void SpecialFailedDialog::onBtnClose() {
