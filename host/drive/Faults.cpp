@@ -19,6 +19,8 @@ constexpr std::string_view kErrorText = "NCError20000015", kRetryText = "NetSign
 constexpr std::size_t kMostLinesBack = 8;
 // How much of the journey after the fault plays on, to see that the game goes on as it does without it.
 constexpr std::size_t kMostLinesAfter = 25;
+// The driver's own limit of an `until`, and the slices in which the case watches a wait.
+constexpr double kUntilSeconds = 30, kSlice = 0.25;
 
 struct Fault {
     std::string name;
@@ -135,6 +137,7 @@ private:
         int count = 0;
         const Json sent = run("sent");
         for (const Json& request : sent["requests"].elements()) {
+            mTaken.insert(request["cmd"].asString());
             if (request["cmd"].asString() == mCmd)
                 ++count;
             else if (others)
@@ -181,6 +184,31 @@ private:
         return found;
     }
 
+    // Plays one line, and looks after each quarter of a second of a wait whether the command went out, so that what
+    // the game shows of it is seen before it fades. True once it went.
+    bool stepWatching(const std::string& line) {
+        Arguments in(line);
+        const std::string word = in.word();
+        if (word == "wait" || word == "until") {
+            const std::string name = word == "until" ? in.word() : "";
+            const double seconds = in.number(kUntilSeconds);
+            const std::string slice =
+                word == "wait" ? fmt::format("wait {}", kSlice) : fmt::format("until {} {}", name, kSlice);
+            for (double spent = 0; spent < seconds; spent += kSlice) {
+                mTriggerPlayed = mRunner.step(slice, mJourney.file)["ok"].asBool();
+                if (sentSince(&mAlongside) > 0) {
+                    mRunner.step("skip 0", mJourney.file); // until its answer has come
+                    return true;
+                }
+                if (word == "until" && mTriggerPlayed) return false;
+            }
+            mTriggerPlayed = word == "wait";
+            return false;
+        }
+        mTriggerPlayed = mRunner.step(line, mJourney.file)["ok"].asBool();
+        return sentSince(&mAlongside) > 0;
+    }
+
     // Plays the journey up to the line that sends the command. False when none did.
     bool reach() {
         Json control = mFault.control;
@@ -189,8 +217,7 @@ private:
         for (mTrigger = 0; mTrigger < mJourney.lines.size(); ++mTrigger) {
             const std::string& line = mJourney.lines[mTrigger];
             if (kChecks.contains(firstWord(line))) continue;
-            mTriggerPlayed = mRunner.step(line, mJourney.file)["ok"].asBool();
-            if (sentSince(&mAlongside) > 0) {
+            if (stepWatching(line)) {
                 // Answers held while a screen opened arrive once they are let go.
                 mEnd = mTrigger;
                 if (mEnd + 1 < mJourney.lines.size() && mJourney.lines[mEnd + 1] == "release")
@@ -248,16 +275,19 @@ private:
         for (const std::string& found : mismatches(state["balances"], serverRecord()))
             if (std::ranges::find(before, found) == before.end()) problem("the game shows " + found);
 
+        // A wait that the command interrupted runs again, so that what follows finds the game where it expects it.
+        if (const std::string word = firstWord(mJourney.lines[mTrigger]); word == "wait" || word == "until")
+            mRunner.step(mJourney.lines[mTrigger], mJourney.file);
         playOn();
     }
 
-    // The rest of the journey plays as it does without the fault. What it expects of this command's sends, the case
-    // has checked itself.
+    // The rest of the journey plays as it does without the fault. What it expects of the sends that the case has
+    // listed itself, the case has checked.
     void playOn() {
-        const std::regex ownSends("^expect-(no-)?sent " + mCmd + "( |$)");
+        const std::regex expectsSent("^expect-(no-)?sent ([A-Za-z0-9]+)");
         for (std::size_t line = mEnd + 1; line < mJourney.lines.size() && line <= mEnd + kMostLinesAfter; ++line) {
             const std::string& text = mJourney.lines[line];
-            if (std::regex_search(text, ownSends)) continue;
+            if (std::smatch found; std::regex_search(text, found, expectsSent) && mTaken.contains(found[2])) continue;
             if (const Json answer = mRunner.step(text, mJourney.file); !answer["ok"].asBool())
                 return problem(
                     fmt::format("play did not go on as without the fault: `{}`: {}", text, answer["error"].asString()));
@@ -287,6 +317,7 @@ private:
     std::size_t mTrigger = 0, mEnd = 0; // the line that sent the command, and the last that belongs to it
     bool mReached = false, mTriggerPlayed = false;
     std::vector<std::string> mProblems, mAlongside;
+    std::set<std::string> mTaken; // the commands that the case has listed
     Json mBefore, mBalancesBefore;
 };
 
