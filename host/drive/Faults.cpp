@@ -62,6 +62,7 @@ std::string firstWord(const std::string& line) {
 struct Journey {
     std::filesystem::path file;
     std::vector<std::string> options, lines;
+    bool listsSends = false; // made by opening a screen: what follows the opening only lists what it sent
 };
 
 std::vector<Journey> readJourneys(const std::filesystem::path& folder) {
@@ -284,6 +285,7 @@ private:
     // The rest of the journey plays as it does without the fault. What it expects of the sends that the case has
     // listed itself, the case has checked.
     void playOn() {
+        if (mJourney.listsSends) return;
         const std::regex expectsSent("^expect-(no-)?sent ([A-Za-z0-9]+)");
         for (std::size_t line = mEnd + 1; line < mJourney.lines.size() && line <= mEnd + kMostLinesAfter; ++line) {
             const std::string& text = mJourney.lines[line];
@@ -349,8 +351,10 @@ std::vector<Journey> screenJourneys(const Launcher& launch) {
         const Json sent = game.run("sent");
         // The answers wait until the screen stands, as they do when a touch opens it: a sample may ask for the
         // screen's data before it opens the screen.
-        Journey journey{
-            .file = "screens/" + name.asString(), .options = options, .lines = {"enter", "hold", open, "release"}};
+        Journey journey{.file = "screens/" + name.asString(),
+                        .options = options,
+                        .lines = {"enter", "hold", open, "release"},
+                        .listsSends = true};
         for (const Json& request : sent["requests"].elements())
             journey.lines.push_back("expect-sent " + request["cmd"].asString());
         if (journey.lines.size() > 4) journeys.push_back(std::move(journey));
