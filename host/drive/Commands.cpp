@@ -183,6 +183,7 @@ const std::map<std::string_view, Command> kCommands{
     {"release", {[](Call& call) { call.game.holdAnswers(false); }, true}},
 
     {"look", {[](Call& call) { call.answer = call.game.ask("look"); }}},
+    {"net", {[](Call& call) { call.answer = call.game.ask("net", call.wanted()); }}},
     {"sent", {sent}},
     {"calls", {calls}},
     {"expect", {[](Call& call) { call.found(); }}},

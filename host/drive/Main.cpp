@@ -5,6 +5,7 @@
 
 #include "engine/storage/TemporaryFolder.h"
 #include "host/drive/Kills.h"
+#include "host/drive/Faults.h"
 #include "host/drive/Monkey.h"
 #include "host/drive/Runner.h"
 #include "host/services/Options.h"
@@ -22,7 +23,9 @@ struct DriverOptions : CommonOptions {
     std::int64_t at = kDefaultTime;
     std::string script, shots, replay;
     int monkey = 0, kills = 0;
-    bool stopsAtError = false, sweeps = false, contextSweeps = false;
+    bool stopsAtError = false, sweeps = false, contextSweeps = false, faults = false;
+    std::vector<std::string> commands, faultKinds;
+    std::string journeys = "tests/journeys";
 };
 
 std::optional<DriverOptions> readOptions(int argc, char** argv) {
@@ -41,6 +44,11 @@ std::optional<DriverOptions> readOptions(int argc, char** argv) {
     add("kills", "In place of a script, kill the game or the server that many times (the seed chooses when)",
         cxxopts::value(given.kills), "N");
     add("replay", "Where the monkey writes the script that replays a failure", cxxopts::value(given.replay), "FILE");
+    add("faults", "In place of a script, play each command under each network fault", cxxopts::value(given.faults));
+    add("command", "The commands of --faults (all that the game reads)", cxxopts::value(given.commands), "NAME,…");
+    add("fault", "The faults of --faults: request, reply, http500, cut, error (all)", cxxopts::value(given.faultKinds),
+        "NAME,…");
+    add("journeys", "Where --faults finds the journeys that send each command", cxxopts::value(given.journeys), "DIR");
     add("script", "", cxxopts::value(given.script));
     options.parse_positional("script");
     options.positional_help("[SCRIPT]");
@@ -60,22 +68,53 @@ std::vector<std::string> serverOptions(const DriverOptions& options) {
             options.player.empty() ? "new" : options.player};
 }
 
-GameProcess launch(DriverOptions& options, std::optional<engine::TemporaryFolder>& folder,
+GameSetup setupFor(DriverOptions& options, std::optional<engine::TemporaryFolder>& folder,
                    std::optional<ServerProcess>& server) {
     if (options.data.empty()) options.data = folder.emplace().path();
     if (options.server.empty()) options.server = server.emplace(serverOptions(options)).address();
 
-    return GameProcess({.device = {.language = options.language.empty() ? "en" : options.language,
-                                   .width = options.width ? options.width : kDefaultWidth,
-                                   .height = options.height ? options.height : kDefaultHeight,
-                                   .serverAddress = options.server},
-                        .data = options.data,
-                        .shots = options.shots,
-                        .seed = options.seed,
-                        // On a shared server each installation must be another device.
-                        .installSeed = server ? options.seed : std::random_device()(),
-                        .now = static_cast<double>(options.at),
-                        .ownsServer = server.has_value()});
+    return GameSetup{.device = {.language = options.language.empty() ? "en" : options.language,
+                                .width = options.width ? options.width : kDefaultWidth,
+                                .height = options.height ? options.height : kDefaultHeight,
+                                .serverAddress = options.server},
+                     .data = options.data,
+                     .shots = options.shots,
+                     .seed = options.seed,
+                     // On a shared server each installation must be another device.
+                     .installSeed = server ? options.seed : std::random_device()(),
+                     .now = static_cast<double>(options.at),
+                     .ownsServer = server.has_value()};
+}
+
+GameProcess launch(DriverOptions& options, std::optional<engine::TemporaryFolder>& folder,
+                   std::optional<ServerProcess>& server) {
+    return GameProcess(setupFor(options, folder, server));
+}
+
+// A game for each case of the fault run, with the options of the journey that brings it to the command.
+struct FaultGame : LaunchedGame {
+    std::optional<engine::TemporaryFolder> folder;
+    std::optional<ServerProcess> server;
+    std::unique_ptr<GameProcess> process;
+    GameProcess& game() override { return *process; }
+};
+
+bool faults(const DriverOptions& options) {
+    const FaultRun run{.journeys = options.journeys, .commands = options.commands, .faults = options.faultKinds};
+    for (const std::string& kind : run.faults)
+        if (std::ranges::find(faultNames(), kind) == faultNames().end())
+            throw std::runtime_error("there is no fault " + kind);
+    return runFaults(run, [](const std::vector<std::string>& given) {
+        std::vector<std::string> words{"velmora-drive"};
+        words.insert(words.end(), given.begin(), given.end());
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        std::optional<DriverOptions> options = readOptions(static_cast<int>(argv.size()), argv.data());
+        if (!options) throw std::runtime_error("a journey's options are malformed");
+        auto launched = std::make_unique<FaultGame>();
+        launched->process = std::make_unique<GameProcess>(setupFor(*options, launched->folder, launched->server));
+        return launched;
+    });
 }
 
 bool drive(DriverOptions options, std::istream& script) {
@@ -145,6 +184,7 @@ int main(int argc, char** argv) try {
     if (!options) return EXIT_SUCCESS;
     if (options->monkey > 0) return monkey(*options) ? EXIT_SUCCESS : EXIT_FAILURE;
     if (options->kills > 0) return kills(*options) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (options->faults) return faults(*options) ? EXIT_SUCCESS : EXIT_FAILURE;
     if (options->script.empty() && !options->sweeps && !options->contextSweeps)
         return drive(*options, std::cin) ? EXIT_SUCCESS : EXIT_FAILURE;
 

@@ -13,6 +13,8 @@ public:
 
     // True when every command succeeded. Included files are found from the folder of `file`.
     bool runScript(std::istream& script, const std::filesystem::path& file);
+    // One line of that file, answered but not printed.
+    Json step(const std::string& line, const std::filesystem::path& file) { return answer(line, file, 0); }
 
 private:
     Json answer(const std::string& line, const std::filesystem::path& file, int number);

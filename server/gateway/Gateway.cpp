@@ -157,7 +157,7 @@ Response Gateway::control(std::string_view body) {
                         c.enter();
                     }
                     answer.merge(entry.run(c));
-                    c.save();
+                    if (!entry.onlyReads) c.save();
                 }
             }
         });

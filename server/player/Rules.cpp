@@ -27,6 +27,10 @@ void Rules::playerControl(const std::string& key, Handler run) {
     addOnce(controls, key, {run, true});
 }
 
+void Rules::readingControl(const std::string& key, Handler run) {
+    addOnce(controls, key, {run, true, true});
+}
+
 void Rules::stock(Preset preset, void (*give)(Context&)) {
     stocks.emplace(preset, give);
 }

@@ -40,12 +40,14 @@ struct Rules {
     struct Control {
         Handler run;
         bool needsPlayer;
+        bool onlyReads = false; ///< Saves nothing, so that looking moves no dice and changes no later outcome.
     };
 
     void command(const std::string& name, Handler run, CommandKind kind = CommandKind::Play);
     /// A test control, run when the posted object has that key; `params` is the whole object.
     void control(const std::string& key, Handler run);
     void playerControl(const std::string& key, Handler run);
+    void readingControl(const std::string& key, Handler run);
     /// What a character starts with, from that preset up.
     void stock(Preset preset, void (*give)(Context&));
     /// The same, but before every feature's stock for that preset.

@@ -63,7 +63,7 @@ const Feature feature([](Rules& rules) {
     for (const char* key : kStagedAsGiven) rules.control(key, stage);
     rules.playerControl("grant", grantThings);
     rules.playerControl("set", setFields);
-    rules.playerControl("player", [](Context& c) -> Json {
+    rules.readingControl("player", [](Context& c) -> Json {
         return {{"player", playerData(c)["player"]["info"].merge(baseJson(c.player))}};
     });
 });

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "game/app/SceneManager.h"
 #include "game/app/inspect/DiskFaults.h"
+#include "game/app/inspect/NetState.h"
 #include "game/app/inspect/Samples.h"
 #include "game/app/inspect/ScreenCheck.h"
 #include "game/app/inspect/Targets.h"
@@ -201,6 +202,7 @@ const std::map<std::string_view, Json (*)(const Json&)> kQueries{
     {"hold", hold},
     {"stats", stats},
     {"disk", diskFaults},
+    {"net", netState},
 };
 
 } // namespace

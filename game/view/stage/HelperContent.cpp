@@ -14,6 +14,7 @@
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/net/Checks.h"
+#include "game/net/NetErrors.h"
 #include "game/net/dungeon/DungeonCommands.h"
 #include "game/view/guide/QNPlayerGuide.h"
 #include "game/view/stage/HelperItem.h"
@@ -82,6 +83,11 @@ void HelperContent::bind(layout::Binder& b) {
 void HelperContent::onLoaded() {
     observe(this, {"DungeonGetHelperList"}, &HelperContent::refresh);
     observe(this, {"BuyEnergy"}, &HelperContent::_enableAll);
+    // A refused start frees the chosen row, so that the same companion can be chosen again.
+    observe(this, {kNetError}, [this](const NotificationObserver& seen) {
+        const NetErrorInfo* error = seen.getObject().get<NetErrorInfo>();
+        if (error && error->cmd == "DungeonStart") _enableAll();
+    });
     VisibleRect::scrollViewSizse(mScrollView);
     if (UserProxy::shared().inLesson()) {
         DungeonsProxy::shared().helperList = lessonHelpers(gGetDeviceLanguage());

@@ -11,6 +11,7 @@
 #include "game/data/player/equip/EquipProxy.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/net/NetController.h"
+#include "game/net/NetErrors.h"
 #include "game/view/common/AlertDialog.h"
 #include "game/view/home/MainMenu.h"
 #include "game/view/prop/PacketScene.h"
@@ -189,6 +190,15 @@ TEST_F(StageListTest, CompanionsShowTopDownAndAChosenRowWaitsForEnergy) {
     EXPECT_EQ(listener.errors.size(), 1u);
     EXPECT_EQ(dungeons.tower.helper.gid, 2);
     post("BuyEnergy");
+    EXPECT_TRUE(rows[1]->mBtnBg->isEnabled());
+
+    // A start that the server refuses frees the row as well; another command's refusal does not.
+    UserProxy::shared().user.energy = 100;
+    rows[1]->onBtnBg();
+    EXPECT_FALSE(rows[1]->mBtnBg->isEnabled());
+    post(kNetError, NetErrorInfo{"BuyCoin", 0x20000015});
+    EXPECT_FALSE(rows[1]->mBtnBg->isEnabled());
+    post(kNetError, NetErrorInfo{"DungeonStart", 0x20000015});
     EXPECT_TRUE(rows[1]->mBtnBg->isEnabled());
 }
 
