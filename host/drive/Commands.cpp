@@ -174,6 +174,9 @@ const std::map<std::string_view, Command> kCommands{
     {"release", {[](Call& call) { call.game.holdAnswers(false); }, true}},
 
     {"look", {[](Call& call) { call.answer = call.game.ask("look"); }}},
+    {"floor", {[](Call& call) { call.answer = call.game.ask("floor"); }}},
+    {"guide", {[](Call& call) { call.answer = call.game.ask("guide"); }}},
+    {"read", {[](Call& call) { call.answer.set("text", call.found()["text"]); }}},
     {"sent", {sent}},
     {"calls", {calls}},
     {"expect", {[](Call& call) { call.found(); }}},

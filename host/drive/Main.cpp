@@ -1,10 +1,13 @@
 // velmora-drive: plays the game by a script, with no display (docs/driver.md).
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <random>
 
 #include "engine/storage/TemporaryFolder.h"
 #include "host/drive/Monkey.h"
+#include "host/drive/PlayThrough.h"
 #include "host/drive/Runner.h"
 #include "host/services/Options.h"
 #include "host/services/ServerProcess.h"
@@ -21,6 +24,9 @@ struct DriverOptions : CommonOptions {
     std::int64_t at = kDefaultTime;
     std::string script, shots, replay;
     int monkey = 0;
+    bool playsThrough = false, traces = false;
+    int lastMap = 2;
+    std::string stages;
     bool stopsAtError = false, sweeps = false;
 };
 
@@ -36,6 +42,14 @@ std::optional<DriverOptions> readOptions(int argc, char** argv) {
     add("monkey", "In place of a script, play that many random events (the seed chooses them)",
         cxxopts::value(given.monkey), "N");
     add("replay", "Where the monkey writes the script that replays a failure", cxxopts::value(given.replay), "FILE");
+    add("play-through",
+        "In place of a script, a player climbs by touch from the first lesson until the map after "
+        "--maps opens",
+        cxxopts::value(given.playsThrough));
+    add("maps", "The last map that --play-through clears", cxxopts::value(given.lastMap), "N");
+    add("stages", "In place of a script, each stage from FIRST to LAST is set up as the content expects and played",
+        cxxopts::value(given.stages), "FIRST-LAST");
+    add("trace", "What --play-through and --stages see and do, on standard error", cxxopts::value(given.traces));
     add("script", "", cxxopts::value(given.script));
     options.parse_positional("script");
     options.positional_help("[SCRIPT]");
@@ -107,12 +121,33 @@ bool monkey(DriverOptions options) {
     return false;
 }
 
+// Prints a line of JSON on the run, and stops at its first fault.
+bool climb(DriverOptions options) {
+    PlayGoal goal{.lastMap = options.lastMap, .traces = options.traces};
+    if (!options.stages.empty() && std::sscanf(options.stages.c_str(), "%d-%d", &goal.firstStage, &goal.lastStage) != 2)
+        throw std::runtime_error("--stages takes FIRST-LAST, such as 101-2410");
+    const auto start = std::chrono::steady_clock::now();
+    std::optional<engine::TemporaryFolder> folder;
+    std::optional<ServerProcess> server;
+    PlayResult result;
+    {
+        GameProcess game = launch(options, folder, server);
+        result = host::playThrough(game, goal);
+        if (result.fault.empty() && !game.finish()) result.fault = "the game did not end cleanly";
+    }
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    fmt::print("{}\n", describe(result, spent.count()).toString());
+    if (!result.fault.empty()) fmt::print(stderr, "velmora-drive: the player got stuck: {}\n", result.fault);
+    return result.fault.empty();
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
     const auto options = readOptions(argc, argv);
     if (!options) return EXIT_SUCCESS;
     if (options->monkey > 0) return monkey(*options) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (options->playsThrough || !options->stages.empty()) return climb(*options) ? EXIT_SUCCESS : EXIT_FAILURE;
     if (options->script.empty() && !options->sweeps) return drive(*options, std::cin) ? EXIT_SUCCESS : EXIT_FAILURE;
 
     std::stringstream script;

@@ -10,6 +10,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "game/app/SceneManager.h"
+#include "game/app/inspect/PlaySight.h"
 #include "game/app/inspect/Samples.h"
 #include "game/app/inspect/ScreenCheck.h"
 #include "game/app/inspect/Targets.h"
@@ -186,6 +187,8 @@ const std::map<std::string_view, Json (*)(const Json&)> kQueries{
     {"check", check},
     {"hold", hold},
     {"stats", stats},
+    {"floor", floor},
+    {"guide", guide},
 };
 
 } // namespace
