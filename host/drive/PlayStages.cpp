@@ -3,6 +3,11 @@
 
 namespace host {
 
+int nextStage(int stage) {
+    constexpr int kStagesPerMap = 10;
+    return stage % 100 < kStagesPerMap ? stage + 1 : (stage / 100 + 1) * 100 + 1;
+}
+
 void Climber::prepareStage(int stage) {
     if (stage > mGoal.lastStage) {
         mDone = true;
@@ -14,6 +19,12 @@ void Climber::prepareStage(int stage) {
     mGame.relaunch();
     must("enter");
     mLastState.clear();
+}
+
+void Climber::moveOn(const std::string& why) {
+    mResult.failed.push_back(mNextStage);
+    mResult.reasons.push_back(fmt::format("{}: {}", mNextStage, why));
+    prepareStage(mNextStage = nextStage(mNextStage));
 }
 
 } // namespace host

@@ -76,7 +76,9 @@ Json describe(const PlayResult& result, double wallSeconds) {
     for (const auto& [name, count] : result.sent) sent.set(name, count);
     return {{"ok", result.fault.empty()},
             {"cleared", static_cast<int>(result.cleared.size())},
+            {"stages", Json::arrayOf(result.cleared)},
             {"failed", Json::arrayOf(result.failed)},
+            {"reasons", Json::arrayOf(result.reasons)},
             {"lost", result.lost},
             {"game_seconds", std::lround(result.seconds)},
             {"wall_seconds", std::lround(wallSeconds)},
@@ -90,11 +92,18 @@ PlayResult Climber::play() {
     try {
         must("enter");
         if (mGoal.firstStage > 0) prepareStage(mNextStage = mGoal.firstStage);
-        while (mResult.fault.empty() && step()) {
-            takeRequests();
-            if (++mStepsSinceClear > kMostStepsPerClear)
-                fail(fmt::format("no stage was cleared in {} steps; the last look: {}", kMostStepsPerClear,
-                                 run("look").toString()));
+        while (mResult.fault.empty() && !mDone) {
+            try {
+                if (!step()) break;
+                takeRequests();
+                if (++mStepsSinceClear > kMostStepsPerClear)
+                    throw CommandError("no stage was cleared in {} steps; the last look: {}", kMostStepsPerClear,
+                                       run("look").toString());
+            } catch (const CommandError& error) {
+                // A run over the stages notes the stage and plays the next, after a crash too.
+                if (mGoal.firstStage == 0) throw;
+                moveOn(error.what());
+            }
         }
         takeRequests();
     } catch (const CommandError& error) {
@@ -218,13 +227,15 @@ void Climber::onDialog(const std::string& name, const Json& view) {
     if (name == "DlgTowerFailed") {
         ++mResult.lost;
         mFoes.clear();
+        if (mGoal.firstStage > 0) return moveOn("a fight was lost");
     }
     const auto way = kDialogWays.find(name);
     if (way != kDialogWays.end()) {
         bool tapped = false;
         for (const char* action : way->second)
             if (!tapped && hasButton(view, action)) tapped = tryTo(fmt::format("tap {}", action));
-        if (tapped && name == "DlgTowerSuccess" && mGoal.firstStage > 0) return prepareStage(++mNextStage);
+        if (tapped && name == "DlgTowerSuccess" && mGoal.firstStage > 0)
+            return prepareStage(mNextStage = nextStage(mNextStage));
         return wait(tapped ? kStepSeconds : 1);
     }
     // A screen that no rule knows: its way out, else the back key.

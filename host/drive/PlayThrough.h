@@ -20,6 +20,7 @@ struct PlayGoal {
 struct PlayResult {
     std::string fault; // empty when the goal was reached
     std::vector<int> cleared, failed;
+    std::vector<std::string> reasons; // of each stage that a run over the stages did not clear
     int lost = 0;                     // runs that ended without a clear
     double seconds = 0;               // of the game's clock
     std::map<std::string, int> sent;  // the commands that play sent, by name
@@ -31,6 +32,9 @@ PlayResult playThrough(GameProcess& game, const PlayGoal& goal);
 
 // The first text that reads "N/M", from the top of the screen: the header's energy, the tower's life.
 std::pair<int, int> firstFraction(const Json& view);
+
+// The stage after that one in the order of progress: 110 leads to 201.
+int nextStage(int stage);
 
 // A line of JSON for the end of a run.
 Json describe(const PlayResult& result, double wallSeconds);
@@ -70,10 +74,12 @@ private:
     std::optional<Fighter> readCard(const FloorTile& tile);
     void act(const FloorTile& tile);
     void fight(const FloorTile& tile);
-    void giveUp();
+    void giveUp(const std::string& why);
 
     // The stage run (PlayStages.cpp).
     void prepareStage(int stage);
+    // Notes the stage as not cleared, and sets up the next.
+    void moveOn(const std::string& why);
 
     GameProcess& mGame;
     PlayGoal mGoal;

@@ -97,7 +97,8 @@ void Climber::onTower(const Json& view) {
     if (potion) return act(*potion);
     if (cheapestLoss && *cheapestLoss < life) return fight(*cheapest);
     if (bossNear && bossLoss && *bossLoss < life) return fight(*boss);
-    giveUp();
+    giveUp(fmt::format("no fight to be won with {} of {} life, {} attack and {} defence", life, fullLife, mHero.atk,
+                       mHero.def));
 }
 
 // The tower's side panel shows attack and defence, with what the run adds, and what a potion heals.
@@ -148,16 +149,15 @@ void Climber::fight(const FloorTile& tile) {
 }
 
 // No fight is to be won: the player leaves the floor.
-void Climber::giveUp() {
+void Climber::giveUp(const std::string& why) {
     ++mResult.lost;
-    if (mGoal.firstStage > 0) mResult.failed.push_back(mStage);
     if (!tryTo("expect onBtnQuit")) openPanel();
     must("tap onBtnQuit");
     must("until AlertDialog 3");
     must("tap onOkBtnClick");
     wait(1);
     mFoes.clear();
-    if (mGoal.firstStage > 0) prepareStage(++mNextStage);
+    if (mGoal.firstStage > 0) moveOn(why);
 }
 
 } // namespace host
