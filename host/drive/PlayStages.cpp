@@ -21,9 +21,15 @@ void Climber::prepareStage(int stage) {
     mLastState.clear();
 }
 
+void Climber::reportStage(int stage, const std::string& why) {
+    fmt::print("{}\n", Json{{"stage", stage}, {"cleared", why.empty()}, {"why", why}}.toString());
+    std::fflush(stdout);
+}
+
 void Climber::moveOn(const std::string& why) {
     mResult.failed.push_back(mNextStage);
     mResult.reasons.push_back(fmt::format("{}: {}", mNextStage, why));
+    reportStage(mNextStage, why);
     prepareStage(mNextStage = nextStage(mNextStage));
 }
 

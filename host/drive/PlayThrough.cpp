@@ -234,8 +234,10 @@ void Climber::onDialog(const std::string& name, const Json& view) {
         bool tapped = false;
         for (const char* action : way->second)
             if (!tapped && hasButton(view, action)) tapped = tryTo(fmt::format("tap {}", action));
-        if (tapped && name == "DlgTowerSuccess" && mGoal.firstStage > 0)
+        if (tapped && name == "DlgTowerSuccess" && mGoal.firstStage > 0) {
+            reportStage(mNextStage, "");
             return prepareStage(mNextStage = nextStage(mNextStage));
+        }
         return wait(tapped ? kStepSeconds : 1);
     }
     // A screen that no rule knows: its way out, else the back key.

@@ -80,6 +80,8 @@ private:
     void prepareStage(int stage);
     // Notes the stage as not cleared, and sets up the next.
     void moveOn(const std::string& why);
+    // A line of JSON on standard output as each stage ends; `why` it was not cleared, empty when it was.
+    void reportStage(int stage, const std::string& why);
 
     GameProcess& mGame;
     PlayGoal mGoal;

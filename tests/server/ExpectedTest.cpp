@@ -11,7 +11,7 @@ protected:
 };
 
 // The run over the stages stands on this: the player fights as the content's hero would at each stage.
-TEST_F(ExpectedTest, ThePlayerBecomesTheHeroExpectedAtTheStageWithItOpenAndFullEnergy) {
+TEST_F(ExpectedTest, ThePlayerBecomesTheHeroExpectedAtTheStageWithItOpenFullEnergyAndRoomInTheBag) {
     for (const int stage : {101, 305, 1210}) {
         SCOPED_TRACE(stage);
         const ExpectedHero hero = expectedAt(tables(), stage);
@@ -24,6 +24,8 @@ TEST_F(ExpectedTest, ThePlayerBecomesTheHeroExpectedAtTheStageWithItOpenAndFullE
         EXPECT_EQ(Json::array({battle["atk"], battle["def"], battle["life"]}),
                   Json::array({expected.atk, expected.def, expected.life}));
         EXPECT_EQ(info["energyCur"].asInt(), tables().row("Global", "player")["energyMax"].asInt());
+        // He carries what he wears, and room for the run's drops.
+        EXPECT_EQ(info["equipageList"].size(), hero.player.pieces.size());
     }
     // Past the first map he is levelled and geared well beyond a new player.
     EXPECT_GT(expectedAt(tables(), 305).player.level, expectedAt(tables(), 101).player.level);

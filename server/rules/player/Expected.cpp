@@ -139,8 +139,9 @@ namespace server {
 namespace {
 
 /// For a run over the stages: makes the player the hero whom the content expects at the stage, with his level,
-/// worn pieces, technology and proficiency, the stage open as his newest and full energy. His name, his friends and
-/// what he carries unworn stay.
+/// technology and proficiency, the stage open as his newest and full energy, and the pieces that he wears as all
+/// that he carries, as if he had sold the rest: the drops of a long run would otherwise fill the bag, which the
+/// tower refuses. His name, friends and items stay.
 Json becomeExpected(Context& c) {
     const int stage = c.params.integer("expect");
     require(!c.tables.find("Stage", "stage", stage).isNull(), Error::NotFound);
@@ -150,7 +151,7 @@ Json becomeExpected(Context& c) {
     player.exp = hero.player.exp;
     player.techLevels = hero.player.techLevels;
     player.proficiencyLevels = hero.player.proficiencyLevels;
-    std::erase_if(player.pieces, [](const Piece& piece) { return piece.worn; });
+    player.pieces.clear();
     for (const Piece& piece : hero.player.pieces) grantPiece(c, piece);
     player.dungeonMax = stage;
     player.energy.points = maxEnergy(c);
