@@ -66,8 +66,7 @@ void Climber::onTower(const Json& view) {
 
     // Each foe's card is read once: the boss's wherever it stands, a monster's once the hero can walk up to it.
     const FloorTile* boss = firstOf(floor.tiles, {"boss"});
-    for (const FloorTile* foe : {boss, firstOf(near, {"monster"})})
-        if (foe && !mFoes.contains({foe->x, foe->y})) return void(mFoes[{foe->x, foe->y}] = readCard(*foe));
+    if (boss && !mFoes.contains({boss->x, boss->y})) return void(mFoes[{boss->x, boss->y}] = readCard(*boss));
     for (const FloorTile& tile : near)
         if (tile.kind == "monster" && !mFoes.contains({tile.x, tile.y}))
             return void(mFoes[{tile.x, tile.y}] = readCard(tile));
