@@ -184,6 +184,9 @@ const std::map<std::string_view, Command> kCommands{
 
     {"look", {[](Call& call) { call.answer = call.game.ask("look"); }}},
     {"net", {[](Call& call) { call.answer = call.game.ask("net", call.wanted()); }}},
+    {"floor", {[](Call& call) { call.answer = call.game.ask("floor"); }}},
+    {"guide", {[](Call& call) { call.answer = call.game.ask("guide"); }}},
+    {"read", {[](Call& call) { call.answer.set("text", call.found()["text"]); }}},
     {"sent", {sent}},
     {"calls", {calls}},
     {"expect", {[](Call& call) { call.found(); }}},

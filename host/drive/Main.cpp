@@ -1,12 +1,15 @@
 // velmora-drive: plays the game by a script, with no display (docs/driver.md).
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <random>
 
 #include "engine/storage/TemporaryFolder.h"
-#include "host/drive/Kills.h"
 #include "host/drive/Faults.h"
+#include "host/drive/Kills.h"
 #include "host/drive/Monkey.h"
+#include "host/drive/PlayThrough.h"
 #include "host/drive/Runner.h"
 #include "host/services/Options.h"
 #include "host/services/ServerProcess.h"
@@ -26,6 +29,9 @@ struct DriverOptions : CommonOptions {
     bool stopsAtError = false, sweeps = false, contextSweeps = false, faults = false;
     std::vector<std::string> commands, faultKinds;
     std::string journeys = "tests/journeys";
+    bool playsThrough = false, traces = false;
+    int lastMap = 2;
+    std::string stages;
 };
 
 std::optional<DriverOptions> readOptions(int argc, char** argv) {
@@ -49,6 +55,14 @@ std::optional<DriverOptions> readOptions(int argc, char** argv) {
     add("fault", "The faults of --faults: request, reply, http500, cut, error (all)", cxxopts::value(given.faultKinds),
         "NAME,…");
     add("journeys", "Where --faults finds the journeys that send each command", cxxopts::value(given.journeys), "DIR");
+    add("play-through",
+        "In place of a script, a player climbs by touch from the first lesson until the map after "
+        "--maps opens",
+        cxxopts::value(given.playsThrough));
+    add("maps", "The last map that --play-through clears", cxxopts::value(given.lastMap), "N");
+    add("stages", "In place of a script, each stage from FIRST to LAST is set up as the content expects and played",
+        cxxopts::value(given.stages), "FIRST-LAST");
+    add("trace", "What --play-through and --stages see and do, on standard error", cxxopts::value(given.traces));
     add("script", "", cxxopts::value(given.script));
     options.parse_positional("script");
     options.positional_help("[SCRIPT]");
@@ -177,6 +191,26 @@ bool kills(DriverOptions options) {
     return false;
 }
 
+// Prints a line of JSON on the run, and stops at its first fault.
+bool climb(DriverOptions options) {
+    PlayGoal goal{.lastMap = options.lastMap, .traces = options.traces};
+    if (!options.stages.empty() && std::sscanf(options.stages.c_str(), "%d-%d", &goal.firstStage, &goal.lastStage) != 2)
+        throw std::runtime_error("--stages takes FIRST-LAST, such as 101-2410");
+    const auto start = std::chrono::steady_clock::now();
+    std::optional<engine::TemporaryFolder> folder;
+    std::optional<ServerProcess> server;
+    PlayResult result;
+    {
+        GameProcess game = launch(options, folder, server);
+        result = host::playThrough(game, goal);
+        if (result.fault.empty() && !game.finish()) result.fault = "the game did not end cleanly";
+    }
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    fmt::print("{}\n", describe(result, spent.count()).toString());
+    if (!result.fault.empty()) fmt::print(stderr, "velmora-drive: the player got stuck: {}\n", result.fault);
+    return result.fault.empty();
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
@@ -185,6 +219,7 @@ int main(int argc, char** argv) try {
     if (options->monkey > 0) return monkey(*options) ? EXIT_SUCCESS : EXIT_FAILURE;
     if (options->kills > 0) return kills(*options) ? EXIT_SUCCESS : EXIT_FAILURE;
     if (options->faults) return faults(*options) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (options->playsThrough || !options->stages.empty()) return climb(*options) ? EXIT_SUCCESS : EXIT_FAILURE;
     if (options->script.empty() && !options->sweeps && !options->contextSweeps)
         return drive(*options, std::cin) ? EXIT_SUCCESS : EXIT_FAILURE;
 

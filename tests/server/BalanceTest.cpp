@@ -2,7 +2,7 @@
 // stages before gave him, and spends his coins and technology points as he goes.
 #include "server/base/Random.h"
 #include "server/combat/Fight.h"
-#include "server/player/Prices.h"
+#include "server/rules/player/Expected.h"
 #include "server/world/TableFiles.h"
 #include "tests/server/ServerTest.h"
 
@@ -19,112 +19,6 @@ const TableFiles& shipped() {
     static const TableFiles tables(programFolder() / "../assets");
     return tables;
 }
-
-int mainOf(const Json& templateRow) {
-    return (templateRow["m"][0].asInt() + templateRow["m"][1].asInt()) / 2;
-}
-
-struct Hero {
-    Player player;
-    std::vector<int> waiting; ///< Prizes above the hero's level.
-    Int earned = 0, spent = 0;
-    int technologySpent = 0;
-
-    Hero() { player.pieces.push_back({.templateId = 11020101, .mainValue = 15, .worn = true}); }
-
-    void gainExp(int amount) {
-        player.exp += amount;
-        for (;;) {
-            const Json& next = shipped().find("Player", "player", player.level + 1);
-            const int need = shipped().find("Player", "player", player.level)["v"][0].asInt();
-            if (next.isNull() || player.exp < need) return;
-            player.exp -= need;
-            ++player.level;
-        }
-    }
-
-    /// Wears a piece when its level allows and it beats what is worn in its slot.
-    void offer(int templateId) {
-        const Json& row = shipped().find("Equipage", "properties", templateId);
-        if (row["l"].asInt() > player.level) {
-            waiting.push_back(templateId);
-            return;
-        }
-        Piece piece{.templateId = templateId, .mainValue = mainOf(row), .worn = true};
-        auto old = std::ranges::find_if(player.pieces, [&](const Piece& p) { return p.slot() == piece.slot(); });
-        if (old == player.pieces.end()) {
-            player.pieces.push_back(piece);
-        } else if (playerFighterWith(*old, piece)) {
-            *old = piece;
-        }
-    }
-
-    bool playerFighterWith(const Piece& old, const Piece& candidate) const {
-        Player with = player;
-        std::ranges::find(with.pieces, old.templateId, &Piece::templateId)->worn = false;
-        with.pieces.push_back(candidate);
-        const Fighter now = playerFighter(shipped(), player), then = playerFighter(shipped(), with);
-        return then.atk + then.def + then.life / 4 > now.atk + now.def + now.life / 4;
-    }
-
-    void spend() {
-        std::erase_if(waiting, [&](int id) {
-            if (shipped().find("Equipage", "properties", id)["l"].asInt() > player.level) return false;
-            offer(id);
-            return true;
-        });
-        // Technology: the cheapest next level.
-        const Json& tech = shipped().row("Technology", "technology");
-        if (player.level >= tech["level"].asInt()) {
-            for (;;) {
-                int best = -1, price = 0;
-                for (int i = 0; i < 3; ++i) {
-                    const Json& costs = tech[std::array{"atkcost", "defcost", "lifecost"}[i]];
-                    const int level = player.techLevels[i];
-                    if (level >= std::ssize(costs.elements())) continue;
-                    if (best < 0 || costs[level].asInt() < price) best = i, price = costs[level].asInt();
-                }
-                if (best < 0 || price > player.technologyPoint) break;
-                player.technologyPoint -= price;
-                technologySpent += price;
-                ++player.techLevels[best];
-            }
-        }
-        // Coins: the cheapest enhancement, at its expected price, or slot proficiency, below the hero's level.
-        const Json& proficiency = shipped().row("Proficiency", "proficiency");
-        for (;;) {
-            int* cheapest = nullptr;
-            Int price = 0;
-            const auto consider = [&](int& level, Int cost) {
-                if (!cheapest || cost < price) cheapest = &level, price = cost;
-            };
-            for (Piece& piece : player.pieces) {
-                if (piece.enhanceLevel >= 10) continue;
-                consider(piece.enhanceLevel,
-                         Int{enhanceCoins(shipped(), piece)} * 100 / enhanceChance(shipped(), piece));
-            }
-            for (int& level : player.proficiencyLevels)
-                if (player.level >= proficiency["level"].asInt() && level < player.level)
-                    consider(level, proficiencyCoins(shipped(), level));
-            if (!cheapest || price > player.coin) break;
-            player.coin -= static_cast<int>(price);
-            spent += price;
-            ++*cheapest;
-        }
-    }
-
-    double averageProficiency() const {
-        double sum = 0;
-        for (const int level : player.proficiencyLevels) sum += level;
-        return sum / player.proficiencyLevels.size();
-    }
-
-    double averageEnhancement() const {
-        double sum = 0;
-        for (const Piece& piece : player.pieces) sum += piece.enhanceLevel;
-        return sum / std::max<std::size_t>(player.pieces.size(), 1);
-    }
-};
 
 struct Clear {
     bool won = false;
@@ -177,7 +71,7 @@ Clear play(const Player& player, const Json& stage, const Json& road, Random& ra
 struct Extras {
     std::map<int, int> eliteWonOnMap, specialWonOnMap;
 
-    void tryAll(const Hero& hero, int map, Random& random) {
+    void tryAll(const ExpectedHero& hero, int map, Random& random) {
         const Fighter self = playerFighter(shipped(), hero.player);
         for (const Json& elite : shipped().rows("Elite", "elite")) {
             const int id = elite["id"].asInt();
@@ -199,7 +93,7 @@ struct Extras {
 void playTheGame(std::uint64_t seed, bool report) {
     SCOPED_TRACE(fmt::format("seed {}", seed));
     std::ostringstream out;
-    Hero hero;
+    ExpectedHero hero(shipped());
     Extras extras;
     Random random(seed);
     double tightest = 1;
@@ -219,14 +113,9 @@ void playTheGame(std::uint64_t seed, bool report) {
         const double share = double(clear.lifeLeft) / clear.fullLife;
         if (share < tightest) tightest = share, tightestStage = id;
 
-        hero.gainExp(stage["exp"].asInt());
-        hero.player.coin += stage["coin"].asInt();
-        hero.earned += stage["coin"].asInt();
-        mapEarned += stage["coin"].asInt();
-        hero.player.technologyPoint += stage["technology"].asInt();
-        if (drops["prize"].asInt() > 0) hero.offer(drops["prize"].asInt());
         const Int before = hero.spent;
-        hero.spend();
+        hero.clear(stage);
+        mapEarned += stage["coin"].asInt();
         mapSpent += hero.spent - before;
 
         if (id % 100 == kStagesPerMap) {

@@ -12,6 +12,7 @@
 #include "game/app/SceneManager.h"
 #include "game/app/inspect/DiskFaults.h"
 #include "game/app/inspect/NetState.h"
+#include "game/app/inspect/PlaySight.h"
 #include "game/app/inspect/Samples.h"
 #include "game/app/inspect/ScreenCheck.h"
 #include "game/app/inspect/Targets.h"
@@ -203,6 +204,8 @@ const std::map<std::string_view, Json (*)(const Json&)> kQueries{
     {"stats", stats},
     {"disk", diskFaults},
     {"net", netState},
+    {"floor", floor},
+    {"guide", guide},
 };
 
 } // namespace

@@ -1,0 +1,15 @@
+// What a scripted player reads off the screen beyond buttons and texts: the pictures on the tower's tiles, and the
+// holes that the guide leaves open. Both say only what is drawn; a foe's strength is on its card.
+#pragma once
+
+#include "game/app/inspect/Sight.h"
+
+namespace velmora::inspect {
+
+// {"hero": [x, y], "moving", "tiles": [[x, y, kind, variant]]}: every tile whose picture shows something, by what it
+// shows (a wall, a foe, a key of a colour, ...). Fails while no tower is open.
+Json floor(const Json& arguments);
+// {"shown", "holes": [[x, y, w, h]]}, in layout units from the bottom left, as `look` gives rectangles.
+Json guide(const Json& arguments);
+
+} // namespace velmora::inspect
