@@ -88,8 +88,15 @@ bool HeadlessSurface::savePng(const std::filesystem::path& file) const {
     std::vector<std::uint8_t> pixels = readPixels();
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), mWidth, mHeight, 8 * kBytesPerPixel,
                                                               mWidth * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32);
-    const bool saved = picture && IMG_SavePNG(picture, file.c_str()) == 0;
+    bool saved = picture && IMG_SavePNG(picture, file.c_str()) == 0;
     SDL_FreeSurface(picture);
+    // A full disk can cut the file short without the writer noticing: only a picture that reads back whole counts.
+    if (SDL_Surface* written = saved ? IMG_Load(file.c_str()) : nullptr) {
+        saved = written->w == mWidth && written->h == mHeight;
+        SDL_FreeSurface(written);
+    } else {
+        saved = false;
+    }
     return saved;
 }
 

@@ -193,5 +193,15 @@ TEST_F(PicturesTest, FaultyContentIsReportedByNameAndDrawnAsAPlaceholder) {
     }
 }
 
+// The driver's shots: one that the disk cut short is reported, not taken for a picture.
+TEST_F(PicturesTest, AShotIsSavedOnlyWhenItReadsBackWhole) {
+    draw();
+    const std::filesystem::path shot =
+        std::filesystem::temp_directory_path() / fmt::format("velmora-shot-{}.png", getpid());
+    EXPECT_TRUE(mSurface.savePng(shot));
+    std::filesystem::remove(shot);
+    EXPECT_FALSE(mSurface.savePng("/dev/full"));
+}
+
 } // namespace
 } // namespace engine

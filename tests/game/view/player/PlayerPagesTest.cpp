@@ -111,6 +111,7 @@ TEST_F(PlayerPagesTest, BelowTheOpeningLevelsArenaAndTechnologyShowZero) {
     EXPECT_EQ(text(low.mPvpCount), "0");
     EXPECT_FALSE(low.mBtnPvpClear->isEnabled()) << "no cool-down runs";
     for (const Label* tech : {low.mAttTech, low.mDefTech, low.mLifeTech}) EXPECT_EQ(text(tech), tr("LevelPercent", 0));
+    World::shared().setClock([] { return 1.8e9; }); // a second that passes would show "00:01:29"
     arena.pvpCDTime = World::shared().now() + 90;
     frames(1);
     EXPECT_TRUE(low.mBtnPvpClear->isEnabled());

@@ -67,6 +67,7 @@ TEST_F(OneTimeRewardsTest, TheOpenTestCountdownShowsHoursBeyondADayAndTheClaimGo
     StaticGlobal::shared().betaRewards[9] = {.coin = 100, .chip = 4};
     UserProxy& users = UserProxy::shared();
     users.betaRewardId = 9;
+    World::shared().setClock([] { return 1.8e9; }); // a second that passes would show "25:01:00"
     users.betaRewardTime = World::shared().now() + 90061;
     auto& dialog = open<OpenTestDialog>("OpenTestDialog");
     frames(1);
