@@ -18,7 +18,11 @@ class Image {
 public:
     // The size that the header of a PNG or JPEG file gives; none for other data, or a size that no device can draw.
     static std::optional<Size> measure(std::string_view file);
+    // Safe on any thread once the decoders are prepared, which must be done on one thread at a time.
     static std::optional<Image> decode(std::string_view file);
+    static void prepareDecoders();
+    // What the decoders keep for the calling thread, such as its last error, is freed; for a thread that ends.
+    static void releaseDecoderThread();
     // The chequered picture that stands in for a missing one.
     static Image placeholder(int width, int height);
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/Decoder.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
 
@@ -45,7 +46,9 @@ const AtlasRegion& Texture::regionAt(int level) {
 // What is drawn small is often about to grow, so the levels up to its natural size come from the same decoding.
 void Texture::load(int level) {
     const int finest = std::min(level, levelFor(Director::shared().getPixelsPerUnit()));
-    Image image = pixelsOf(mFile, mKeptBytes, mPixels);
+    std::optional<Image> ahead = mAhead ? mAhead->take() : std::nullopt;
+    mAhead.reset();
+    Image image = ahead ? std::move(*ahead) : pixelsOf(mFile, mKeptBytes, mPixels);
     for (int i = 0; i <= level; ++i) {
         if (i > 0) image = image.halved();
         if (i < finest || isAlive(mRegions[i])) continue;

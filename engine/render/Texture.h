@@ -12,6 +12,7 @@
 namespace engine {
 
 class AtlasRegion;
+class Decoding;
 
 class Texture : public Object {
 public:
@@ -25,6 +26,8 @@ public:
 
     const std::string& getFile() const { return mFile; }
     const std::string& getKeptBytes() const { return mKeptBytes; }
+    // Pixels being decoded ahead of the first drawing, which takes them.
+    void decodeAhead(std::shared_ptr<Decoding> decoding) { mAhead = std::move(decoding); }
     // In layout units.
     Size getContentSize() const { return mPixels * (1.0f / mDensity); }
 
@@ -41,6 +44,7 @@ private:
     Size mPixels;
     int mDensity;
     std::array<std::unique_ptr<AtlasRegion>, kLevels> mRegions;
+    std::shared_ptr<Decoding> mAhead;
 };
 
 } // namespace engine

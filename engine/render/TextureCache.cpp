@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/render/Decoder.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
@@ -25,9 +26,12 @@ Ref<Texture> TextureCache::get(const std::string& file) {
 Ref<Texture> TextureCache::find(const std::string& file) {
     if (file.starts_with('/')) return findDownloaded(file);
     if (const auto known = mTextures.find(file); known != mTextures.end()) return known->second;
-    const auto pixels = Image::measure(Files::shared().read(file).value_or(""));
+    std::string bytes = Files::shared().read(file).value_or("");
+    const auto pixels = Image::measure(bytes);
     if (!pixels) return nullptr;
-    return mTextures[file] = make<Texture>(file, *pixels, densityOf(file));
+    const auto texture = make<Texture>(file, *pixels, densityOf(file));
+    texture->decodeAhead(Decoder::shared().decode(std::move(bytes)));
+    return mTextures[file] = texture;
 }
 
 // Such a file may be cut short, and may be replaced or removed while it is shown.

@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/layout/Layout.h"
+#include "engine/render/Decoder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
@@ -210,10 +211,13 @@ void changeScreens(benchmark::State& state) {
         session.open(names[index % names.size()]);
         session.timedFrame();
     };
-    // The pictures kept for a return fill their budget and are let go by turns, so both counts are taken without.
+    // The pictures kept for a return fill their budget and are let go by turns, and so do the pixels decoded ahead
+    // for pictures still to be drawn, so both counts are taken without.
     const auto settleOnMap = [&] {
         session.backToMap();
         engine::TextureCache::shared().purge();
+        engine::Decoder::shared().setBudget(0);
+        engine::Decoder::shared().setBudget(engine::Decoder::kDefaultBudget);
         for (int frame = 0; frame < 3; ++frame) session.timedFrame();
     };
     for (auto _ : state) {
