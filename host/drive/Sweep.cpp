@@ -51,7 +51,7 @@ std::vector<std::string> sweep(Game& game, std::vector<std::string> names) {
     const Json::Array built = game.ask("screens")["built"].elements();
     if (names.empty()) std::ranges::transform(built, std::back_inserter(names), &Json::asString);
     // The login screen logs in anew, so it comes last.
-    std::ranges::stable_partition(names, [](const std::string& name) { return name != kLogin; });
+    std::stable_partition(names.begin(), names.end(), [](const std::string& name) { return name != kLogin; });
     const bool hasGame = std::ranges::count(built, Json(kLogin)) && std::ranges::count(built, Json(kWorldMap));
     if (hasGame && game.ask("status")["state"] == Json(kLogin)) enterGame(game);
 
@@ -61,9 +61,9 @@ std::vector<std::string> sweep(Game& game, std::vector<std::string> names) {
             game.ask("closeDialogs");
             if (hasGame && game.ask("status")["state"] != Json(kWorldMap)) openScreen(game, kWorldMap);
             sweepScreen(game, name);
-            for (const std::string& fault : takeFaults(game)) faults.push_back(name + ": " + fault);
+            for (const std::string& fault : takeFaults(game)) faults.push_back(fmt::format("{}: {}", name, fault));
         } catch (const CommandError& error) {
-            faults.push_back(name + ": " + error.what());
+            faults.push_back(fmt::format("{}: {}", name, error.what()));
         }
     }
     if (!faults.empty()) throw CommandError("{}", fmt::join(faults, "\n"));
