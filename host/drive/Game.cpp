@@ -82,7 +82,7 @@ Json Game::control(const Json& request) {
     syncServerClock();
     velmora_inspect_await_answers();
     const engine::HttpResponse response = postControl(mSetup.device.serverAddress, request);
-    const Json reply = Json::parse(response.body).value_or(Json());
+    Json reply = Json::parse(response.body).value_or(Json());
     if (!response.isOk() || reply.has("error"))
         throw CommandError("the server refused (status {}): {}{}", response.status, response.error, response.body);
     if (request.has("now")) setNow(request["now"].asDouble());

@@ -47,7 +47,7 @@ public:
 private:
     Json play(const std::string& line) {
         mResult.script.push_back(line);
-        const Json answer = mGame.run(line);
+        Json answer = mGame.run(line);
         if (mResult.fault.empty() && mGame.hasErrors()) {
             const Json check = mGame.run("check");
             mResult.script.emplace_back("check");

@@ -56,7 +56,7 @@ std::string describeView(const Game& game) {
 Json find(const Game& game, Json target, int index) {
     const std::string wanted = target.has("name") ? target["name"].asString() : target["text"].toString();
     target.set("index", index);
-    const Json found = game.ask("aim", target);
+    Json found = game.ask("aim", target);
     if (found.has("pixel")) return found;
     if (const int count = found["count"].asInt()) throw CommandError("only {} of {} can be seen", count, wanted);
 

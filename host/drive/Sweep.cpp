@@ -51,7 +51,7 @@ std::vector<std::string> sweep(Game& game, std::vector<std::string> names, Scree
     const Json::Array built = game.ask("screens")["built"].elements();
     if (names.empty()) std::ranges::transform(built, std::back_inserter(names), &Json::asString);
     // The login screen logs in anew, so it comes last.
-    std::ranges::stable_partition(names, [](const std::string& name) { return name != kLogin; });
+    std::stable_partition(names.begin(), names.end(), [](const std::string& name) { return name != kLogin; });
     const bool hasGame = std::ranges::count(built, Json(kLogin)) && std::ranges::count(built, Json(kWorldMap));
     if (hasGame && game.ask("status")["state"] == Json(kLogin)) enterGame(game);
 
@@ -62,9 +62,9 @@ std::vector<std::string> sweep(Game& game, std::vector<std::string> names, Scree
             if (hasGame && game.ask("status")["state"] != Json(kWorldMap)) openScreen(game, kWorldMap);
             sweepScreen(game, name);
             for (const std::string& fault : faults ? faults(game, name) : takeFaults(game))
-                found.push_back(name + ": " + fault);
+                found.push_back(fmt::format("{}: {}", name, fault));
         } catch (const CommandError& error) {
-            found.push_back(name + ": " + error.what());
+            found.push_back(fmt::format("{}: {}", name, error.what()));
         }
     }
     if (!found.empty()) throw CommandError("{}", fmt::join(found, "\n"));

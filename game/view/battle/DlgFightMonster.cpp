@@ -215,7 +215,7 @@ void DlgFightMonster::_flyDrop() {
     mNodeDrop->runAction(dropFlight({this, &DlgFightMonster::_close}));
 }
 
-void DlgFightMonster::_close() {
+void DlgFightMonster::_close() { // NOLINT(bugprone-virtual-near-miss): not an override, as the header says
     close();
     if (mTile)
         post("kVCTowerFightSuccess", *mTile);

@@ -190,7 +190,8 @@ void EquipDetail::_drawAffixes(const EquipInfo& piece) {
     holder->setTag(kAffixHolderTag);
     for (int i = 0; i < std::ssize(piece.affixes); ++i) {
         const Affix& affix = piece.affixes[i];
-        const Vec2 at{kAffixX[i % 2], kAffixTopY - kAffixRowStep * static_cast<float>(i / 2)};
+        const int row = i / 2;
+        const Vec2 at{kAffixX[i % 2], kAffixTopY - kAffixRowStep * static_cast<float>(row)};
         Label* title = holder->addChild(affixLabel(affix.getTitle(), kTitleSize, kAffixTitleColor, at));
         const auto valueX = static_cast<float>(static_cast<int>(at.x + widthOf(*title) + kGap));
         holder->addChild(affixLabel(affix.getRefineValueStr(), kValueSize, affix.flag ? kSpecialColor : kPlainColor,

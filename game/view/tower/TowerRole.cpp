@@ -103,7 +103,7 @@ void TowerRole::moveTo(const TilePath& path, TowerTileInfo* target, int choice) 
         from = tile;
     }
     steps.push_back(act::call({this, &TowerRole::_moveToFinish}));
-    mWalk = act::sequence(std::move(steps));
+    mWalk = act::sequence(steps);
     mMoving = true;
     runAction(mWalk);
 }

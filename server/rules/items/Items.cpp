@@ -17,7 +17,7 @@ enum class Use { Coins = 97, Experience = 98, Energy = 99 };
 
 /// The pairs of a request, each id once and each count positive and held.
 std::vector<std::pair<int, int>> heldPairs(const Context& c) {
-    const std::vector<std::pair<int, int>> wanted = c.params.pairs("props");
+    std::vector<std::pair<int, int>> wanted = c.params.pairs("props");
     require(!wanted.empty());
     std::set<int> seen;
     for (const auto& [id, count] : wanted) {

@@ -96,6 +96,14 @@ TEST_F(FrameworkTest, TheLayerFollowsTheTopDialogWhicheverClosesFirst) {
     EXPECT_EQ(Dialog::msDialogLayer, -10);
 }
 
+TEST_F(FrameworkTest, ANodeOutsideAnyDialogAndNoNodeAtAllRankWithTheState) {
+    Dialog* dialog = open("A");
+    Node* inside = dialog->addChild(Node::create());
+    EXPECT_EQ(Dialog::layerOf(inside), Dialog::layerOf(dialog));
+    EXPECT_EQ(Dialog::layerOf(Node::create().get()), Dialog::kStateLayer);
+    EXPECT_EQ(Dialog::layerOf(nullptr), Dialog::kStateLayer);
+}
+
 TEST_F(FrameworkTest, ADialogAskedForDuringABuildOpensAboveIt) {
     Dialog* first = open("A");
     screens->onLoad = [&](const std::string& name) {
