@@ -34,7 +34,7 @@ Ref<Tween> tintTo(float seconds, Color color);
 // A delay of 0 ends on the next frame.
 Ref<Tween> delay(float seconds);
 // On a sprite: shows each in turn, and stays on the last. A name is a frame of a loaded sheet, or else a file.
-Ref<Tween> animate(float secondsPerFrame, std::vector<std::string> frames);
+Ref<Tween> animate(float secondsPerFrame, const std::vector<std::string>& frames);
 // Reports its progress, 0 to 1, every frame.
 Ref<Tween> tween(float seconds, Callback<float> onProgress);
 // Undoes a move, jump, scale or rotation "by". Any other tween plays backwards.

@@ -28,8 +28,8 @@ private:
 
 } // namespace
 
-Ref<Tween> animate(float secondsPerFrame, std::vector<std::string> frames) {
-    return make<Animate>(secondsPerFrame, std::move(frames));
+Ref<Tween> animate(float secondsPerFrame, const std::vector<std::string>& frames) {
+    return make<Animate>(secondsPerFrame, frames);
 }
 
 } // namespace engine::act
