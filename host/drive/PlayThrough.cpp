@@ -274,7 +274,27 @@ void Climber::onWorldMap(const Json& view) {
         mDone = true;
         return;
     }
-    if (newest == 0 || !tryTo("tap " + inQuotes(name))) run("wait 1");
+    if (newest > 0 && !tryTo("tap " + inQuotes(name))) {
+        // Something of the header lies over its name: the player taps its tower, the nearest button to the name
+        // that does the same.
+        const auto centre = [](const Json& button) {
+            const Json& rect = button["rect"];
+            return std::pair{rect[0].asInt() + rect[2].asInt() / 2, rect[1].asInt() + rect[3].asInt() / 2};
+        };
+        const auto& buttons = view["buttons"].elements();
+        const auto label =
+            std::ranges::find(buttons, name, [](const Json& button) { return button["text"].asString(); });
+        std::optional<std::pair<int, int>> nearest;
+        int nearestDistance = 0;
+        for (const Json& button : buttons) {
+            if (label == buttons.end() || &button == &*label || button["action"] != (*label)["action"]) continue;
+            const auto [x, y] = centre(button);
+            const auto [lx, ly] = centre(*label);
+            const int distance = (x - lx) * (x - lx) + (y - ly) * (y - ly);
+            if (!nearest || distance < nearestDistance) nearest = {x, y}, nearestDistance = distance;
+        }
+        if (nearest) run(fmt::format("tap {} {}", nearest->first, nearest->second));
+    }
     wait(kStepSeconds);
 }
 
