@@ -18,7 +18,7 @@ constexpr double kSecondsPerEnergy = 5 * 60;
 const std::map<std::string_view, std::vector<const char*>> kDialogWays{
     {"DlgFightMonster", {}},
     {"DlgFight", {"onBtnSkip", "onBtnClose"}},
-    {"DlgTowerSuccess", {"onBtnNext"}},
+    {"DlgTowerSuccess", {"onBtnNext", "onBtnClose"}}, // the last stage of all has no next one
     {"DlgTowerFailed", {"onBtnCancel"}},
     {"OpenDialog", {"onBtnCopper"}},
     {"DlgDungeonBox", {"onBtnClose"}},
@@ -220,10 +220,6 @@ void Climber::onDialog(const std::string& name, const Json& view) {
         tryTo("tap DlgConversation");
         return wait(kStepSeconds);
     }
-    if (name == "DlgTowerSuccess" && hasButton(view, "onBtnNext")) {
-        mResult.cleared.push_back(mStage);
-        mStepsSinceClear = 0;
-    }
     if (name == "DlgTowerFailed") {
         ++mResult.lost;
         mFoes.clear();
@@ -234,9 +230,13 @@ void Climber::onDialog(const std::string& name, const Json& view) {
         bool tapped = false;
         for (const char* action : way->second)
             if (!tapped && hasButton(view, action)) tapped = tryTo(fmt::format("tap {}", action));
-        if (tapped && name == "DlgTowerSuccess" && mGoal.firstStage > 0) {
-            reportStage(mNextStage, "");
-            return prepareStage(mNextStage = nextStage(mNextStage));
+        if (tapped && name == "DlgTowerSuccess") {
+            mResult.cleared.push_back(mStage);
+            mStepsSinceClear = 0;
+            if (mGoal.firstStage > 0) {
+                reportStage(mNextStage, "");
+                return prepareStage(mNextStage = nextStage(mNextStage));
+            }
         }
         return wait(tapped ? kStepSeconds : 1);
     }
