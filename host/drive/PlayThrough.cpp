@@ -18,7 +18,7 @@ constexpr double kSecondsPerEnergy = 5 * 60;
 const std::map<std::string_view, std::vector<const char*>> kDialogWays{
     {"DlgFightMonster", {}},
     {"DlgFight", {"onBtnSkip", "onBtnClose"}},
-    {"DlgTowerSuccess", {"onBtnNext"}},
+    {"DlgTowerSuccess", {"onBtnNext", "onBtnClose"}}, // the last stage of all has no next one
     {"DlgTowerFailed", {"onBtnCancel"}},
     {"OpenDialog", {"onBtnCopper"}},
     {"DlgDungeonBox", {"onBtnClose"}},
@@ -220,10 +220,6 @@ void Climber::onDialog(const std::string& name, const Json& view) {
         tryTo("tap DlgConversation");
         return wait(kStepSeconds);
     }
-    if (name == "DlgTowerSuccess" && hasButton(view, "onBtnNext")) {
-        mResult.cleared.push_back(mStage);
-        mStepsSinceClear = 0;
-    }
     if (name == "DlgTowerFailed") {
         ++mResult.lost;
         mFoes.clear();
@@ -234,9 +230,13 @@ void Climber::onDialog(const std::string& name, const Json& view) {
         bool tapped = false;
         for (const char* action : way->second)
             if (!tapped && hasButton(view, action)) tapped = tryTo(fmt::format("tap {}", action));
-        if (tapped && name == "DlgTowerSuccess" && mGoal.firstStage > 0) {
-            reportStage(mNextStage, "");
-            return prepareStage(mNextStage = nextStage(mNextStage));
+        if (tapped && name == "DlgTowerSuccess") {
+            mResult.cleared.push_back(mStage);
+            mStepsSinceClear = 0;
+            if (mGoal.firstStage > 0) {
+                reportStage(mNextStage, "");
+                return prepareStage(mNextStage = nextStage(mNextStage));
+            }
         }
         return wait(tapped ? kStepSeconds : 1);
     }
@@ -274,7 +274,27 @@ void Climber::onWorldMap(const Json& view) {
         mDone = true;
         return;
     }
-    if (newest == 0 || !tryTo("tap " + inQuotes(name))) run("wait 1");
+    if (newest > 0 && !tryTo("tap " + inQuotes(name))) {
+        // Something of the header lies over its name: the player taps its tower, the nearest button to the name
+        // that does the same.
+        const auto centre = [](const Json& button) {
+            const Json& rect = button["rect"];
+            return std::pair{rect[0].asInt() + rect[2].asInt() / 2, rect[1].asInt() + rect[3].asInt() / 2};
+        };
+        const auto& buttons = view["buttons"].elements();
+        const auto label =
+            std::ranges::find(buttons, name, [](const Json& button) { return button["text"].asString(); });
+        std::optional<std::pair<int, int>> nearest;
+        int nearestDistance = 0;
+        for (const Json& button : buttons) {
+            if (label == buttons.end() || &button == &*label || button["action"] != (*label)["action"]) continue;
+            const auto [x, y] = centre(button);
+            const auto [lx, ly] = centre(*label);
+            const int distance = (x - lx) * (x - lx) + (y - ly) * (y - ly);
+            if (!nearest || distance < nearestDistance) nearest = {x, y}, nearestDistance = distance;
+        }
+        if (nearest) run(fmt::format("tap {} {}", nearest->first, nearest->second));
+    }
     wait(kStepSeconds);
 }
 
