@@ -14,8 +14,8 @@
 #include "game/net/Download.h"
 #include "game/net/NetController.h"
 #include "game/net/Purchases.h"
-#include "game/view/dialog/CaptionDialog.h"
 #include "game/view/home/MainMenu.h"
+#include "game/view/map/CaptionDialog.h"
 
 namespace velmora {
 namespace {

@@ -18,6 +18,9 @@ namespace velmora {
 
 class CaptionDialog : public Dialog {
 public:
+    // The welcome chain clears it before it opens the first map's caption.
+    static inline bool msSkip = false;
+
     static constexpr float kRollSpeed = 35, kHeldFactor = 3;
     static constexpr float kFadeInSeconds = 0.8f, kFadeOutSeconds = 1;
     static constexpr float kLineFontSize = 22, kLineGap = 5;

@@ -38,6 +38,11 @@ constexpr Size kTableSize{640, 590};
 constexpr Vec2 kTableAt{0, 184};
 constexpr int kSecondsPerHour = 3600, kSecondsPerMinute = 60;
 
+std::vector<int> openedElites() {
+    const DungeonsProxy& dungeons = DungeonsProxy::shared();
+    return modes::openElites(StaticDungeon::shared().elites, dungeons.eliteMax, dungeons.dungeonMax);
+}
+
 std::string titlePicture(int bossId) {
     return formatText("et_%04d.png", bossId);
 }
@@ -150,6 +155,10 @@ void EliteScene::bind(layout::Binder& b) {
 // The layout pins the header and the top node to the top, the tab bar and the bottom node to the bottom.
 void EliteScene::onLoaded() {
     observe(this, {"EliteFightBoss", "ResetEliteTimes"}, &EliteScene::_onNotification);
+    if (msCurStage > 0) {
+        msCurPage = modes::elitePageOf(openedElites(), msCurStage);
+        msCurStage = 0; // one visit
+    }
     refresh();
     refreshTime();
     scheduleUpdate();
@@ -164,8 +173,7 @@ void EliteScene::_changeByPage(int page) {
     mContainer->removeAllChildren();
     mTable = nullptr;
     const DungeonsProxy& dungeons = DungeonsProxy::shared();
-    const std::vector<int> opened =
-        modes::openElites(StaticDungeon::shared().elites, dungeons.eliteMax, dungeons.dungeonMax);
+    const std::vector<int> opened = openedElites();
     mBtnRefresh->setEnabled(std::ranges::any_of(opened, [&](int id) { return dungeons.hasEliteStageFinish(id); }));
     mPageCount = modes::elitePageCount(static_cast<int>(opened.size()));
     msCurPage = modes::clampPage(msCurPage, mPageCount);

@@ -55,7 +55,8 @@ private:
 
 class EliteScene : public Layer {
 public:
-    static inline int msCurStage = 0; // set by openers; the screen opens on `msCurPage`
+    // An opener may name a stage to show; the screen then opens on its page, else on the page of the last visit.
+    static inline int msCurStage = 0;
     static inline int msCurPage = 1;
 
     void bind(layout::Binder& b);

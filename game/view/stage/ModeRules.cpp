@@ -33,6 +33,12 @@ std::vector<int> elitePage(std::vector<int> opened, int page) {
     return {opened.begin() + from, opened.begin() + to};
 }
 
+int elitePageOf(const std::vector<int>& opened, int stage) {
+    const auto above = std::ranges::count_if(opened, [stage](int id) { return id > stage; });
+    if (above >= static_cast<std::ptrdiff_t>(opened.size())) return 1;
+    return static_cast<int>(above) / kElitesPerPage + 1;
+}
+
 int mopupRows(int icons) {
     return icons <= kIconsPerRow ? 1 : (icons + kIconsPerRow - 1) / kIconsPerRow;
 }

@@ -18,6 +18,8 @@ int elitePageCount(int opened);
 int clampPage(int page, int pageCount);
 // The ids of `page` (from 1), highest first.
 std::vector<int> elitePage(std::vector<int> opened, int page);
+// The page (from 1) that shows `stage`, or the nearest open stage below it; 1 when none is.
+int elitePageOf(const std::vector<int>& opened, int stage);
 
 // Icon rows of a mop-up line: one also for none.
 int mopupRows(int icons);

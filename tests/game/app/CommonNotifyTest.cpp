@@ -9,7 +9,7 @@
 #include "game/net/Download.h"
 #include "game/net/Purchases.h"
 #include "game/view/common/BroadcastView.h"
-#include "game/view/dialog/CaptionDialog.h"
+#include "game/view/map/CaptionDialog.h"
 #include "tests/game/app/ObserverFixture.h"
 
 namespace velmora {

@@ -198,7 +198,7 @@ TEST_F(TowerSceneTest, TheSpeedButtonSwitchesQuickBattleOnlyWhereItIsAllowed) {
     EXPECT_TRUE(DungeonsProxy::getAnimEnabled());
 }
 
-// The stage list, which later work brings, as a plain state.
+// The stage list as a plain state: these tests look only at how the tower screen is left.
 struct WithStageList : SceneManager {
     Ref<Node> getState(const std::string& name) override {
         return name == "StateSelectScene" ? Node::create() : SceneManager::getState(name);

@@ -24,6 +24,10 @@ TEST(ModeRulesTest, ElitePagesHoldSevenHighestFirstAndNeverFewerThanOne) {
     EXPECT_EQ(modes::elitePage(eight, 2), std::vector<int>{110});
     EXPECT_EQ(modes::clampPage(5, 2), 2);
     EXPECT_EQ(modes::clampPage(0, 2), 1);
+    // The page of a named stage: the highest are on page 1; a stage not open falls to the nearest below it.
+    const struct { int stage, page; } kPageOf[] = {{810, 1}, {910, 1}, {210, 1}, {110, 2}, {150, 2}, {100, 1}};
+    for (const auto& [stage, page] : kPageOf) EXPECT_EQ(modes::elitePageOf(eight, stage), page) << stage;
+    EXPECT_EQ(modes::elitePageOf({}, 110), 1);
 
     std::map<int, xmlEliteInfo> elites{{110, {}}, {210, {}}, {310, {}}};
     EXPECT_EQ(modes::openElites(elites, 310, 250), (std::vector<int>{110, 210})); // below one, above the other
@@ -69,6 +73,29 @@ TEST_F(StageModesViewTest, TheEliteListClampsItsPageAndOffersARefreshForAnyBeate
     EXPECT_EQ(screen.mPage->getString(), "1/1");
     EXPECT_FALSE(screen.mBtnRefresh->isEnabled());
     EXPECT_FALSE(screen.mBtnLast->isEnabled());
+}
+
+TEST_F(StageModesViewTest, AStageNamedByTheOpenerPicksThePageOnceThenTheLastPageIsKept) {
+    DungeonsProxy& dungeons = DungeonsProxy::shared();
+    dungeons.dungeonMax = 2001;
+    dungeons.eliteMax = 810; // eight stages: two pages
+    EliteScene::msCurPage = 1;
+    EliteScene::msCurStage = 110;
+    Framework::shared().changeState("EliteScene");
+    auto* screen = &dynamic_cast<EliteScene&>(*Framework::shared().getCurState());
+    EXPECT_EQ(screen->mPage->getString(), "2/2");
+    EXPECT_EQ(screen->getTable()->getIds(), std::vector<int>{110});
+    EXPECT_EQ(EliteScene::msCurStage, 0); // used once
+
+    Framework::shared().changeState("BigMapScene");
+    Framework::shared().changeState("EliteScene");
+    screen = &dynamic_cast<EliteScene&>(*Framework::shared().getCurState());
+    EXPECT_EQ(screen->mPage->getString(), "2/2"); // nothing named: the page of the last visit
+    EliteScene::msCurStage = dungeons.eliteMax;   // as the daily goal's shortcut names it
+    Framework::shared().changeState("BigMapScene");
+    Framework::shared().changeState("EliteScene");
+    screen = &dynamic_cast<EliteScene&>(*Framework::shared().getCurState());
+    EXPECT_EQ(screen->getTable()->getIds().front(), 810);
 }
 
 TEST_F(StageModesViewTest, ABeatenEliteRowIsGreyOnceAndItsColoursComeBackAfterARefresh) {
