@@ -259,7 +259,7 @@ private:
             if (!mFault.runsNothing && !(retriedRecord == after))
                 problem(fmt::format("trying again ran it once more: {} became {}", after.toString(),
                                     retriedRecord.toString()));
-        } else if (!transfer && run("look")["dialogs"].elements().size() > 0 &&
+        } else if (!transfer && !run("look")["dialogs"].elements().empty() &&
                    run("look")["dialogs"].elements().back().asString() == "AlertDialog") {
             run("tap mOkBtn");
         }

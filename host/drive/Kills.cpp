@@ -106,7 +106,7 @@ private:
     }
 
     Json play(const std::string& line) {
-        const Json answer = mGame.run(line);
+        Json answer = mGame.run(line);
         note(line + (answer["ok"].asBool() ? "" : "  # " + answer["error"].asString()));
         return answer;
     }

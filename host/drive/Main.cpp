@@ -122,6 +122,7 @@ bool faults(const DriverOptions& options) {
         std::vector<std::string> words{"velmora-drive"};
         words.insert(words.end(), given.begin(), given.end());
         std::vector<char*> argv;
+        argv.reserve(words.size());
         for (std::string& word : words) argv.push_back(word.data());
         std::optional<DriverOptions> options = readOptions(static_cast<int>(argv.size()), argv.data());
         if (!options) throw std::runtime_error("a journey's options are malformed");

@@ -115,7 +115,7 @@ PlayResult Climber::play() {
 }
 
 Json Climber::run(const std::string& line) {
-    const Json answer = mGame.run(line);
+    Json answer = mGame.run(line);
     if (mGoal.traces && line != "look" && line != "sent" && line != "guide")
         fmt::print(stderr, "{} {}\n", answer["ok"].asBool() ? "  " : "✗ ", line);
     if (mGame.hasErrors())

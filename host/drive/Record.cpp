@@ -1,7 +1,7 @@
 #include "host/drive/Record.h"
 
+#include <algorithm>
 #include <charconv>
-#include <ranges>
 
 namespace host {
 
@@ -58,8 +58,9 @@ void Record::expectNone(const std::string& name, const Json& wanted) const {
 }
 
 Json Record::reveal(const std::string& name, const std::string& member) const {
-    for (const Entry& entry : std::views::reverse(mEntries))
-        if (entry.name == name) return entry.arguments[member];
+    const auto newest =
+        std::find_if(mEntries.rbegin(), mEntries.rend(), [&](const Entry& entry) { return entry.name == name; });
+    if (newest != mEntries.rend()) return newest->arguments[member];
     throw CommandError("no such {}", name);
 }
 

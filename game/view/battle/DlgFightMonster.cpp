@@ -103,7 +103,7 @@ void DlgFightMonster::onLoaded() {
         for (int n = first; n < first + gFightActionFrames[action]; ++n)
             frames.push_back(formatText(man ? "man_fight_monster_%s%02d.png" : "women_fight_monster_%s%02d.png",
                                         gFightActionKeys[action], n));
-        msFightActions[action] = act::animate(t(gFightActionSpeeds[action]), std::move(frames));
+        msFightActions[action] = act::animate(t(gFightActionSpeeds[action]), frames);
     }
     msZorder = 1;
 }

@@ -139,7 +139,7 @@ void FightItemInfo::createItem() {
     std::vector<std::string> attackFrames;
     attackFrames.reserve(kAttackFrames);
     for (int i = 0; i < kAttackFrames; ++i) attackFrames.push_back(poseFrame(i));
-    mAttackAction = act::animate(t(kFrame), std::move(attackFrames));
+    mAttackAction = act::animate(t(kFrame), attackFrames);
 }
 
 void FightItemInfo::placeBar() {

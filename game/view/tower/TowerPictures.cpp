@@ -44,8 +44,8 @@ std::vector<std::string> bossFrames(int id) {
     return names;
 }
 
-Ref<Action> loop(std::vector<std::string> frames) {
-    return act::repeatForever(act::animate(kFrameSeconds, std::move(frames)));
+Ref<Action> loop(const std::vector<std::string>& frames) {
+    return act::repeatForever(act::animate(kFrameSeconds, frames));
 }
 
 } // namespace
@@ -103,7 +103,7 @@ void TowerScene::placeWall(Vec2 centre, int kind, int zOrder) {
 Node* TowerScene::animated(Node* layer, std::vector<std::string> names, Vec2 at, int zOrder) {
     auto sprite = Sprite::createWithFrame(names.front());
     sprite->setPosition(at);
-    sprite->runAction(loop(std::move(names)));
+    sprite->runAction(loop(names));
     return layer->addChild(sprite, zOrder);
 }
 

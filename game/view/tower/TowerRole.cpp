@@ -51,7 +51,7 @@ TowerRole::TowerRole(Sex sex) : mFemale(sex > Sex::Male) {
         std::vector<std::string> names;
         for (int i = 1; i <= kWalkFrames; ++i)
             names.push_back(formatText(mFemale ? "fe_%d_%d.png" : "role_%d_%d.png", facing + 1, i));
-        mWalks[facing] = act::repeatForever(act::animate(kWalkFrameSeconds, std::move(names)));
+        mWalks[facing] = act::repeatForever(act::animate(kWalkFrameSeconds, names));
     }
     mBody->runAction(mWalks[0]);
 
@@ -59,7 +59,7 @@ TowerRole::TowerRole(Sex sex) : mFemale(sex > Sex::Male) {
     mEnter->setVisible(false);
     std::vector<std::string> names;
     for (int i = 1; i <= kEnterFrames; ++i) names.push_back(formatText("role_enter%02d.png", i));
-    mEnterAction = act::sequence(act::show(), act::animate(kEnterFrameSeconds, std::move(names)), act::hide());
+    mEnterAction = act::sequence(act::show(), act::animate(kEnterFrameSeconds, names), act::hide());
 
     // Nothing shows the marker: the arrow switch only hides it.
     mArrow = addChild(Sprite::create("arrow_1.png"));

@@ -9,7 +9,7 @@ namespace {
 Json ledger(Context& c) {
     Json credited = Json::object();
     for (const Json& order : c.params.json()["ledger"].elements()) {
-        const std::string id = order.asText();
+        const std::string& id = order.asText();
         credited[id] = c.store.get("receipt", secrets::digest("receipt", id));
     }
     return {{"credited", credited}};

@@ -68,7 +68,7 @@ void TileDialog::showAnimatedItem(Node& holder, const std::string& pattern, int 
     names.reserve(frames);
     for (int i = 0; i < frames; ++i) names.push_back(formatText(pattern, param, i));
     const auto picture = Sprite::createWithFrame(names.front());
-    picture->runAction(act::repeatForever(act::animate(kItemFrameTime, std::move(names))));
+    picture->runAction(act::repeatForever(act::animate(kItemFrameTime, names)));
     holder.addChild(picture);
 }
 
