@@ -122,6 +122,8 @@ void BigMapScene::onLoaded() {
     mTaskContent->refresh();
     scheduleUpdate();
     QNPlayerGuide::onWorldMapLoaded();
+    // The first lesson starts only now, after the map was built: it holds the map still under its openings.
+    if (UserProxy::shared().inLesson()) _onNewLesson(false);
 }
 
 // A stage cleared since the last look that opened a new map rolls that map's caption, once.
