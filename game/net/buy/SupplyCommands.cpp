@@ -20,7 +20,10 @@ UserVO& player() {
 void _parseBuyEnergy(const Json& data) {
     player().energy = readJsonInt(data["energyCur"]);
     player().money = readJsonInt(data["money"]);
-    player().energyTime = 0; // full
+    // Short of full, the next point comes when the server's clock says: a bought fifty on top of twenty leaves the
+    // refill running, where a time of 0 would stop it until the next full read.
+    player().energyTime =
+        player().energy < UserProxy::shared().getMaxEnergy() ? net::nowPlus(data["energyTime"]) : 0; // 0: full
     UserProxy::shared().buyEnergyTimes = readJsonInt(data["buyEnergyTime"][1]);
     post("BuyEnergy");
 }
