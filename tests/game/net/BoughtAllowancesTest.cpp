@@ -20,8 +20,7 @@
 #include "game/net/social/FriendCommands.h"
 #include "game/net/social/RankCommands.h"
 #include "game/net/task/TaskCommands.h"
-#include "host/services/ServerProcess.h"
-#include "tests/game/net/NetTest.h"
+#include "tests/game/net/ServerFixture.h"
 
 namespace velmora {
 namespace {
@@ -137,55 +136,16 @@ const Purchase kPurchases[] = {
      }},
 };
 
-class BoughtAllowance : public NetTest, public testing::WithParamInterface<Purchase> {
+class BoughtAllowance : public ServerFixture, public testing::WithParamInterface<Purchase> {
 protected:
-    BoughtAllowance() : NetTest(false) {
-        gSetDeviceInfo("device-a", "", "");
-        start();
-    }
-    ~BoughtAllowance() override { gSetDeviceInfo("", "", ""); }
-
-    // A launch of the game on this device's data.
-    void start() {
-        HostLink::shared().setSettings(Json{{"serverAddress", server.address()}, {"noticeHost", server.address()}});
-        UserProxy::loadLoginInfo();
-        NetController& client = NetController::shared();
-        client.setUpAddresses();
-        client.init();
-        client.pid = "device-a";
-        client.sid = 1;
-        client.serverPath = "s1";
-    }
-
-    // The game starts afresh on the same data, and logs in again.
-    void restart() {
-        resetSingletons();
-        Files::shared().setWritableDirectory(folder.path());
-        hook(false);
-        start();
-        NetController::shared().gameInitByUID();
-        deliver();
-        NetController::shared().gameLoad(UserProxy::shared().user.accountId);
-        deliver();
-    }
-
-    void control(const Json& order) const {
-        if (order.isNull()) return;
-        const HttpResponse answer = transfer({.method = HttpRequest::Method::Post,
-                                              .url = "http://" + server.address() + "/control",
-                                              .body = order.toString()});
-        EXPECT_TRUE(answer.isOk()) << order.toString() << " " << answer.body;
-    }
-
-    host::ServerProcess server{{"--controls", "--player", "veteran"}};
+    BoughtAllowance() : ServerFixture("veteran") {}
 };
 
 TEST_P(BoughtAllowance, ReadsAsTheServerHoldsIt) {
     const Purchase& purchase = GetParam();
-    net.gameInitByPid();
-    deliver();
-    control(purchase.setup);
-    net.gameLoad(UserProxy::shared().user.accountId);
+    enter(false);
+    if (!purchase.setup.isNull()) control(purchase.setup);
+    net.getSelfInfo(); // to learn of it
     deliver();
     const int gems = player().money;
     takeEvents();
@@ -198,6 +158,7 @@ TEST_P(BoughtAllowance, ReadsAsTheServerHoldsIt) {
     const std::string afterPurchase = shown();
 
     restart();
+    enter(true);
     purchase.tell();
     deliver();
     EXPECT_EQ(afterPurchase, shown());
