@@ -7,6 +7,7 @@
 #include "game/core/NotificationCenter.h"
 #include "game/core/text/Format.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
+#include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticRole.h"
 #include "game/view/common/AlertCheckDialog.h"
 #include "game/view/common/AlertGemsDialog.h"
@@ -231,6 +232,21 @@ TEST_F(CommonDialogsTest, ALevelUpShowsBothRowsAndTellsTheHostAndTheObservers) {
     EXPECT_EQ(opener.levelUpCloses, 1);
     EXPECT_TRUE(opener.dialogOpenAtClose); // told before it goes
     EXPECT_TRUE(dialog.isClosed());
+}
+
+TEST_F(CommonDialogsTest, ARiseIsShownOnceWhoeverLooksAtIt) {
+    UserProxy& player = UserProxy::shared();
+    player.user.level = 60;
+    player.saveUserInfo();
+    EXPECT_FALSE(LevelUpDialog::popupRise());
+    player.user.level = 61;
+    EXPECT_TRUE(LevelUpDialog::popupRise());
+    EXPECT_FALSE(LevelUpDialog::popupRise()); // the fight's close after the reply's own look, say
+    auto* dialog = dynamic_cast<LevelUpDialog*>(Framework::shared().getTopDialog());
+    ASSERT_NE(dialog, nullptr);
+    frames(1);
+    EXPECT_EQ(dialog->mLevel->getString(), "60 --> 61");
+    EXPECT_EQ(Framework::shared().getDialogs().size(), 1u);
 }
 
 TEST_F(CommonDialogsTest, ALevelBelowOneReadsTheFirstRow) {
