@@ -78,7 +78,7 @@ void MessageScene::_refreshView() {
         _showPublic();
         mBtnChange->setTitle(tr("Chat"));
     }
-    mNew->setVisible(MessageProxy::shared().getUnreadCount(mShowChats, !mShowChats) > 0);
+    mNew->showNumber(MessageProxy::shared().getUnreadCount(mShowChats, !mShowChats));
 }
 
 // Rows stack upwards from the first mail; a kind without a row leaves its slot empty.
@@ -99,12 +99,12 @@ void MessageScene::_showPublic() {
     }
 }
 
+// The conversations take the letters' place, fitted anew each time, since the list follows the screen's size.
 void MessageScene::_showPrivate() {
-    if (!mChatTable) {
-        const Ref<TableMsg> table = TableMsg::create();
-        table->setPosition(TableMsg::kAt);
-        mChatTable = mNodeChat->addChild(table);
-    }
+    if (!mChatTable) mChatTable = mNodeChat->addChild(TableMsg::create());
+    const Rect list = mScroll->boundingBox();
+    const float width = TableMsg::kRowSize.width;
+    mChatTable->fitTo({list.center().x - width / 2, list.y, width, list.height});
     mNodeChat->setVisible(true);
     mChatTable->setTableTouch(true);
     mNoneTip->setVisible(MessageProxy::shared().chats.empty());
