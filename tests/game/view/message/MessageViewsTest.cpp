@@ -101,10 +101,20 @@ TEST_F(MessageSceneTest, TheSwitchAsksAtOnceAndRedrawsOnTheAnswer) {
     EXPECT_FALSE(scene.mNew->isVisible()) << "the letters are empty";
 }
 
-// Both lists lie between the tab bar and the top panel on every screen; the badge counts the list not shown, and the
-// title names the whole box rather than the letters that the switch button offers.
+// Both lists lie between the tab bar and the top panel on every screen, also after a window changes its size; the
+// badge counts the list not shown, and the title names the whole box rather than the letters that the switch offers.
 TEST_F(MessageSceneTest, TheChatListTakesTheLettersPlaceBelowTheTopPanelOnEveryScreen) {
-    for (const Size frame : {Size{640, 960}, Size{720, 1280}, Size{1536, 2048}}) {
+    const auto expectFitted = [](const MessageScene& scene, Size frame) {
+        const Rect letters = scene.mScroll->worldBox(), chats = scene.getChatTable()->getTable()->worldBox();
+        const float panel = scene.mTopNode->worldBox().y, visible = Director::shared().getVisibleRect().y;
+        EXPECT_NEAR(letters.y - visible, 130, 0.5f) << frame.height;
+        EXPECT_NEAR(panel - letters.top(), 6, 0.5f) << frame.height;
+        EXPECT_NEAR(chats.y, letters.y, 0.5f) << frame.height;
+        EXPECT_NEAR(chats.top(), letters.top(), 0.5f) << frame.height;
+        EXPECT_NEAR(chats.center().x, letters.center().x, 0.5f) << frame.height;
+    };
+    const Size frames[] = {{640, 960}, {720, 1280}, {1536, 2048}};
+    for (const Size frame : frames) {
         Director::shared().setFrameSize(frame);
         Application::shared().fitToFrame();
         MessageScene& scene = openBox();
@@ -114,19 +124,17 @@ TEST_F(MessageSceneTest, TheChatListTakesTheLettersPlaceBelowTheTopPanelOnEveryS
         MessageProxy::shared().chats = {{.gid = 7, .name = "Jornya", .unread = 1, .items = {{1, true, "hi"}}}};
         scene.onBtnChange();
         post("GetTextMessage");
-        const Rect letters = scene.mScroll->worldBox(), chats = scene.getChatTable()->getTable()->worldBox();
-        const float panel = scene.mTopNode->worldBox().y, visible = Director::shared().getVisibleRect().y;
-        EXPECT_NEAR(letters.y - visible, 130, 0.5f) << frame.height;
-        EXPECT_NEAR(panel - letters.top(), 6, 0.5f) << frame.height;
-        EXPECT_NEAR(chats.y, letters.y, 0.5f) << frame.height;
-        EXPECT_NEAR(chats.top(), letters.top(), 0.5f) << frame.height;
-        EXPECT_NEAR(chats.center().x, letters.center().x, 0.5f) << frame.height;
+        expectFitted(scene, frame);
         EXPECT_TRUE(scene.mNew->isVisible());
         EXPECT_EQ(scene.mNew->mCount->getString(), "2") << "the letters waiting";
         EXPECT_NE(scene.mTitle->getString(), scene.mBtnChange->getTitle());
     }
-    Director::shared().setFrameSize({640, 960});
-    Application::shared().fitToFrame();
+    const auto& shown = dynamic_cast<const MessageScene&>(*Framework::shared().getCurState());
+    for (const Size frame : {frames[1], frames[0]}) {
+        Director::shared().setFrameSize(frame);
+        Application::shared().fitToFrame();
+        expectFitted(shown, frame);
+    }
 }
 
 TEST_F(MessageSceneTest, OddSendersShowAsTheyAre) {
