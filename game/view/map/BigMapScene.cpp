@@ -107,6 +107,7 @@ void BigMapScene::onLoaded() {
     observe(this, {"VPopNewLesson"}, [this] { _onNewLesson(false); });
     observe(this, {"VNewLessonFinish"}, [this] { _onNewLesson(true); });
 
+    mNumDaily->mCount->setVisible(false); // a mark, red or green, not a count
     mBarOpenY = mBtnNodes->getPosition().y;
     mBtnNodes->setPositionY(mBarOpenY + (msUIStateOpen ? 0 : kBarHiddenY));
     mBtnNodes->setVisible(msUIStateOpen);

@@ -157,11 +157,21 @@ TEST_F(CommonDialogsTest, TheRewardShowsOneOfItsThreeLayouts) {
         EXPECT_EQ(dialog.mCount2->isVisible(), c.countShown) << c.what;
         EXPECT_EQ(dialog.mSpriteRect->isVisible(), c.rectShown) << c.what;
         EXPECT_EQ(dialog.mCount->isVisible(), c.lineShown) << c.what;
+        // A picture and its amount are centred as one under the box's middle.
+        const float middle = dialog.mSpriteRect->worldBox().center().x;
+        const auto centreOf = [](const Node& picture, const Node& amount) {
+            return (picture.worldBox().x + amount.worldBox().right()) / 2;
+        };
         if (c.lineShown) {
             EXPECT_EQ(dialog.mCount->getString(), c.count) << c.what;
+            EXPECT_NEAR(centreOf(*dialog.mIcon, *dialog.mCount), middle, 0.5f) << c.what;
         }
         if (c.countShown) {
             EXPECT_EQ(dialog.mCount2->getString(), c.count2) << c.what;
+        }
+        if (c.rectShown) {
+            const Node& picture = c.coin > 0 ? *dialog.mCoinIcon : *dialog.mMoneyIcon;
+            EXPECT_NEAR(centreOf(picture, *dialog.mCount2), middle, 0.5f) << c.what;
         }
         if (c.equipShown) {
             EXPECT_EQ(dialog.mItemName->getColor(), piece.getNameColor()) << c.what;
