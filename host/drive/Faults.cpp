@@ -52,6 +52,9 @@ const std::set<std::string, std::less<>> kChecks{
 const std::set<std::string, std::less<>> kInputs{"tap",  "tile", "drag",  "type",       "erase",     "back",
                                                  "wait", "skip", "until", "foreground", "background"};
 
+// The login screen sends its login, and a new account's load, by itself; after a refusal its Enter tries again.
+constexpr std::string_view kLoginState = "LoginScene", kLoginAgain = "tap onBtnEnter";
+
 // Where a second try may start.
 const std::set<std::string, std::less<>> kTouches{"tap", "tile", "drag", "back", "type", "hold"};
 
@@ -308,6 +311,8 @@ private:
                     played = mRunner.step(mJourney.lines[line], mJourney.file)["ok"].asBool();
             if (sentSince() > 0) return;
         }
+        if (run("look")["state"].asString() == kLoginState && succeeds(std::string(kLoginAgain)) && sentSince() > 0)
+            return;
         problem("the same touches did not send it again");
     }
 
