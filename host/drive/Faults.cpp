@@ -55,8 +55,8 @@ const std::set<std::string, std::less<>> kInputs{"tap",  "tile", "drag",  "type"
 // The login screen sends its login, and a new account's load, by itself; after a refusal its Enter tries again.
 constexpr std::string_view kLoginState = "LoginScene", kLoginAgain = "tap onBtnEnter";
 
-// Where a second try may start.
-const std::set<std::string, std::less<>> kTouches{"tap", "tile", "drag", "back", "type", "hold"};
+// Where a second try may start: a trip to the background too, since the return asks for the player again.
+const std::set<std::string, std::less<>> kTouches{"tap", "tile", "drag", "back", "type", "hold", "background"};
 
 std::string firstWord(const std::string& line) {
     return line.substr(0, line.find(' '));
