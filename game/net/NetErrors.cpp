@@ -4,6 +4,7 @@
 
 #include "game/core/NotificationCenter.h"
 #include "game/core/text/Format.h"
+#include "game/core/text/LocalString.h"
 
 namespace velmora {
 namespace {
@@ -22,6 +23,10 @@ std::string errorTextKey(int code) {
 
 bool hasErrorText(int code) {
     return code != 0 && std::ranges::find(kTexted, code) != std::end(kTexted);
+}
+
+std::string refusalText(const NetErrorInfo& error) {
+    return hasErrorText(error.code) ? tr(errorTextKey(error.code)) : tr("160", error.cmd, error.code);
 }
 
 bool judgesPurchase(int code) {

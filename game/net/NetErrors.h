@@ -26,6 +26,10 @@ std::string errorTextKey(int code);
 // Whether the list gives the code a text of that key.
 bool hasErrorText(int code);
 
+// What the player is told of a refusal that no dialog of its own answers: the code's own text, else the command and
+// the code.
+std::string refusalText(const NetErrorInfo& error);
+
 // Whether a refusal of a purchase command speaks of the purchase itself. A bad session (5) or a banned account (6)
 // says nothing of the receipt: its pending entry stays in the file, and the re-sending stops until the next login.
 bool judgesPurchase(int code);

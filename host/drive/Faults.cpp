@@ -52,8 +52,11 @@ const std::set<std::string, std::less<>> kChecks{
 const std::set<std::string, std::less<>> kInputs{"tap",  "tile", "drag",  "type",       "erase",     "back",
                                                  "wait", "skip", "until", "foreground", "background"};
 
-// Where a second try may start.
-const std::set<std::string, std::less<>> kTouches{"tap", "tile", "drag", "back", "type", "hold"};
+// The login screen sends its login, and a new account's load, by itself; after a refusal its Enter tries again.
+constexpr std::string_view kLoginState = "LoginScene", kLoginAgain = "tap onBtnEnter";
+
+// Where a second try may start: a trip to the background too, since the return asks for the player again.
+const std::set<std::string, std::less<>> kTouches{"tap", "tile", "drag", "back", "type", "hold", "background"};
 
 std::string firstWord(const std::string& line) {
     return line.substr(0, line.find(' '));
@@ -308,6 +311,8 @@ private:
                     played = mRunner.step(mJourney.lines[line], mJourney.file)["ok"].asBool();
             if (sentSince() > 0) return;
         }
+        if (run("look")["state"].asString() == kLoginState && succeeds(std::string(kLoginAgain)) && sentSince() > 0)
+            return;
         problem("the same touches did not send it again");
     }
 

@@ -92,9 +92,9 @@ void CommonNotify::_onNetError(const NetErrorInfo& error) {
     const auto row =
         std::ranges::find(table, error.code, [](const auto& entry) { return static_cast<int>(entry.first); });
     if (row != std::end(table)) return row->second(*this);
-    if (hasErrorText(error.code)) return showToast(tr(errorTextKey(error.code)));
+    if (hasErrorText(error.code)) return showToast(refusalText(error));
     Statistics::shared().customEvent("NetError", formatText("%s:[%08x]", error.cmd, error.code));
-    showAlert({.text = tr("160", error.cmd, error.code), .onlyOneButton = true, .reportsError = true});
+    showAlert({.text = refusalText(error), .onlyOneButton = true, .reportsError = true});
 }
 
 } // namespace velmora

@@ -21,8 +21,10 @@
 #include "game/data/player/global/GlobalProxy.h"
 #include "game/data/player/support/Support.h"
 #include "game/data/player/user/UserProxy.h"
+#include "game/net/Commands.h"
 #include "game/net/Download.h"
 #include "game/net/NetController.h"
+#include "game/net/NetErrors.h"
 #include "game/net/player/Sync.h"
 #include "game/view/login/ServerItem.h"
 #include "game/view/login/TableServer.h"
@@ -82,9 +84,7 @@ void LoginScene::onLoaded() {
     NetController::shared().init();
     // On this screen, not on the framework's scene: a login for a screen that has gone is dropped.
     runAction(act::after(kLoginDelay, {this, [this](Node&) { _delayInit(); }}));
-    _connect(); // the first step at once
-    mConnect->runAction(
-        act::repeatForever(act::sequence(act::delay(kConnectStep), act::call({this, [this](Node&) { _connect(); }}))));
+    _startConnecting();
 
     for (Node* node : {static_cast<Node*>(mBtnEnter), mServerLayer, mCurServerNode, static_cast<Node*>(mCurServer),
                        static_cast<Node*>(mBtnList)})
@@ -93,6 +93,14 @@ void LoginScene::onLoaded() {
     VisibleRect::top(mBtnReview);
     VisibleRect::top(mVersion);
     if (!getChildren().empty()) VisibleRect::scale(getChildren().front().get());
+}
+
+void LoginScene::_startConnecting() {
+    mDots = 0;
+    mConnect->setVisible(true);
+    _connect(); // the first step at once
+    mConnect->runAction(
+        act::repeatForever(act::sequence(act::delay(kConnectStep), act::call({this, [this](Node&) { _connect(); }}))));
 }
 
 void LoginScene::_connect() {
@@ -114,7 +122,7 @@ void LoginScene::_login() {
 
 bool LoginScene::onTouchBegan(const Touch& touch) {
     if (mBtnReview->isShown() && isTouchInside(touch, mBtnReview)) return false;
-    if (!mLoggedIn) return true;
+    if (!mLoggedIn) return !mLoginRefused;
     if (!mListOpen) return false;
     if (mTableServer && isTouchInside(touch, mTableServer->getTableView())) return false;
     _openServerList(false);
@@ -126,8 +134,9 @@ void LoginScene::_onNotification(const NotificationObserver& observer) {
     if (name == "GameLoad") return clearDownloadedCopies(NetController::shared().getVersion());
     if (name == kNetError) {
         const auto* error = observer.getObject().get<NetErrorInfo>();
-        if (error && error->cmd == "GameInitByMail" && !mLoggedIn) NetController::shared().gameInitByPid();
-        return;
+        if (!error || mLoggedIn || !_isGameInitCmd(error->cmd)) return;
+        if (error->cmd == "GameInitByMail") return NetController::shared().gameInitByPid();
+        return _onLoginRefused(*error);
     }
     _onLoginReply();
 }
@@ -141,6 +150,12 @@ void LoginScene::_onLoginReply() {
     initializeTapjoy();
     const ServerInfo* server = _currentServer();
     if (UserProxy::shared().isNew && server && server->sts != ServerStatus::Maintenance) _enter();
+}
+
+void LoginScene::_onLoginRefused(const NetErrorInfo& error) {
+    mLoginRefused = true;
+    mConnect->stopAllActions();
+    mConnect->setString(refusalText(error)); // the global observer's toast fades; this stays until the next try
 }
 
 void LoginScene::_refreshServer() {
@@ -196,6 +211,11 @@ void LoginScene::onBtnList() {
 
 void LoginScene::onBtnEnter() {
     playClick();
+    if (!mLoggedIn) { // only after a refusal: touches wait for the login otherwise
+        mLoginRefused = false;
+        _startConnecting();
+        return _login();
+    }
     const ServerInfo* server = _currentServer();
     if (server && server->sts == ServerStatus::Maintenance)
         return Framework::shared().popup("MaintainDialog", kMaintainArgument);

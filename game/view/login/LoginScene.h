@@ -1,5 +1,6 @@
 // The title screen and the first state: logs the device in by itself, shows the chosen server, lets the player pick
-// another, and enters the game. Touches wait for the first login reply.
+// another, and enters the game. Touches wait for the first login reply, or for a refusal, after which Enter logs in
+// again.
 #pragma once
 
 #include <string>
@@ -19,6 +20,7 @@ class Binder;
 namespace velmora {
 
 class NotificationObserver;
+struct NetErrorInfo;
 class ServerItem;
 class TableServer;
 
@@ -46,12 +48,16 @@ public:
     static void clearDownloadedCopies(std::string_view version);
 
     bool hasLoginReply() const { return mLoggedIn; }
+    bool isLoginRefused() const { return mLoginRefused; }
     bool isListOpen() const { return mListOpen; }
     TableServer* getServerList() const { return mTableServer; }
 
 private:
     void _onNotification(const NotificationObserver& observer);
     void _onLoginReply();
+    // A refused guest or key login: no reply will come, so the screen says why and hands its buttons back.
+    void _onLoginRefused(const NetErrorInfo& error);
+    void _startConnecting();
     void _setServer(const ServerInfo& server);
     void _severListHandler(const ServerInfo& server);
     void _openServerList(bool open);
@@ -71,6 +77,7 @@ private:
     TableServer* mTableServer = nullptr;
     bool mListOpen = false;
     bool mLoggedIn = false;
+    bool mLoginRefused = false; // the last login was refused and none has been sent since
     int mDots = 0;
 };
 

@@ -140,6 +140,30 @@ TEST_F(LoginSceneTest, AFailedMailLoginFallsBackToTheGuestOnlyBeforeAnyReply) {
     EXPECT_TRUE(takeSent().empty());
 }
 
+// No reply follows a refused guest login: the screen says why and Enter logs in again. Refusals of other commands,
+// or after a reply, change nothing here.
+TEST_F(LoginSceneTest, ARefusedLoginSaysWhyAndEnterLogsInAgain) {
+    post(kNetError, NetErrorInfo{.cmd = "GetShop", .code = 0x20000015});
+    EXPECT_TRUE(claims({320, 190}));
+    script["GameInitByPid"].push_back(refusal("GameInitByPid", 0x20000015));
+    run(LoginScene::kLoginDelay + 0.1f);
+    deliver();
+    EXPECT_TRUE(screen().isLoginRefused());
+    EXPECT_FALSE(claims({320, 190}));
+    EXPECT_EQ(member<Label>("mConnect").getString(), tr("NCError20000015"));
+    EXPECT_THAT(takeSent(), testing::ElementsAre("GameInitByPid"));
+
+    script["GameInitByPid"].push_back(reply("GameInitByPid", loginData(Json::array({server(4, 2, "Ironhollow")}), 4)));
+    screen().onBtnEnter();
+    EXPECT_TRUE(claims({320, 190})); // connecting again
+    deliver();
+    EXPECT_THAT(takeSent(), testing::ElementsAre("GameInitByPid")); // a returning player still chooses when to go in
+    EXPECT_TRUE(screen().hasLoginReply());
+    EXPECT_FALSE(member<Label>("mConnect").isVisible());
+    post(kNetError, NetErrorInfo{.cmd = "GameInitByPid", .code = 0x20000015});
+    EXPECT_FALSE(screen().isLoginRefused());
+}
+
 TEST_F(LoginSceneTest, DownloadedCopiesAreClearedOncePerVersion) {
     const Files& files = Files::shared();
     ASSERT_TRUE(files.write("Boss.xml", "<root/>"));
