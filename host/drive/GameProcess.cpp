@@ -67,7 +67,7 @@ Json GameProcess::receive() {
     mSetup.now = report["now"].asDouble();
     mHasErrors = report["hasErrors"].asBool();
     // Every run holds to it, whatever it plays: the run fails here, and its replay ends with this command.
-    if (const Json& trap = report["trap"]; trap.isString()) throw CommandError("a lesson's trap: {}", trap.asString());
+    if (const Json& trap = report["trap"]; trap.isString()) throw LessonTrap(trap.asString());
     return report["answer"];
 }
 

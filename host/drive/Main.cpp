@@ -49,7 +49,8 @@ std::optional<DriverOptions> readOptions(int argc, char** argv) {
         cxxopts::value(given.monkey), "N");
     add("kills", "In place of a script, kill the game or the server that many times (the seed chooses when)",
         cxxopts::value(given.kills), "N");
-    add("replay", "Where the monkey writes the script that replays a failure", cxxopts::value(given.replay), "FILE");
+    add("replay", "Where the monkey and the scripted player write the script that replays a failure",
+        cxxopts::value(given.replay), "FILE");
     add("faults", "In place of a script, play each command under each network fault", cxxopts::value(given.faults));
     add("command", "The commands of --faults (all that the game reads)", cxxopts::value(given.commands), "NAME,…");
     add("fault", "The faults of --faults: request, reply, http500, cut, error (all)", cxxopts::value(given.faultKinds),
@@ -209,6 +210,13 @@ bool climb(DriverOptions options) {
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
     fmt::print("{}\n", describe(result, spent.count()).toString());
     if (!result.fault.empty()) fmt::print(stderr, "velmora-drive: the player got stuck: {}\n", result.fault);
+    if (result.trapped) {
+        std::string script = fmt::format("# velmora-drive{} SCRIPT\n# {}\n",
+                                         options.player.empty() ? "" : " --player " + options.player, result.fault);
+        for (const std::string& line : result.script) script += line + "\n";
+        fmt::print(stderr, "--- replay\n{}---\n", script);
+        if (!options.replay.empty()) std::ofstream(options.replay) << script;
+    }
     return result.fault.empty();
 }
 

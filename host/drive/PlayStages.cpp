@@ -14,9 +14,11 @@ void Climber::prepareStage(int stage) {
         return;
     }
     mStepsSinceClear = 0;
+    mResult.script.clear(); // the stage's replay starts here
     must(fmt::format(R"(control {{"expect": {}}})", stage));
     // The game learns of it as after any change on another device: it is started afresh.
     mGame.relaunch();
+    mResult.script.emplace_back("relaunch");
     must("enter");
     mLastState.clear();
 }

@@ -99,6 +99,8 @@ PlayResult Climber::play() {
                 if (++mStepsSinceClear > kMostStepsPerClear)
                     throw CommandError("no stage was cleared in {} steps; the last look: {}", kMostStepsPerClear,
                                        run("look").toString());
+            } catch (const LessonTrap&) {
+                throw; // fails every run at once
             } catch (const CommandError& error) {
                 // A run over the stages notes the stage and plays the next, after a crash too.
                 if (mGoal.firstStage == 0) throw;
@@ -106,6 +108,9 @@ PlayResult Climber::play() {
             }
         }
         takeRequests();
+    } catch (const LessonTrap& trap) {
+        fail(trap.what());
+        mResult.trapped = true;
     } catch (const CommandError& error) {
         fail(error.what()); // the game crashed or ended
     }
@@ -115,6 +120,7 @@ PlayResult Climber::play() {
 }
 
 Json Climber::run(const std::string& line) {
+    mResult.script.push_back(line);
     Json answer = mGame.run(line);
     if (mGoal.traces && line != "look" && line != "sent" && line != "guide")
         fmt::print(stderr, "{} {}\n", answer["ok"].asBool() ? "  " : "✗ ", line);

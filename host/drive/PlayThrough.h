@@ -26,6 +26,8 @@ struct PlayResult {
     std::map<std::string, int> sent;  // the commands that play sent, by name
     std::vector<std::string> paidFor; // those of them that cost gems or real money; none is wanted
     std::vector<std::string> unknown; // screens that no rule knew and that were left by their way out
+    bool trapped = false;             // the run ended on a lesson's trap
+    std::vector<std::string> script;  // the commands since the game last started: they replay a trap
 };
 
 PlayResult playThrough(GameProcess& game, const PlayGoal& goal);

@@ -18,6 +18,11 @@ struct CommandError : std::runtime_error {
         : std::runtime_error(fmt::format(format, std::forward<Args>(args)...)) {}
 };
 
+// A lesson's step that leaves no way on. Every run fails at once on it, whatever it plays.
+struct LessonTrap : CommandError {
+    explicit LessonTrap(const std::string& trap) : CommandError("a lesson's trap: {}", trap) {}
+};
+
 // Without its comment and the blanks around it. A `#` inside a word or a quoted text starts no comment.
 std::string stripComment(std::string_view line);
 

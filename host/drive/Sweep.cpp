@@ -30,6 +30,10 @@ void openScreen(Game& game, const std::string& name) {
     game.settle();
 }
 
+void holdOpenings(Game& game) {
+    if (const Json trap = game.ask("openings")["trap"]; trap.isString()) throw LessonTrap(trap.asString());
+}
+
 void saveShot(Game& game, const std::filesystem::path& file) {
     const HeadlessSurface& surface = game.surface();
     velmora_draw();
@@ -63,6 +67,9 @@ std::vector<std::string> sweep(Game& game, std::vector<std::string> names, Scree
             sweepScreen(game, name);
             for (const std::string& fault : faults ? faults(game, name) : takeFaults(game))
                 found.push_back(fmt::format("{}: {}", name, fault));
+            holdOpenings(game);
+        } catch (const LessonTrap& trap) {
+            throw CommandError("{}: {}", name, trap.what()); // at once, on the screen that shows it
         } catch (const CommandError& error) {
             found.push_back(fmt::format("{}: {}", name, error.what()));
         }

@@ -16,6 +16,7 @@
 #include "game/core/text/LocalString.h"
 #include "game/data/player/fight/FightProxy.h"
 #include "game/data/player/global/GlobalProxy.h"
+#include "game/data/player/user/UserProxy.h"
 #include "game/view/battle/ActionSpeed.h"
 #include "game/view/common/ItemIcon.h"
 #include "game/view/equip/EquipIcon.h"
@@ -188,6 +189,7 @@ void DlgFight::refresh() {
     mSuccessEquip->setInfo(nullptr, false, EquipDetailType::Info, EquipIconGemShowType::Filled);
     mPvpLayer->setVisible(false);
     mCompareLayer->setVisible(false);
+    mBefore = UserProxy::shared().savedUser;
     _parseJson();
     _createItem();
 }

@@ -9,6 +9,7 @@
 #include "engine/Forward.h"
 #include "engine/action/Action.h"
 #include "game/core/screen/Dialog.h"
+#include "game/data/player/user/UserVO.h"
 #include "game/view/battle/FightItemInfo.h"
 
 namespace velmora {
@@ -71,6 +72,7 @@ private:
     int mWin = 1;
     BattleInfo* mBattle = nullptr;
     float mSavedSpeed = 0.5f;
+    UserVO mBefore; // the player before the fight, whose rise shows when an elite fight closes
 
     Node *mNodeHero = nullptr, *mNodeEnemy1 = nullptr, *mNodeEnemy2 = nullptr, *mNodeEnemy3 = nullptr;
     Label *mLabelRound = nullptr, *mLabelRound1 = nullptr;

@@ -208,7 +208,7 @@ void DlgFight::closeFor(FightKind fightKind) {
     case FightKind::Arena: getPvpChallengeList(); break;
     case FightKind::FreeArena: post("VDlgFightClose"); break;
     // The elite reply left the rise for the end of its replay.
-    case FightKind::EliteBoss: LevelUpDialog::popupRise(); break;
+    case FightKind::EliteBoss: LevelUpDialog::popupRise(mBefore); break;
     case FightKind::RaidOnMap:
     case FightKind::RaidFromList:
         // One invitation or card per fight, however often the button is pressed.

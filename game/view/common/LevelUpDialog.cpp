@@ -38,9 +38,13 @@ const xmlLevelInfo& levelRow(int level) {
 } // namespace
 
 bool LevelUpDialog::popupRise() {
+    return popupRise(UserProxy::shared().savedUser);
+}
+
+bool LevelUpDialog::popupRise(const UserVO& before) {
     UserProxy& player = UserProxy::shared();
-    if (player.savedUser.level >= player.user.level) return false;
-    initWithLastVo(player.savedUser, player.user);
+    if (before.level >= player.user.level) return false;
+    initWithLastVo(before, player.user);
     player.saveUserInfo();
     Framework::shared().popup("LevelUpDialog");
     return true;

@@ -21,6 +21,9 @@ public:
     // raised the level. Each rise is shown once: the snapshot then catches up with the player, so that a second look
     // at the same reply, by another screen or the same one, finds nothing to show.
     static bool popupRise();
+    // The same from a record that a screen kept when it opened, for one that shows the rise only when it is done:
+    // a full read of the player meanwhile (the return from the background) takes a snapshot of its own.
+    static bool popupRise(const UserVO& before);
 
     void bind(layout::Binder& b);
     void onLoaded();

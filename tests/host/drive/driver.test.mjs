@@ -8,12 +8,13 @@ import { after, test } from 'node:test';
 const folder = mkdtempSync(`${tmpdir()}/velmora-`);
 after(() => rmSync(folder, { recursive: true }));
 
-// A step is a command that must succeed, or [command, what its error must say].
-function play(steps, options = []) {
+// A step is a command that must succeed, or [command, what its error must say]. Without the fixture, the game itself
+// plays, with its stand-in server.
+function play(steps, options = [], fixture = true) {
   const commands = steps.map((step) => [step].flat());
-  const run = spawnSync(process.env.DRIVER, ['--server', '127.0.0.1:1', ...options], {
+  const run = spawnSync(process.env.DRIVER, [...(fixture ? ['--server', '127.0.0.1:1'] : []), ...options], {
     input: commands.map(([command]) => command).join('\n'),
-    env: { ...process.env, LD_LIBRARY_PATH: process.env.FIXTURE },
+    env: fixture ? { ...process.env, LD_LIBRARY_PATH: process.env.FIXTURE } : process.env,
     encoding: 'utf8',
   });
   const answers = run.stdout.split('\n').filter(Boolean).map(JSON.parse);
@@ -76,4 +77,11 @@ test('draws the same frame after a lost context', () => {
                         `shot ${folder}/b.png`, 'stats']);
   assert.ok(readFileSync(`${folder}/a.png`).equals(readFileSync(`${folder}/b.png`)));
   for (const figure of ['frame_us', 'draw_calls', 'nodes', 'texture_bytes', 'rss_bytes']) assert.ok(answers.at(-1)[figure] > 0);
+});
+
+test('a sweep holds the lessons\' openings after each screen, not only at its end', () => {
+  // The first lesson points at the first land's tower, which the help dialog covers; the world map, swept next, would
+  // bring the tower back.
+  play(['enter', 'tap onBtnNext', ['sweep HelpDialog BigMapScene', /a lesson's trap: step 2 of lesson 1 .* on HelpDialog/]],
+       ['--player', 'new'], false);
 });

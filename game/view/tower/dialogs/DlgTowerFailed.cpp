@@ -14,6 +14,7 @@
 #include "game/net/Checks.h"
 #include "game/net/buy/SupplyCommands.h"
 #include "game/net/dungeon/DungeonCommands.h"
+#include "game/view/common/LevelUpDialog.h"
 #include "game/view/home/MainMenu.h"
 #include "game/view/prop/PEquipContent.h"
 #include "game/view/prop/PacketScene.h"
@@ -112,6 +113,8 @@ void DlgTowerFailed::onPaidSpoils() {
     } else {
         Framework::shared().changeState("StateSelectScene");
     }
+    // The spoils' experience may have raised the level; the dialog stands above the screen that is next.
+    LevelUpDialog::popupRise();
 }
 
 void DlgTowerFailed::onRevived() {
