@@ -92,6 +92,26 @@ TEST_F(RaidScreensTest, TheListShowsItsRowsAndForgetsItsTableWhenEmptied) {
     post("GoblinFightBossByIndex"); // no row is left to redraw
 }
 
+// The goblin's life is written clear of its name, however long either runs.
+TEST_F(RaidScreensTest, TheLifeTextStaysClearOfTheName) {
+    RaidScene& scene = openList();
+    dungeons.raidFighters = {{.index = 7,
+                              .type = RaidType::Advanced,
+                              .stageId = 305,
+                              .time = 7200,
+                              .lifeCur = 101715,
+                              .life = 101715,
+                              .level = 47}};
+    post("GetGoblinFightList");
+    ASSERT_NE(scene.getTable(), nullptr);
+    ListView& table = *scene.getTable()->getTable();
+    auto& row = dynamic_cast<RaidAidItem&>(*table.rowAt(0)->getChildByTag(RaidAidItem::kRowTag));
+    const Label& life = *row.getLifeBar()->label;
+    ASSERT_EQ(life.getString(), "101715/101715");
+    // Below the name's line, so that no name, however wide its box lets it grow, can reach the life.
+    EXPECT_LE(life.worldBox().top(), row.mName->worldBox().y) << row.mName->getString();
+}
+
 // The divider is chosen when a row is made: the row made for the first goblin keeps it when scrolling reuses it.
 TEST_F(RaidScreensTest, AReusedRowKeepsTheDividerItWasMadeWith) {
     RaidScene& scene = openList();
