@@ -93,6 +93,22 @@ TEST_F(PicturesTest, AMinifiedPictureIsAveragedAndAnUnsmoothedOneKeepsItsEdges) 
     EXPECT_THAT(colorAt(8, 110), isColor(0, 0, 255));
 }
 
+// A figure that grows as it strikes, a prize that shrinks as it flies off: the other levels are made from the
+// pixels of the first drawing, not read and decoded again in their frame.
+TEST_F(PicturesTest, APictureDrawnLargerOrSmallerLaterIsNotDecodedAgain) {
+    writePicture("figure.png", 64, 64, [](int x, int) { return x % 4 == 0 ? kRed : kBlue; });
+    Sprite* figure = place(Sprite::create("figure.png"), {});
+    draw();
+    writePicture("figure.png", 64, kGreen);
+    figure->setScale(2);
+    draw();
+    EXPECT_THAT(colorAt(4, 4), isColor(0, 0, 255));
+    EXPECT_THAT(colorAt(0, 4), isColor(255, 0, 0));
+    figure->setScale(0.25f);
+    draw();
+    EXPECT_THAT(colorAt(8, 8), isColor(64, 0, 191));
+}
+
 TEST_F(PicturesTest, ANineSliceKeepsItsRims) {
     writePicture("panel.png", 30, 30, [](int x, int y) { return y < 4 ? kRed : x < 8 ? kGreen : kBlue; });
     NineSlice* panel = place(NineSlice::create("panel.png"), {});
