@@ -24,6 +24,8 @@ public:
     // The same, once the nodes removed in this frame are gone.
     void purgeAtFrameEnd();
     std::size_t count() const { return mTextures.size(); }
+    // Whether the picture has been asked for, and not let go since.
+    bool has(const std::string& file) const { return mTextures.contains(file); }
 
 private:
     Ref<Texture> findDownloaded(const std::string& file);

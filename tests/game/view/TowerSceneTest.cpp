@@ -7,13 +7,17 @@
 #include "engine/audio/Audio.h"
 #include "engine/http/HttpClient.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "game/app/Application.h"
 #include "game/app/SceneManager.h"
 #include "game/core/screen/Framework.h"
+#include "game/core/text/Format.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticDungeon.h"
+#include "game/data/tables/StaticRole.h"
+#include "game/data/tables/records/Roles.h"
 #include "game/net/NetController.h"
 #include "game/view/battle/DlgMonsterInfo.h"
 #include "game/view/tower/TowerMap.h"
@@ -176,6 +180,39 @@ TEST_F(TowerSceneTest, ASpecialRunHasNoBoxesChancesOrSpeedAndLeavesFromTheCorner
     EXPECT_FALSE(named("mBtnShow")->isVisible());
     EXPECT_TRUE(named("mNodeQuit")->isShown());
     EXPECT_EQ(named("mNodeQuit")->getPosition(), named("mBtnShow")->getPosition());
+}
+
+// Each foe's frames lie on a page of their own, so a floor decodes its own few foes, not all of them.
+TEST_F(TowerSceneTest, AFloorAsksOnlyForThePagesOfItsOwnFoes) {
+    UserProxy::shared().user.life = kMaxLife;
+    const TowerInfo runs[] = {{.node = 1, .stageId = 106, .road = 6, .life = kMaxLife},
+                              {.isSpecial = true, .node = 8, .stageId = 1003, .road = 6, .life = kMaxLife}};
+    for (const TowerInfo& floor : runs) {
+        run() = floor;
+        Framework::shared().changeState("TowerScene");
+        frames(30);
+        TextureCache::shared().purge(); // what the floor before showed
+        auto& scene = dynamic_cast<TowerScene&>(*Framework::shared().getCurState());
+        std::set<std::string> own;
+        for (const auto& row : scene.grid())
+            for (const TowerTileInfo& tile : row) {
+                const std::string frame = tile.type == TowerObjectType::Monster ? formatText("m%04d-1.png", tile.param)
+                                          : tile.type == TowerObjectType::Boss
+                                              ? xmlBossInfo::getPic(bossPictureId(tile.param), 0)
+                                              : "";
+                if (!frame.empty())
+                    own.insert((frame[0] == 'm' ? "monsterani_" : "bossani_") + frame.substr(1, 4) + ".png");
+            }
+        std::set<std::string> asked;
+        for (const auto& [pages, foes] : {std::pair{"monsterani_", &StaticRole::shared().monsterSounds},
+                                          {"bossani_", &StaticRole::shared().bossSounds}})
+            for (const auto& [id, foe] : *foes)
+                if (const std::string page = formatText("%s%04d.png", pages, id); TextureCache::shared().has(page))
+                    asked.insert(page);
+        EXPECT_EQ(asked, own) << floor.stageId;
+        EXPECT_GE(own.size(), 2u) << floor.stageId;
+        EXPECT_TRUE(TextureCache::shared().has("monsterani.png")) << "the foot marker's";
+    }
 }
 
 TEST_F(TowerSceneTest, TheSpeedButtonSwitchesQuickBattleOnlyWhereItIsAllowed) {
