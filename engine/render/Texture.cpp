@@ -43,6 +43,11 @@ const AtlasRegion& Texture::regionAt(int level) {
     return *mRegions[level];
 }
 
+void Texture::placeAhead(float pixelsPerUnit) {
+    const int level = levelFor(pixelsPerUnit);
+    if (!isAlive(mRegions[level])) load(level);
+}
+
 // What is drawn small is often about to grow, so the levels up to its natural size come from the same decoding.
 void Texture::load(int level) {
     const int finest = std::min(level, levelFor(Director::shared().getPixelsPerUnit()));

@@ -36,6 +36,8 @@ public:
     float densityAt(int level) const { return static_cast<float>(mDensity) / (1 << level); }
     // Needs the GL context.
     const AtlasRegion& regionAt(int level);
+    // Places the level of the picture's natural size, unless it has it already. Needs the GL context.
+    void placeAhead(float pixelsPerUnit);
 
 private:
     void load(int level);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/Singleton.h"
 #include "engine/render/Texture.h"
@@ -19,6 +20,10 @@ public:
     Ref<Texture> find(const std::string& file);
     Ref<Texture> placeholder();
 
+    // Places the pictures asked for since the last call that something still holds, so that the frame that first
+    // shows one (an effect that plays later, a face that appears) does not pay for it: a screen's pictures are all
+    // asked for as it opens, and so placed in its first frame, in the order they were asked for.
+    void placeAsked(float pixelsPerUnit);
     // Frees the textures that nothing uses.
     void purge();
     // The same, once the nodes removed in this frame are gone.
@@ -32,6 +37,7 @@ private:
     int densityOf(const std::string& file);
 
     std::unordered_map<std::string, Ref<Texture>> mTextures;
+    std::vector<std::string> mAsked;
     Ref<Texture> mPlaceholder;
     std::optional<std::set<std::string>> mDenseFiles;
 };
