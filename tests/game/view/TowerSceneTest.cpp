@@ -182,8 +182,10 @@ TEST_F(TowerSceneTest, ASpecialRunHasNoBoxesChancesOrSpeedAndLeavesFromTheCorner
     EXPECT_EQ(named("mNodeQuit")->getPosition(), named("mBtnShow")->getPosition());
 }
 
-// Each foe's frames lie on a page of their own, so a floor decodes its own few foes, not all of them.
-TEST_F(TowerSceneTest, AFloorAsksOnlyForThePagesOfItsOwnFoes) {
+// Each foe's frames lie on a page of their own, and so do the boxes and potions of each art, so a floor decodes its
+// own few foes and items, not all of them.
+TEST_F(TowerSceneTest, AFloorAsksOnlyForThePagesOfItsOwnFoesAndItems) {
+    constexpr int kItemArts = 3;
     UserProxy::shared().user.life = kMaxLife;
     const TowerInfo runs[] = {{.node = 1, .stageId = 106, .road = 6, .life = kMaxLife},
                               {.isSpecial = true, .node = 8, .stageId = 1003, .road = 6, .life = kMaxLife}};
@@ -196,22 +198,25 @@ TEST_F(TowerSceneTest, AFloorAsksOnlyForThePagesOfItsOwnFoes) {
         std::set<std::string> own;
         for (const auto& row : scene.grid())
             for (const TowerTileInfo& tile : row) {
-                const std::string frame = tile.type == TowerObjectType::Monster ? formatText("m%04d-1.png", tile.param)
-                                          : tile.type == TowerObjectType::Boss
-                                              ? xmlBossInfo::getPic(bossPictureId(tile.param), 0)
-                                              : "";
-                if (!frame.empty())
-                    own.insert((frame[0] == 'm' ? "monsterani_" : "bossani_") + frame.substr(1, 4) + ".png");
+                if (tile.type == TowerObjectType::Monster) own.insert(formatText("monsterani_%04d.png", tile.param));
+                if (tile.type == TowerObjectType::Box || tile.type == TowerObjectType::Potion)
+                    own.insert(formatText("tower_item_%d.png", tile.param));
+                if (tile.type != TowerObjectType::Boss) continue;
+                const std::string frame = xmlBossInfo::getPic(bossPictureId(tile.param), 0);
+                own.insert((frame[0] == 'm' ? "monsterani_" : "bossani_") + frame.substr(1, 4) + ".png");
             }
+        std::vector<std::string> pages;
+        for (const auto& [id, foe] : StaticRole::shared().monsterSounds)
+            pages.push_back(formatText("monsterani_%04d.png", id));
+        for (const auto& [id, foe] : StaticRole::shared().bossSounds)
+            pages.push_back(formatText("bossani_%04d.png", id));
+        for (int art = 0; art < kItemArts; ++art) pages.push_back(formatText("tower_item_%d.png", art));
         std::set<std::string> asked;
-        for (const auto& [pages, foes] : {std::pair{"monsterani_", &StaticRole::shared().monsterSounds},
-                                          {"bossani_", &StaticRole::shared().bossSounds}})
-            for (const auto& [id, foe] : *foes)
-                if (const std::string page = formatText("%s%04d.png", pages, id); TextureCache::shared().has(page))
-                    asked.insert(page);
+        std::ranges::copy_if(pages, std::inserter(asked, asked.end()),
+                             [](const std::string& page) { return TextureCache::shared().has(page); });
         EXPECT_EQ(asked, own) << floor.stageId;
-        EXPECT_GE(own.size(), 2u) << floor.stageId;
-        EXPECT_TRUE(TextureCache::shared().has("monsterani.png")) << "the foot marker's";
+        EXPECT_GE(own.size(), 3u) << floor.stageId;
+        for (const char* shared : {"monsterani.png", "tower_item.png"}) EXPECT_TRUE(TextureCache::shared().has(shared));
     }
 }
 
