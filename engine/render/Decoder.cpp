@@ -4,15 +4,10 @@
 
 namespace engine {
 
-std::optional<Image> Decoding::take() {
-    if (const auto bytes = claim()) {
-        auto image = Image::decode(*bytes);
-        finish(std::nullopt);
-        return image;
-    }
+std::shared_ptr<const Image> Decoding::await() {
     std::unique_lock lock(mMutex);
     mDone.wait(lock, [this] { return mState == State::Done; });
-    return std::exchange(mImage, std::nullopt);
+    return mImage;
 }
 
 std::optional<std::string> Decoding::claim() {
@@ -25,7 +20,7 @@ std::optional<std::string> Decoding::claim() {
 void Decoding::finish(std::optional<Image> image) {
     {
         const std::scoped_lock lock(mMutex);
-        mImage = std::move(image);
+        if (image) mImage = std::make_shared<const Image>(std::move(*image));
         mState = State::Done;
     }
     mDone.notify_all();
@@ -65,6 +60,31 @@ std::shared_ptr<Decoding> Decoder::decode(std::string bytes) {
     return decoding;
 }
 
+std::shared_ptr<Decoding> Decoder::keep(Image image) {
+    auto decoding = std::make_shared<Decoding>(std::move(image));
+    remember(decoding);
+    return decoding;
+}
+
+std::shared_ptr<const Image> Decoder::pixels(const std::shared_ptr<Decoding>& decoding) {
+    if (const auto bytes = decoding->claim()) decoding->finish(Image::decode(*bytes));
+    auto image = decoding->await();
+    if (image) remember(decoding);
+    return image;
+}
+
+void Decoder::remember(const std::shared_ptr<Decoding>& decoding) {
+    {
+        const std::scoped_lock lock(mMutex);
+        std::erase_if(mKept, [&](const auto& entry) {
+            const auto other = entry.lock();
+            return !other || other == decoding;
+        });
+        mKept.push_back(decoding);
+    }
+    keepWithinBudget();
+}
+
 void Decoder::setBudget(std::size_t bytes) {
     {
         const std::scoped_lock lock(mMutex);
@@ -76,7 +96,7 @@ void Decoder::setBudget(std::size_t bytes) {
 std::size_t Decoder::heldBytes() {
     const std::scoped_lock lock(mMutex);
     std::size_t total = 0;
-    for (const auto& entry : mDone)
+    for (const auto& entry : mKept)
         if (const auto decoding = entry.lock()) total += decoding->heldBytes();
     return total;
 }
@@ -98,33 +118,29 @@ void Decoder::work() {
         const auto bytes = decoding ? decoding->claim() : std::nullopt;
         if (!bytes) continue;
         decoding->finish(Image::decode(*bytes));
-        {
-            const std::scoped_lock lock(mMutex);
-            mDone.push_back(decoding);
-        }
-        keepWithinBudget();
+        remember(decoding);
     }
 }
 
 // The oldest go first: the pictures of a screen that has just opened are drawn soon, those of a control that waits
-// for a touch perhaps never.
+// for a touch perhaps never, and those of a screen left long ago are not drawn at another level.
 void Decoder::keepWithinBudget() {
     const std::scoped_lock lock(mMutex);
     std::vector<std::pair<std::shared_ptr<Decoding>, std::size_t>> held;
     std::size_t total = 0;
-    for (const auto& entry : mDone)
+    for (const auto& entry : mKept)
         if (auto decoding = entry.lock())
             if (const std::size_t bytes = decoding->heldBytes()) {
                 held.emplace_back(std::move(decoding), bytes);
                 total += bytes;
             }
-    mDone.clear();
+    mKept.clear();
     for (auto& [decoding, bytes] : held) {
         if (total > mBudget) {
             decoding->letGo();
             total -= bytes;
         } else {
-            mDone.push_back(decoding);
+            mKept.push_back(decoding);
         }
     }
 }

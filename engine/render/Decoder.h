@@ -1,7 +1,9 @@
 // Decodes pictures on worker threads from the moment they are asked for, so that the frame that first draws one
 // finds its pixels ready, or waits for them rather than decoding a queue of pictures one after the other.
-// What is decoded and not yet drawn is kept within a budget; past it, the oldest is let go, and its picture is
-// decoded again when it is drawn. Nothing changes about when a picture shows.
+// The pixels stay after that drawing, so that a level of detail drawn later (a figure that grows as it strikes, a
+// prize that shrinks as it flies off) is made from them rather than decoded again in its frame. All that is kept is
+// held within a budget; past it, the least recently drawn is let go, and decoded again if it is drawn once more.
+// Nothing changes about when a picture shows, nor how.
 #pragma once
 
 #include <condition_variable>
@@ -20,10 +22,7 @@ namespace engine {
 class Decoding {
 public:
     explicit Decoding(std::string bytes) : mBytes(std::move(bytes)) {}
-
-    // The pixels, once: waits for a worker that is decoding them, or decodes them here if none has begun. None for
-    // a file that cannot be decoded, or pixels that were let go.
-    std::optional<Image> take();
+    explicit Decoding(Image image) : mState(State::Done), mImage(std::make_shared<const Image>(std::move(image))) {}
 
 private:
     friend class Decoder;
@@ -32,6 +31,8 @@ private:
     // The bytes to decode, for whoever claims the work first.
     std::optional<std::string> claim();
     void finish(std::optional<Image> image);
+    // Waits for a worker that is decoding them.
+    std::shared_ptr<const Image> await();
     std::size_t heldBytes();
     void letGo();
 
@@ -39,13 +40,13 @@ private:
     std::condition_variable mDone;
     State mState = State::Queued;
     std::string mBytes;
-    std::optional<Image> mImage;
+    std::shared_ptr<const Image> mImage;
 };
 
 class Decoder : public Singleton<Decoder> {
 public:
-    // Decoded pixels that no frame has drawn yet; they belong to the textures of a screen that has just opened, the
-    // frames of its animations and the pictures of controls that wait for a touch.
+    // Decoded pixels: of the textures of a screen that has just opened, the frames of its animations and the pictures
+    // of controls that wait for a touch, before they are drawn; and of what was drawn, for its other levels of detail.
     static constexpr std::size_t kDefaultBudget = std::size_t{48} << 20;
     static constexpr unsigned kMostWorkers = 3;
 
@@ -53,19 +54,26 @@ public:
 
     // Starts decoding the bytes of a picture file.
     std::shared_ptr<Decoding> decode(std::string file);
+    // Keeps pixels decoded elsewhere, as the most recently drawn.
+    std::shared_ptr<Decoding> keep(Image image);
+    // The pixels, for a frame that draws them: waits for a worker that is decoding them, or decodes them here if none
+    // has begun. They become the most recently drawn. Null for a file that cannot be decoded, or pixels let go.
+    std::shared_ptr<const Image> pixels(const std::shared_ptr<Decoding>& decoding);
     void setBudget(std::size_t bytes);
     // What is kept for the frames to come; the ones being decoded are not counted.
     std::size_t heldBytes();
 
 private:
     void work();
+    // Puts a decoding last in the order of letting go.
+    void remember(const std::shared_ptr<Decoding>& decoding);
     void keepWithinBudget();
 
     std::mutex mMutex;
     std::condition_variable mWork;
     std::deque<std::weak_ptr<Decoding>> mQueue;
-    // In the order they were done.
-    std::deque<std::weak_ptr<Decoding>> mDone;
+    // In the order they were done or last drawn, the oldest first.
+    std::deque<std::weak_ptr<Decoding>> mKept;
     std::vector<std::thread> mWorkers;
     std::size_t mBudget = kDefaultBudget;
     bool mStopping = false;

@@ -82,6 +82,8 @@ void Renderer::buildFrame() {
     Atlas::shared().tidy();
     mBatches.reset(mView);
     if (Node* scene = director.getScene()) scene->visit(*this, {});
+    // After the drawing, which waited for the pictures it shows while the others decoded beside them.
+    TextureCache::shared().placeAsked(mPixelsPerUnit);
 }
 
 void Renderer::submitFrame() {

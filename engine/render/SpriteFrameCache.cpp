@@ -26,9 +26,11 @@ void SpriteFrameCache::addSheet(const std::string& file) {
     if (picture.empty()) return log::contentError("sheet \"{}\" names no picture", file);
 
     mSheets.insert(file);
+    // A frame may lie on a picture of its own, which is read only once the frame is drawn.
     for (const Plist& frame : (*sheet)["frames"].entries()) {
+        const std::string& own = frame["texture"].text();
         if (const auto rect = parseRect(frame["frame"].text()))
-            mFrames[frame.key()] = {Plist::besideFile(file, picture), *rect};
+            mFrames[frame.key()] = {Plist::besideFile(file, own.empty() ? picture : own), *rect};
         else
             log::contentError("sheet \"{}\": frame \"{}\" has no rectangle", file, frame.key());
     }

@@ -11,7 +11,8 @@ namespace engine {
 
 class SpriteFrameCache : public Singleton<SpriteFrameCache> {
 public:
-    // Reads a ".plist" sheet, once. A missing or malformed one is a content error.
+    // Reads a ".plist" sheet, once: its frames lie on the picture that its metadata names, or on one that a frame
+    // names as its "texture". A missing or malformed one is a content error.
     void addSheet(const std::string& file);
     bool has(const std::string& name) const { return mFrames.contains(name); }
     // A missing frame is a content error, and gives the placeholder.

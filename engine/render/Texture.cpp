@@ -43,19 +43,29 @@ const AtlasRegion& Texture::regionAt(int level) {
     return *mRegions[level];
 }
 
+void Texture::placeAhead(float pixelsPerUnit) {
+    const int level = levelFor(pixelsPerUnit);
+    if (!isAlive(mRegions[level])) load(level);
+}
+
 // What is drawn small is often about to grow, so the levels up to its natural size come from the same decoding.
 void Texture::load(int level) {
     const int finest = std::min(level, levelFor(Director::shared().getPixelsPerUnit()));
-    std::optional<Image> ahead = mAhead ? mAhead->take() : std::nullopt;
-    mAhead.reset();
-    Image image = ahead ? std::move(*ahead) : pixelsOf(mFile, mKeptBytes, mPixels);
+    Decoder& decoder = Decoder::shared();
+    std::shared_ptr<const Image> pixels = mDecoding ? decoder.pixels(mDecoding) : nullptr;
+    if (!pixels) {
+        mDecoding = decoder.keep(pixelsOf(mFile, mKeptBytes, mPixels));
+        pixels = decoder.pixels(mDecoding);
+    }
+    std::optional<Image> smaller;
+    const Image* image = pixels.get();
     for (int i = 0; i <= level; ++i) {
-        if (i > 0) image = image.halved();
+        if (i > 0) image = &smaller.emplace(image->halved());
         if (i < finest || isAlive(mRegions[i])) continue;
         if (mRegions[i] && mRegions[i]->canRestore())
-            mRegions[i]->restore(image);
+            mRegions[i]->restore(*image);
         else
-            mRegions[i] = Atlas::shared().place(image);
+            mRegions[i] = Atlas::shared().place(*image);
     }
 }
 

@@ -1,5 +1,5 @@
-// A picture file. Its size is known at once; its pixels are decoded when it is first drawn, and kept only at the
-// levels of detail that were drawn. Get one from the TextureCache.
+// A picture file. Its size is known at once; its pixels are decoded ahead of its first drawing, and placed only at the
+// levels of detail that were drawn; the Decoder keeps them a while for the others. Get one from the TextureCache.
 #pragma once
 
 #include <array>
@@ -26,8 +26,8 @@ public:
 
     const std::string& getFile() const { return mFile; }
     const std::string& getKeptBytes() const { return mKeptBytes; }
-    // Pixels being decoded ahead of the first drawing, which takes them.
-    void decodeAhead(std::shared_ptr<Decoding> decoding) { mAhead = std::move(decoding); }
+    // Pixels being decoded ahead of the first drawing.
+    void decodeAhead(std::shared_ptr<Decoding> decoding) { mDecoding = std::move(decoding); }
     // In layout units.
     Size getContentSize() const { return mPixels * (1.0f / mDensity); }
 
@@ -36,6 +36,8 @@ public:
     float densityAt(int level) const { return static_cast<float>(mDensity) / (1 << level); }
     // Needs the GL context.
     const AtlasRegion& regionAt(int level);
+    // Places the level of the picture's natural size, unless it has it already. Needs the GL context.
+    void placeAhead(float pixelsPerUnit);
 
 private:
     void load(int level);
@@ -44,7 +46,7 @@ private:
     Size mPixels;
     int mDensity;
     std::array<std::unique_ptr<AtlasRegion>, kLevels> mRegions;
-    std::shared_ptr<Decoding> mAhead;
+    std::shared_ptr<Decoding> mDecoding;
 };
 
 } // namespace engine

@@ -31,6 +31,7 @@ Ref<Texture> TextureCache::find(const std::string& file) {
     if (!pixels) return nullptr;
     const auto texture = make<Texture>(file, *pixels, densityOf(file));
     texture->decodeAhead(Decoder::shared().decode(std::move(bytes)));
+    mAsked.push_back(file);
     return mTextures[file] = texture;
 }
 
@@ -58,8 +59,15 @@ int TextureCache::densityOf(const std::string& file) {
     return mDenseFiles->contains(file.substr(file.rfind('/') + 1)) ? 2 : 1;
 }
 
+void TextureCache::placeAsked(float pixelsPerUnit) {
+    for (const std::string& file : std::exchange(mAsked, {}))
+        if (const auto known = mTextures.find(file); known != mTextures.end() && !known->second.isSoleOwner())
+            known->second->placeAhead(pixelsPerUnit);
+}
+
 void TextureCache::purge() {
     std::erase_if(mTextures, [](const auto& entry) { return entry.second.isSoleOwner(); });
+    std::erase_if(mAsked, [this](const std::string& file) { return !mTextures.contains(file); });
 }
 
 void TextureCache::purgeAtFrameEnd() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/Singleton.h"
 #include "engine/render/Texture.h"
@@ -19,17 +20,24 @@ public:
     Ref<Texture> find(const std::string& file);
     Ref<Texture> placeholder();
 
+    // Places the pictures asked for since the last call that something still holds, so that the frame that first
+    // shows one (an effect that plays later, a face that appears) does not pay for it: a screen's pictures are all
+    // asked for as it opens, and so placed in its first frame, in the order they were asked for.
+    void placeAsked(float pixelsPerUnit);
     // Frees the textures that nothing uses.
     void purge();
     // The same, once the nodes removed in this frame are gone.
     void purgeAtFrameEnd();
     std::size_t count() const { return mTextures.size(); }
+    // Whether the picture has been asked for, and not let go since.
+    bool has(const std::string& file) const { return mTextures.contains(file); }
 
 private:
     Ref<Texture> findDownloaded(const std::string& file);
     int densityOf(const std::string& file);
 
     std::unordered_map<std::string, Ref<Texture>> mTextures;
+    std::vector<std::string> mAsked;
     Ref<Texture> mPlaceholder;
     std::optional<std::set<std::string>> mDenseFiles;
 };

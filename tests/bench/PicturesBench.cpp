@@ -1,5 +1,5 @@
 // The first drawing of a large picture: its decoding alone, and with its placing on a texture page, as a frame pays
-// for it. The pictures are the largest of a tower, a fight and the world map.
+// for it. The pictures are the largest of a tower, a foe's page of it, and those of a fight and the world map.
 #include <benchmark/benchmark.h>
 
 #include "engine/render/Atlas.h"
@@ -13,8 +13,8 @@ namespace {
 
 using namespace engine;
 
-constexpr const char* kPictures[] = {"tower/monsterani.png", "man_b.png", "baoji.png", "bigmap/map_bg_1.jpg",
-                                     "tower/tower_bg01.jpg"};
+constexpr const char* kPictures[] = {"tower/monsterani_0001.png", "tower/tower_item.png", "man_b.png", "baoji.png",
+                                     "bigmap/map_bg_1.jpg",       "tower/tower_bg01.jpg"};
 
 void decodePicture(benchmark::State& state, const std::string& file) {
     const std::string bytes = Files::shared().read("images/" + file).value_or("");

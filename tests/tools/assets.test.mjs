@@ -15,7 +15,7 @@ function project(t) {
   const root = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-assets-'));
   t.after(() => fs.rmSync(root, { recursive: true }));
   const write = (name, text) => writeWhole(path.join(root, 'source', name), text);
-  const imports = `import { frame, localized, picture, sheet, sound } from '${generator('outputs.mjs')}';`;
+  const imports = `import { frame, localized, pagedSheet, picture, sheet, sound } from '${generator('outputs.mjs')}';`;
   return {
     root,
     write,
@@ -56,12 +56,15 @@ test('only what changed is made again, and what is gone is removed', (t) => {
   assert.throws(() => p.read('images/b.jpg'));
 });
 
-test('a sheet lists its frames in layout units, apart from each other', (t) => {
+test('a sheet lists its frames in layout units, apart from each other, and a frame off its first page names its own', (t) => {
   const p = project(t);
-  p.recipe('art/a.mjs', `sheet('s.plist', ['x', 'y'].map((n) => frame(n, 10, 4, ${SQUARE})), { density: 2 })`);
+  p.recipe('art/a.mjs', `sheet('s.plist', ['x', 'y'].map((n) => frame(n, 10, 4, ${SQUARE})), { density: 2 }),
+    pagedSheet('tower/p.plist', { 'p.png': [frame('a', 4, 4, ${SQUARE})], 'p_2.png': [frame('b', 6, 4, ${SQUARE})] })`);
   p.build();
-  const strings = [...String(p.read('images/s.plist')).matchAll(/<string>(.*?)</g)].map((match) => match[1]);
-  assert.deepEqual(strings, ['{{0,0},{10,4}}', '{{0,6},{10,4}}', 's.png']);
+  const strings = (name) => [...String(p.read(name)).matchAll(/<string>(.*?)</g)].map((match) => match[1]);
+  assert.deepEqual(strings('images/s.plist'), ['{{0,0},{10,4}}', '{{0,6},{10,4}}', 's.png']);
+  assert.deepEqual(strings('images/tower/p.plist'), ['{{0,0},{4,4}}', '{{0,0},{6,4}}', 'p_2.png', 'p.png']);
+  assert.equal(p.read('images/tower/p_2.png').readUInt32BE(16), 6);
 });
 
 test('a name that the game could not resolve is refused', (t) => {

@@ -1,4 +1,5 @@
 // What a recipe can yield. An output has a `path` in the assets folder, and one of `bytes`, `svg`, `samples`, `copyOf`.
+import path from 'node:path';
 import { plist } from './plist.mjs';
 import { join, svgDocument } from './svg.mjs';
 
@@ -49,22 +50,30 @@ function pack(frames, maxWidth) {
 export const frame = (name, width, height, drawing) => ({ name, width, height, drawing });
 
 /** "name.plist" and its texture "name.png", from a list of `frame`s. */
-export function sheet(name, frames, { density = 1 } = {}) {
+export const sheet = (name, frames, options) =>
+  pagedSheet(name, { [path.basename(name).replace(/\.plist$/, '.png')]: frames }, options);
+
+/**
+ * "name.plist" over several textures beside it: `pages` maps each texture's name to its frames. A frame off the first
+ * page names its own, so that only the pages of the frames that are drawn are ever decoded.
+ */
+export function pagedSheet(name, pages, { density = 1 } = {}) {
   const limit = MAX_TEXTURE_PIXELS / density;
-  const { placed, width, height } = pack(frames.flat(Infinity), limit);
-  if (Math.max(width, height) > limit) throw new Error(`${name}: the frames do not fit into one texture`);
-  const texture = name.replace(/\.plist$/, '.png');
-  const cells = placed.map(
-    (f) => `<svg x="${f.x}" y="${f.y}" width="${f.width}" height="${f.height}">${join(f.drawing)}</svg>`,
-  );
-  const index = {
-    frames: Object.fromEntries(placed.map((f) => [f.name, { frame: `{{${f.x},${f.y}},{${f.width},${f.height}}}` }])),
-    metadata: { textureFileName: texture.split('/').pop() },
-  };
-  return [
-    picture(texture, width, height, cells, { density }),
-    { path: `images/${name}`, bytes: plist(index), frames: placed.map((f) => f.name) },
-  ];
+  const [first] = Object.keys(pages);
+  const frames = {};
+  const textures = Object.entries(pages).map(([texture, list]) => {
+    const { placed, width, height } = pack(list.flat(Infinity), limit);
+    if (Math.max(width, height) > limit) throw new Error(`${name}: the frames do not fit into one texture`);
+    for (const f of placed) {
+      frames[f.name] = { frame: `{{${f.x},${f.y}},{${f.width},${f.height}}}`, ...(texture === first ? {} : { texture }) };
+    }
+    const cells = placed.map(
+      (f) => `<svg x="${f.x}" y="${f.y}" width="${f.width}" height="${f.height}">${join(f.drawing)}</svg>`,
+    );
+    return picture(path.join(path.dirname(name), texture), width, height, cells, { density });
+  });
+  const index = { frames, metadata: { textureFileName: first } };
+  return [...textures, { path: `images/${name}`, bytes: plist(index), frames: Object.keys(frames) }];
 }
 
 /** A particle effect under images/particle/. */

@@ -1,5 +1,5 @@
 // The drawing kit: the one import of a picture recipe. Drawings are SVG strings (or lists of them), with y down.
-export { frame, localized, particles, picture, sheet } from '../../../tools/assets/outputs.mjs';
+export { frame, localized, pagedSheet, particles, picture, sheet } from '../../../tools/assets/outputs.mjs';
 export * from './backdrops.mjs';
 export * from './bars.mjs';
 export * from './buttons.mjs';

@@ -1,8 +1,9 @@
-// What lies on a floor, in the sheet "tower_item.plist": the exit's whirl, boxes, potions, gems, keys and doors; and the
-// chance tile's raid boss ("raid.plist") and shrine ("caishen.plist").
+// What lies on a floor, in the sheet "tower_item.plist": the exit's whirl, gems, keys and doors on "tower_item.png", and
+// the boxes and potions of each art number on a page of their own, so that a floor decodes only the art it shows; and
+// the chance tile's raid boss ("raid.plist") and shrine ("caishen.plist").
 import {
-  INK, TONES, alpha, arc, at, circle, clipped, darken, ellipse, frame, glow, icon, pad, path, radial, range, rect, sheet,
-  sparkle, stroke, turned, vertical,
+  INK, TONES, alpha, arc, at, circle, clipped, darken, ellipse, frame, glow, icon, pad, pagedSheet, path, radial, range, rect,
+  sheet, sparkle, stroke, turned, vertical,
 } from '../kit/index.mjs';
 import { TILE } from './sets.mjs';
 
@@ -63,16 +64,20 @@ const shrine = (i) => [
 ];
 
 export default [
-  sheet('tower/tower_item.plist', [
-    range(0, 15).map((i) => frame(`tower_exit_${i}.png`, TILE, TILE, exit(i))),
-    ART_NUMBERS.map((art) => range(0, 11).map((i) => frame(`tower_box_${art}-${i}.png`, TILE, TILE, box(art, i)))),
-    ART_NUMBERS.map((art) => range(0, 2).map((i) => frame(`tower_hp_${art}-${i}.png`, TILE, TILE, potion(art, i)))),
-    GEMS.map((kind, param) => range(0, 2).map((i) => frame(`tower_gem_${param}-${i}.png`, TILE, TILE, gem(kind, i)))),
-    Object.entries(COLOURS).map(([colour, material]) => [
-      frame(`tower_key_${colour}.png`, TILE, TILE, key(material)),
-      frame(`tower_door_${colour}.png`, TILE, TILE, door(material)),
-    ]),
-  ], { density: 2 }),
+  pagedSheet('tower/tower_item.plist', {
+    'tower_item.png': [
+      range(0, 15).map((i) => frame(`tower_exit_${i}.png`, TILE, TILE, exit(i))),
+      GEMS.map((kind, param) => range(0, 2).map((i) => frame(`tower_gem_${param}-${i}.png`, TILE, TILE, gem(kind, i)))),
+      Object.entries(COLOURS).map(([colour, material]) => [
+        frame(`tower_key_${colour}.png`, TILE, TILE, key(material)),
+        frame(`tower_door_${colour}.png`, TILE, TILE, door(material)),
+      ]),
+    ],
+    ...Object.fromEntries(ART_NUMBERS.map((art) => [`tower_item_${art}.png`, [
+      range(0, 11).map((i) => frame(`tower_box_${art}-${i}.png`, TILE, TILE, box(art, i))),
+      range(0, 2).map((i) => frame(`tower_hp_${art}-${i}.png`, TILE, TILE, potion(art, i))),
+    ]])),
+  }, { density: 2 }),
   sheet('tower/raid.plist', range(1, 3).map((i) => frame(`raid_0_${i}.png`, TILE, TILE, raid(i))), { density: 2 }),
   sheet('tower/caishen.plist', range(1, 3).map((i) => frame(`caishen_${pad(i, 2)}.png`, TILE, TILE, shrine(i))), { density: 2 }),
 ];

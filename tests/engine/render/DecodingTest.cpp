@@ -78,23 +78,24 @@ TEST(Decoding, APaletteAndAJpegComeOutAsPremultipliedRgba) {
     EXPECT_NEAR(fromJpeg->data()[17].g, 160, 3);
 }
 
-TEST(Decoding, PixelsDecodedAheadAreTakenOnceAndBadBytesGiveNone) {
+TEST(Decoding, PixelsDecodedAheadStayForLaterDrawingsAndBadBytesGiveNone) {
     const std::string file = rgbaFile(30, 20, [](int x, int y) {
         return Pixel{9, 8, 7, static_cast<std::uint8_t>(x * y)};
     });
-    const auto ahead = Decoder::shared().decode(file);
-    const auto broken = Decoder::shared().decode(file.substr(0, 60));
-    const auto image = ahead->take();
+    Decoder& decoder = Decoder::shared();
+    const auto ahead = decoder.decode(file);
+    const auto broken = decoder.decode(file.substr(0, 60));
+    const auto image = decoder.pixels(ahead);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width(), 30);
     EXPECT_TRUE(std::equal(image->data(), image->data() + 600, Image::decode(file)->data(),
                            [](Pixel left, Pixel right) { return left == right; }));
-    EXPECT_FALSE(ahead->take());
-    EXPECT_FALSE(broken->take());
+    EXPECT_EQ(decoder.pixels(ahead), image);
+    EXPECT_FALSE(decoder.pixels(broken));
     resetSingletons();
 }
 
-TEST(Decoding, PixelsThatNoFrameTookAreLetGoOldestFirstBeyondTheBudget) {
+TEST(Decoding, BeyondTheBudgetTheLeastRecentlyDrawnPixelsAreLetGo) {
     constexpr int kSide = 64;
     constexpr std::size_t kBytes = sizeof(Pixel) * kSide * kSide;
     const std::string file = rgbaFile(kSide, kSide, [](int, int) { return Pixel{1, 2, 3, 4}; });
@@ -105,12 +106,17 @@ TEST(Decoding, PixelsThatNoFrameTookAreLetGoOldestFirstBeyondTheBudget) {
     while (decoder.heldBytes() < 3 * kBytes && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_EQ(decoder.heldBytes(), 3 * kBytes);
+    // Drawn, the first is the last to go.
+    ASSERT_TRUE(decoder.pixels(pictures[0]));
+    const auto drawnElsewhere = decoder.keep(Image(kSide, kSide));
 
-    decoder.setBudget(kBytes + kBytes / 2);
-    EXPECT_EQ(decoder.heldBytes(), kBytes);
-    int kept = 0;
-    for (const auto& picture : pictures) kept += picture->take().has_value();
-    EXPECT_EQ(kept, 1);
+    decoder.setBudget(2 * kBytes + kBytes / 2);
+    EXPECT_EQ(decoder.heldBytes(), 2 * kBytes);
+    EXPECT_TRUE(decoder.pixels(drawnElsewhere));
+    EXPECT_TRUE(decoder.pixels(pictures[0]));
+    EXPECT_FALSE(decoder.pixels(pictures[1]));
+    EXPECT_FALSE(decoder.pixels(pictures[2]));
+    decoder.setBudget(0);
     EXPECT_EQ(decoder.heldBytes(), 0u);
     resetSingletons();
 }

@@ -61,6 +61,29 @@ TEST_F(PicturesTest, FramesOfADenseSheetAreInUnitsFlipAndOutliveAPurge) {
     for (const auto& [x, y] : {std::pair{0, 0}, {20, 19}, {40, 19}}) EXPECT_THAT(colorAt(x, y), isColor(0, 255, 0));
 }
 
+TEST_F(PicturesTest, ASheetsFramesMayLieOnPicturesOfTheirOwnAndOnlyThoseDrawnAreRead) {
+    writePicture("sheet.png", 20, kRed);
+    writePicture("sheet_green.png", 40, 20, [](int x, int) { return x < 20 ? kBlue : kGreen; });
+    writePicture("sheet_blue.png", 20, kBlue);
+    const auto at = [](std::string_view name, std::string_view rect, std::string_view page) {
+        return entry(name, entry("frame", rect) + (page.empty() ? "" : entry("texture", page)), "dict");
+    };
+    writeFile("sheet.plist",
+              plist(entry("frames",
+                          at("red", "{{0,0},{20,20}}", "") + at("green", "{{20,0},{20,20}}", "sheet_green.png") +
+                              at("blue", "{{0,0},{20,20}}", "sheet_blue.png"),
+                          "dict") +
+                    entry("metadata", entry("textureFileName", "sheet.png"), "dict")));
+    SpriteFrameCache::shared().addSheet("sheet.plist");
+    place(Sprite::createWithFrame("green"), {});
+    place(Sprite::createWithFrame("red"), {20, 0});
+    draw();
+    EXPECT_THAT(colorAt(10, 10), isColor(0, 255, 0));
+    EXPECT_THAT(colorAt(30, 10), isColor(255, 0, 0));
+    EXPECT_TRUE(TextureCache::shared().has("sheet_green.png"));
+    EXPECT_FALSE(TextureCache::shared().has("sheet_blue.png"));
+}
+
 TEST_F(PicturesTest, AnAnimationShowsFramesOfSheetsAndFilesInTurnAndStaysOnTheLast) {
     writePicture("sheet.png", 40, 20, [](int x, int) { return x < 20 ? kRed : kGreen; });
     writeFile("sheet.plist", sheet("walk", "{{20,0},{20,20}}"));
@@ -91,6 +114,22 @@ TEST_F(PicturesTest, AMinifiedPictureIsAveragedAndAnUnsmoothedOneKeepsItsEdges) 
     EXPECT_THAT(colorAt(8, 8), isColor(64, 0, 191));
     EXPECT_THAT(colorAt(7, 110), isColor(255, 0, 0));
     EXPECT_THAT(colorAt(8, 110), isColor(0, 0, 255));
+}
+
+// A figure that grows as it strikes, a prize that shrinks as it flies off: the other levels are made from the
+// pixels of the first drawing, not read and decoded again in their frame.
+TEST_F(PicturesTest, APictureDrawnLargerOrSmallerLaterIsNotDecodedAgain) {
+    writePicture("figure.png", 64, 64, [](int x, int) { return x % 4 == 0 ? kRed : kBlue; });
+    Sprite* figure = place(Sprite::create("figure.png"), {});
+    draw();
+    writePicture("figure.png", 64, kGreen);
+    figure->setScale(2);
+    draw();
+    EXPECT_THAT(colorAt(4, 4), isColor(0, 0, 255));
+    EXPECT_THAT(colorAt(0, 4), isColor(255, 0, 0));
+    figure->setScale(0.25f);
+    draw();
+    EXPECT_THAT(colorAt(8, 8), isColor(64, 0, 191));
 }
 
 TEST_F(PicturesTest, ANineSliceKeepsItsRims) {

@@ -224,6 +224,23 @@ TEST_F(RendererTest, PicturesThatNothingShowsStayUntilTheBudgetIsExceeded) {
     EXPECT_THAT(colorAt(200, 200), isColor(255, 0, 0));
 }
 
+// An effect made hidden as a screen opens, and shown later, costs that later frame nothing; a picture that nothing
+// holds any more is not placed.
+TEST_F(RendererTest, APictureAskedForIsPlacedInTheNextFrameThoughNothingShowsItYet) {
+    constexpr std::size_t kPicture = 400u * 400 * 4;
+    writePicture("effect.png", 400, kRed);
+    writePicture("dropped.png", 400, kBlue);
+    Sprite* effect = place(Sprite::create("effect.png"), {0, 0});
+    effect->setVisible(false);
+    Sprite::create("dropped.png");
+    draw();
+    EXPECT_EQ(Renderer::shared().getTextureBytes(), kPicture);
+    effect->setVisible(true);
+    draw();
+    EXPECT_EQ(Renderer::shared().getTextureBytes(), kPicture);
+    EXPECT_THAT(colorAt(100, 100), isColor(255, 0, 0));
+}
+
 TEST_F(RendererTest, SharedPagesStayWithinABudgetWhileTheTextSurvives) {
     place(Label::create("Tower"), {10, 150});
     Sprite* sprite = place(Sprite::create(), {0, -200});

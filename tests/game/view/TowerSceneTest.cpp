@@ -7,13 +7,17 @@
 #include "engine/audio/Audio.h"
 #include "engine/http/HttpClient.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "game/app/Application.h"
 #include "game/app/SceneManager.h"
 #include "game/core/screen/Framework.h"
+#include "game/core/text/Format.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticDungeon.h"
+#include "game/data/tables/StaticRole.h"
+#include "game/data/tables/records/Roles.h"
 #include "game/net/NetController.h"
 #include "game/view/battle/DlgMonsterInfo.h"
 #include "game/view/guide/QNPlayerGuide.h"
@@ -177,6 +181,44 @@ TEST_F(TowerSceneTest, ASpecialRunHasNoBoxesChancesOrSpeedAndLeavesFromTheCorner
     EXPECT_FALSE(named("mBtnShow")->isVisible());
     EXPECT_TRUE(named("mNodeQuit")->isShown());
     EXPECT_EQ(named("mNodeQuit")->getPosition(), named("mBtnShow")->getPosition());
+}
+
+// Each foe's frames lie on a page of their own, and so do the boxes and potions of each art, so a floor decodes its
+// own few foes and items, not all of them.
+TEST_F(TowerSceneTest, AFloorAsksOnlyForThePagesOfItsOwnFoesAndItems) {
+    constexpr int kItemArts = 3;
+    UserProxy::shared().user.life = kMaxLife;
+    const TowerInfo runs[] = {{.node = 1, .stageId = 106, .road = 6, .life = kMaxLife},
+                              {.isSpecial = true, .node = 8, .stageId = 1003, .road = 6, .life = kMaxLife}};
+    for (const TowerInfo& floor : runs) {
+        run() = floor;
+        Framework::shared().changeState("TowerScene");
+        frames(30);
+        TextureCache::shared().purge(); // what the floor before showed
+        auto& scene = dynamic_cast<TowerScene&>(*Framework::shared().getCurState());
+        std::set<std::string> own;
+        for (const auto& row : scene.grid())
+            for (const TowerTileInfo& tile : row) {
+                if (tile.type == TowerObjectType::Monster) own.insert(formatText("monsterani_%04d.png", tile.param));
+                if (tile.type == TowerObjectType::Box || tile.type == TowerObjectType::Potion)
+                    own.insert(formatText("tower_item_%d.png", tile.param));
+                if (tile.type != TowerObjectType::Boss) continue;
+                const std::string frame = xmlBossInfo::getPic(bossPictureId(tile.param), 0);
+                own.insert((frame[0] == 'm' ? "monsterani_" : "bossani_") + frame.substr(1, 4) + ".png");
+            }
+        std::vector<std::string> pages;
+        for (const auto& [id, foe] : StaticRole::shared().monsterSounds)
+            pages.push_back(formatText("monsterani_%04d.png", id));
+        for (const auto& [id, foe] : StaticRole::shared().bossSounds)
+            pages.push_back(formatText("bossani_%04d.png", id));
+        for (int art = 0; art < kItemArts; ++art) pages.push_back(formatText("tower_item_%d.png", art));
+        std::set<std::string> asked;
+        std::ranges::copy_if(pages, std::inserter(asked, asked.end()),
+                             [](const std::string& page) { return TextureCache::shared().has(page); });
+        EXPECT_EQ(asked, own) << floor.stageId;
+        EXPECT_GE(own.size(), 3u) << floor.stageId;
+        for (const char* shared : {"monsterani.png", "tower_item.png"}) EXPECT_TRUE(TextureCache::shared().has(shared));
+    }
 }
 
 TEST_F(TowerSceneTest, TheSpeedButtonSwitchesQuickBattleOnlyWhereItIsAllowed) {
