@@ -6,6 +6,12 @@
 
 namespace server {
 
+/// Letters and chat lines are kept for 30 days, as the message box tells the player; besides, the box keeps only the
+/// newest letters and the chat only the newest lines, so that no player's book grows with play.
+constexpr Int kKeptSeconds = 30 * Int{kDay};
+constexpr std::size_t kMostLetters = 200;
+constexpr std::size_t kMostChatLines = 500;
+
 enum class MailType { Notice = 0, FriendRequest = 1, Wish = 2, HelpWish = 3, Reward = 4 };
 
 struct Mail {
@@ -37,15 +43,19 @@ struct SocialBook {
     void fields(Archive& a) { a("friends", friends)("mail", mail)("lastMail", lastMail)("chat", chat); }
 
     bool hasFriend(int gid) const;
+    /// Lets go of what is older than `kKeptSeconds`, then of the oldest past each bound.
+    void prune(Int now);
     Mail& post(Mail mail, Int now);
     /// Refuses an index that the box does not hold.
     Mail& mailAt(int index);
     void removeMail(int index);
 };
 
-/// An empty book for a simulated player or one who has none yet.
+/// An empty book for a simulated player or one who has none yet. A command reads each book once; the copy that it
+/// gets holds nothing past its time.
 SocialBook loadBook(Context& c, int gid);
-void saveBook(Context& c, int gid, const SocialBook& book);
+/// Prunes the book and writes it.
+void saveBook(Context& c, int gid, SocialBook& book);
 
 /// The friend cap of any real player: the table's, plus the slots bought.
 int friendCap(Context& c, Player& player);
