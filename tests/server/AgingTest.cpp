@@ -95,5 +95,29 @@ TEST_F(AgingTest, GoblinsThatNobodyCanFightOrCollectLeaveTheStore) {
     EXPECT_LE(stored("goblin"), stillThere);
 }
 
+TEST_F(AgingTest, ABookSavedWholeIsReadAndThenKeptInParts) {
+    Store& store = mGateway.world().store;
+    const std::string key = std::to_string(mGid);
+    store.erase("letters", key);
+    store.erase("chat", key);
+    const Json line{{"from", 7}, {"to", mGid}, {"time", kTestTime}, {"text", "kept"}, {"read", 0}};
+    const Json letter{{"i", 4}, {"type", 0}, {"from", 0}, {"time", kTestTime}, {"body", {{"msg", "kept"}}}};
+    store.put("social", key,
+              {{"friends", Json::array({7})},
+               {"mail", Json::array({letter})},
+               {"lastMail", 4},
+               {"chat", Json::array({line})}});
+
+    EXPECT_EQ(player()["privateMsgCount"], 1);
+    EXPECT_EQ(player()["textMsgCount"], 1);
+    EXPECT_TRUE(holds(box(), "kept"));
+    chatWithSimulated("new");
+    EXPECT_FALSE(store.get("social", key).has("mail"));
+    EXPECT_TRUE(holds(chat(), "kept"));
+    EXPECT_TRUE(holds(box(), "kept"));
+    postNotice("next");
+    EXPECT_EQ(box()[1u]["i"], 5);
+}
+
 } // namespace
 } // namespace server

@@ -251,7 +251,7 @@ Json getGobelinHelperList(Context& c) {
     RaidState& state = c.player.state<RaidState>();
     state.offered.clear();
     Json friends = Json::array(), strangers = Json::array();
-    for (const int gid : loadBook(c, c.player.gid).friends) {
+    for (const int gid : loadSummary(c, c.player.gid).friends) {
         if (goblin.mayAct(gid)) continue;
         friends.push(helperRow(findPlayer(c, gid)));
         state.offered.push_back(gid);
