@@ -248,7 +248,8 @@ const Feature feature([](Rules& rules) {
     rules.catchUp += [](Context& c) { c.player.state<Seen>().at = c.now.seconds; };
     rules.newDay += simulatedWishes;
     rules.playerData += addCounts;
-    rules.async += [](Context& c, Json& data) { data["unWishCount"] = unwished(c, loadSummary(c, c.player.gid).friends); };
+    rules.async +=
+        [](Context& c, Json& data) { data["unWishCount"] = unwished(c, loadSummary(c, c.player.gid).friends); };
     rules.stock(Preset::Pupil, stockPupilFriend);
     rules.stock(Preset::Veteran, stockFriends);
 });
