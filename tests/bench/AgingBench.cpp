@@ -26,7 +26,7 @@ using Clock = std::chrono::steady_clock;
 using engine::Json;
 
 constexpr int kDays = 365, kMonth = 30;
-constexpr int kRepeats = 40; // of each timed command and account; the median is kept
+constexpr int kRepeats = 80; // of each timed command and account; the median is kept
 constexpr std::int64_t kDay = 86'400, kHour = 3'600;
 constexpr std::int64_t kBossHour = 12; // a window of the world boss opens then
 constexpr int kSimulatedFriend = 7;
@@ -156,13 +156,15 @@ void timeCommand(Client& client, pid_t server, const std::string& command, const
     cpu.push_back(cpuMicroseconds(server) - cpuBefore);
 }
 
-// Both accounts by turns, so that a change of the machine's load falls on both.
+// Both accounts by turns, each first every other time, so that a change of the machine's load, or what one command
+// leaves for the next to pay, falls on both.
 std::pair<Cost, Cost> compare(Client& fresh, Client& aged, pid_t server, const std::string& command,
                               const Json& params) {
     std::vector<double> freshCpu, freshWall, agedCpu, agedWall;
     for (int i = 0; i < kRepeats; ++i) {
+        if (i % 2 == 1) timeCommand(aged, server, command, params, agedCpu, agedWall);
         timeCommand(fresh, server, command, params, freshCpu, freshWall);
-        timeCommand(aged, server, command, params, agedCpu, agedWall);
+        if (i % 2 == 0) timeCommand(aged, server, command, params, agedCpu, agedWall);
     }
     return {{median(freshCpu), median(freshWall)}, {median(agedCpu), median(agedWall)}};
 }
