@@ -115,8 +115,7 @@ void NetController::_sendCurPackage() {
             post(kNetClose, mCurCmd);
             return;
         }
-        mCurPackage.putAside = true;
-        mFailedPackages.push_back(mCurPackage);
+        _putAside();
         return _sendNext();
     }
     // Only a fresh or retried request brings back those put aside, so that they never chase one another.
@@ -225,9 +224,16 @@ void NetController::_netErrorHandler() {
         post(kNetSignalError, mCurCmd);
         return;
     }
-    mCurPackage.putAside = true;
-    mFailedPackages.push_back(mCurPackage);
+    _putAside();
     _sendNext();
+}
+
+void NetController::_putAside() {
+    mCurPackage.putAside = true;
+    std::erase_if(mFailedPackages, [&](const PackageInfo& earlier) {
+        return earlier.cmd == mCurPackage.cmd && earlier.envelope["data"] == mCurPackage.envelope["data"];
+    });
+    mFailedPackages.push_back(mCurPackage);
 }
 
 void NetController::retry() {

@@ -139,6 +139,9 @@ public:
 private:
     void _sendNext();
     void _sendCurPackage();
+    // Puts the current package aside, in place of an earlier one of the very same command and parameters, which it
+    // makes needless; else a background command that fails again and again would pile up while the server is away.
+    void _putAside();
     void _trueSend(const std::string& text);
     void onHttpRequestCompleted(const engine::HttpResponse& response);
     void parseData(const engine::HttpResponse& response);

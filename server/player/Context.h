@@ -32,6 +32,18 @@ public:
 
     /// Tells tasks and daily goals.
     void report(Deed deed, int count = 1, int subject = 0);
+
+    /// What a feature keeps for the rest of the command under its own name, such as a document that it has read
+    /// already, so that the hooks of one command do not read and parse it again. Made empty on first use.
+    template <class T>
+    T& kept(const std::string& name) {
+        std::any& value = mKept[name];
+        if (!value.has_value()) value = T{};
+        return std::any_cast<T&>(value);
+    }
+
+private:
+    std::map<std::string, std::any> mKept;
 };
 
 int gidOf(int uid);

@@ -35,6 +35,11 @@ void Store::erase(std::string_view kind, std::string_view key) {
     run("DELETE FROM documents WHERE kind = ? AND key = ?", {kind, key});
 }
 
+void Store::eraseBelow(std::string_view kind, std::int64_t number) {
+    run("DELETE FROM documents WHERE kind = ? AND CAST(key AS INTEGER) < CAST(? AS INTEGER)",
+        {kind, std::to_string(number)});
+}
+
 std::vector<std::string> Store::keys(std::string_view kind) {
     return run("SELECT key FROM documents WHERE kind = ? ORDER BY key", {kind});
 }

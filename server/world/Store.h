@@ -21,6 +21,8 @@ public:
     void put(std::string_view kind, std::string_view key, const Json& document);
     void erase(std::string_view kind, std::string_view key);
     std::vector<std::string> keys(std::string_view kind);
+    /// Erases the documents of a kind keyed by numbers below that one, such as days or times gone by.
+    void eraseBelow(std::string_view kind, std::int64_t number);
     /// The next number of a named sequence, from 1.
     int next(std::string_view sequence);
 

@@ -47,6 +47,9 @@ Figures::Figures()
           {.what = "heap growth over 1000 changes", .unit = "%", .budget = 1},
           {.what = "live-node growth over 1000 changes", .unit = "nodes", .budget = 0},
           {.what = "CPU in the background", .unit = "% of a core", .budget = 1},
+          {.what = "aged command against fresh", .unit = "times", .budget = 1.2},
+          {.what = "aged server memory against fresh", .unit = "times", .budget = 1.2},
+          {.what = "aged game memory against fresh", .unit = "times", .budget = 1.2},
       } {}
 
 } // namespace bench

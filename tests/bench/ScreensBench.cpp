@@ -26,6 +26,7 @@
 #include "host/drive/Player.h"
 #include "host/drive/Sweep.h"
 #include "host/services/ServerProcess.h"
+#include "tests/bench/Aging.h"
 #include "tests/bench/Bag.h"
 #include "tests/bench/Figures.h"
 #include "tests/bench/RawQuads.h"
@@ -156,6 +157,44 @@ struct Session {
         return spent;
     }
 
+    // The pictures kept for a return fill their budget and are let go by turns, and so do the pixels decoded ahead
+    // for pictures still to be drawn, so memory is counted without both.
+    void settleOnMap() {
+        backToMap();
+        engine::TextureCache::shared().purge();
+        engine::Decoder::shared().setBudget(0);
+        engine::Decoder::shared().setBudget(engine::Decoder::kDefaultBudget);
+        for (int frame = 0; frame < 3; ++frame) timedFrame();
+    }
+
+    AgingStage agingStage() {
+        std::string device;
+        game.services.introduce([&](const std::string& call) {
+            const Json told = Json::parse(call).value_or(Json());
+            if (told.has("deviceId")) device = told["deviceId"].asString();
+        });
+        return {.serverAddress = server.address(),
+                .serverProcess = server.pid(),
+                .device = device,
+                .startTime = kStartTime,
+                .openScreen =
+                    [this](const std::string& name) {
+                        backToMap();
+                        open(name);
+                        backToMap();
+                        return open(name); // the later opening, which decodes no picture
+                    },
+                .settleOnMap = [this] { settleOnMap(); },
+                .enterAgain =
+                    [this] {
+                        // The game tells the player that he has signed in elsewhere; the login screen is behind.
+                        host::openScreen(game, kLogin);
+                        game.run(1);
+                        game.ask("closeDialogs");
+                        host::enterGame(game);
+                    }};
+    }
+
     engine::TemporaryFolder folder;
     double rawFrameUs;
     host::ServerProcess server;
@@ -211,15 +250,7 @@ void changeScreens(benchmark::State& state) {
         session.open(names[index % names.size()]);
         session.timedFrame();
     };
-    // The pictures kept for a return fill their budget and are let go by turns, and so do the pixels decoded ahead
-    // for pictures still to be drawn, so both counts are taken without.
-    const auto settleOnMap = [&] {
-        session.backToMap();
-        engine::TextureCache::shared().purge();
-        engine::Decoder::shared().setBudget(0);
-        engine::Decoder::shared().setBudget(engine::Decoder::kDefaultBudget);
-        for (int frame = 0; frame < 3; ++frame) session.timedFrame();
-    };
+    const auto settleOnMap = [&] { session.settleOnMap(); };
     for (auto _ : state) {
         for (int i = 0; i < kWarmUpChanges; ++i) change(i);
         settleOnMap();
@@ -334,6 +365,7 @@ void registerScreenBenchmarks() {
     add(bag, [bag](benchmark::State& state) { measureScreen(state, bag, "PacketScene", [] { fillBag(kBagPieces); }); });
     add("screens/1000-changes", changeScreens);
     add("background/cpu", stayInBackground);
+    add("account/a-year-of-play", [](benchmark::State& state) { ageAnAccount(state, Session::shared().agingStage()); });
     // The login screen logs in anew, so it comes last.
     addScreen(kLogin);
 }

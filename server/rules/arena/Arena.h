@@ -11,6 +11,8 @@ constexpr int kArenaCoolDown = 10 * kMinute;
 /// A player's ranked opponents: this many ranks above, spread wider the further down the ladder.
 constexpr int kRankedOpponents = 5;
 constexpr std::size_t kHistoryKept = 20;
+/// The days of the honour ranking that its history shows, yesterday first; older days are let go.
+constexpr int kHistoryDays = 7;
 
 struct ArenaRecord {
     static constexpr auto kKey = "arena";

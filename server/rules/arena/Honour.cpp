@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kTitleRewardWait = kDay;
 constexpr int kDayRankRows = 20;
-constexpr int kHistoryDays = 7;
 /// The honour shop's points that a day's payout adds to its coins.
 constexpr int kCoinsPerShopPoint = 100;
 constexpr int kBossMedalsPerPlace = 2;

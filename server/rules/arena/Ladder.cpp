@@ -116,6 +116,7 @@ void scoreDay(Context& c, int points) {
     const std::string key = std::to_string(c.player.gid);
     saved[key] = saved[key].asInt() + points;
     c.store.put("creditDay", dayKey(c.now.day()), saved);
+    c.store.eraseBelow("creditDay", c.now.day() - kHistoryDays);
 }
 
 } // namespace server

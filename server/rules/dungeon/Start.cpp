@@ -47,7 +47,7 @@ Json offerHelper(Context& c, int gid, bool isFriend) {
 // Friends come as friends, first in the list; the wanderers on offer are never one of them.
 Json dungeonGetHelperList(Context& c) {
     c.player.state<OfferedHelpers>().helpers.clear();
-    const SocialBook book = loadBook(c, c.player.gid);
+    const BookSummary book = loadSummary(c, c.player.gid);
     Json friends = Json::array(), strangers = Json::array();
     for (std::size_t i = 0; i < book.friends.size() && i < kFriendsOffered; ++i)
         friends.push(offerHelper(c, book.friends[i], true));

@@ -18,6 +18,8 @@ constexpr auto kGoblinKind = "goblin", kListKind = "goblinList";
 constexpr int kFirstStages = 102; // the tutorial's stages keep no goblins
 constexpr int kStrangersOffered = 3;
 constexpr int kFullFight = 1;
+/// A dead goblin's reward waits this long after the goblin would have left; then it leaves every list.
+constexpr Int kRewardKeptSeconds = 7 * Int{kDay};
 
 struct RaidState {
     static constexpr auto kKey = "raid";
@@ -125,14 +127,24 @@ Json waitingJson(const RaidState& state) {
     return Json::array({0, std::move(pairs)});
 }
 
-/// The goblins that the player can still fight or collect; drops the rest from his list.
+/// Whether nobody can fight or collect it any more: it ran away, or its reward has waited long enough.
+bool isGone(const Context& c, const Goblin& goblin) {
+    const Int end = goblin.lifeCur > 0 ? goblin.leaveAt : goblin.leaveAt + kRewardKeptSeconds;
+    return c.now.seconds >= end;
+}
+
+/// The goblins that the player can still fight or collect; drops the rest from his list, and from the store those
+/// that are gone for everyone.
 std::vector<Goblin> listed(Context& c) {
     std::vector<Goblin> goblins;
     std::vector<int> kept;
     for (const int index : listOf(c, c.player.gid)) {
         if (c.store.get(kGoblinKind, std::to_string(index)).isNull()) continue;
         Goblin goblin = loadGoblin(c, index);
-        if (goblin.lifeCur > 0 && c.now.seconds >= goblin.leaveAt) continue; // it ran away
+        if (isGone(c, goblin)) {
+            c.store.erase(kGoblinKind, std::to_string(index));
+            continue;
+        }
         kept.push_back(index);
         goblins.push_back(std::move(goblin));
     }
@@ -239,7 +251,7 @@ Json getGobelinHelperList(Context& c) {
     RaidState& state = c.player.state<RaidState>();
     state.offered.clear();
     Json friends = Json::array(), strangers = Json::array();
-    for (const int gid : loadBook(c, c.player.gid).friends) {
+    for (const int gid : loadSummary(c, c.player.gid).friends) {
         if (goblin.mayAct(gid)) continue;
         friends.push(helperRow(findPlayer(c, gid)));
         state.offered.push_back(gid);

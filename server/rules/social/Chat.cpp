@@ -93,8 +93,7 @@ Json delTextMessage(Context& c) {
 }
 
 void addUnread(Context& c, Json& info) {
-    const SocialBook mine = loadBook(c, c.player.gid);
-    info["textMsgCount"] = std::ranges::count(mine.chat, 0, &ChatLine::read);
+    info["textMsgCount"] = loadSummary(c, c.player.gid).unreadLines(c.now.seconds);
 }
 
 const Feature feature([](Rules& rules) {

@@ -47,33 +47,33 @@ Int lastSeen(Context& c, Player& other) {
     return other.state<Seen>().at;
 }
 
-Json countJson(Context& c, const SocialBook& book) {
-    return {{"friendListCount", book.friends.size()}, {"friendListMax", friendCap(c, c.player)}};
+Json countJson(Context& c, const std::vector<int>& friends) {
+    return {{"friendListCount", friends.size()}, {"friendListMax", friendCap(c, c.player)}};
 }
 
 /// The friends not yet wished today.
-int unwished(Context& c, const SocialBook& book) {
+int unwished(Context& c, const std::vector<int>& friends) {
     const std::vector<int>& given = c.player.today<Wished>().gids;
     return static_cast<int>(
-        std::ranges::count_if(book.friends, [&](int gid) { return std::ranges::find(given, gid) == given.end(); }));
+        std::ranges::count_if(friends, [&](int gid) { return std::ranges::find(given, gid) == given.end(); }));
 }
 
-Json wishJson(Context& c, const SocialBook& book, int earned) {
-    return {{"unWishCount", unwished(c, book)},
+Json wishJson(Context& c, const std::vector<int>& friends, int earned) {
+    return {{"unWishCount", unwished(c, friends)},
             {"giveWishPoint", {{"list", c.player.today<Wished>().gids}}},
             {"wishPoint", c.player.wishPoint},
             {"curGiveWishPoint", earned}};
 }
 
 Json getFriendList(Context& c) {
-    const SocialBook book = loadBook(c, c.player.gid);
+    const BookSummary book = loadSummary(c, c.player.gid);
     Json list = Json::array();
     for (const int gid : book.friends) {
         Player other = findPlayer(c, gid);
         list.push(
             Json::array({other.gid, other.name, other.avatar, other.sex, other.level, other.pay, lastSeen(c, other)}));
     }
-    Json reply = countJson(c, book);
+    Json reply = countJson(c, book.friends);
     reply["friendInfoList"] = std::move(list);
     return reply;
 }
@@ -134,7 +134,7 @@ Json addFriendResponse(Context& c) {
     if (accept && !mine.hasFriend(request.from)) befriend(c, mine, request.from);
     mine.removeMail(request.index);
     saveBook(c, c.player.gid, mine);
-    return {{"unWishCount", unwished(c, mine)},
+    return {{"unWishCount", unwished(c, mine.friends)},
             {"privateMsg", mailJson(c, mine)},
             {"friendListCount", mine.friends.size()}};
 }
@@ -177,15 +177,15 @@ bool wishedToday(Context& c, int gid) {
 
 Json giveWish(Context& c) {
     const int gid = c.params.integer("gid", 1);
-    const SocialBook mine = loadBook(c, c.player.gid);
+    const BookSummary mine = loadSummary(c, c.player.gid);
     require(mine.hasFriend(gid), Error::NotFound);
     require(!wishedToday(c, gid), Error::AlreadyDone);
     wish(c, gid);
-    return wishJson(c, mine, wishReward(c));
+    return wishJson(c, mine.friends, wishReward(c));
 }
 
 Json giveAllWish(Context& c) {
-    const SocialBook mine = loadBook(c, c.player.gid);
+    const BookSummary mine = loadSummary(c, c.player.gid);
     int earned = 0;
     for (const int gid : mine.friends)
         if (!wishedToday(c, gid)) {
@@ -193,7 +193,7 @@ Json giveAllWish(Context& c) {
             earned += wishReward(c);
         }
     require(earned > 0, Error::AlreadyDone);
-    return wishJson(c, mine, earned);
+    return wishJson(c, mine.friends, earned);
 }
 
 /// The simulated friends wish the player well once a day.
@@ -209,10 +209,10 @@ void simulatedWishes(Context& c) {
 }
 
 void addCounts(Context& c, Json& data) {
-    const SocialBook mine = loadBook(c, c.player.gid);
-    data["player"]["info"].merge(countJson(c, mine));
+    const BookSummary mine = loadSummary(c, c.player.gid);
+    data["player"]["info"].merge(countJson(c, mine.friends));
     data["player"]["info"]["giveWishPoint"] = Json{{"list", c.player.today<Wished>().gids}};
-    data["player"]["info"]["unWishCount"] = unwished(c, mine);
+    data["player"]["info"]["unWishCount"] = unwished(c, mine.friends);
 }
 
 /// A veteran has three simulated friends, whose wishes the new day brings, and one more who asks to be one.
@@ -248,7 +248,8 @@ const Feature feature([](Rules& rules) {
     rules.catchUp += [](Context& c) { c.player.state<Seen>().at = c.now.seconds; };
     rules.newDay += simulatedWishes;
     rules.playerData += addCounts;
-    rules.async += [](Context& c, Json& data) { data["unWishCount"] = unwished(c, loadBook(c, c.player.gid)); };
+    rules.async +=
+        [](Context& c, Json& data) { data["unWishCount"] = unwished(c, loadSummary(c, c.player.gid).friends); };
     rules.stock(Preset::Pupil, stockPupilFriend);
     rules.stock(Preset::Veteran, stockFriends);
 });

@@ -157,7 +157,7 @@ void stockMail(Context& c) {
 }
 
 void addCount(Context& c, Json& info) {
-    info["privateMsgCount"] = loadBook(c, c.player.gid).mail.size();
+    info["privateMsgCount"] = loadSummary(c, c.player.gid).letters(c.now.seconds);
 }
 
 const Feature feature([](Rules& rules) {

@@ -18,6 +18,26 @@ Mail& SocialBook::post(Mail entry, Int now) {
     return mail.emplace_back(std::move(entry));
 }
 
+namespace {
+
+bool isKept(Int time, Int now) {
+    return now - time < kKeptSeconds;
+}
+
+/// Keeps the entries of a list, oldest first, that are younger than `kKeptSeconds`, and at most `most` of them.
+template <class Entry>
+void keepRecent(std::vector<Entry>& entries, Int now, std::size_t most) {
+    std::erase_if(entries, [&](const Entry& entry) { return !isKept(entry.time, now); });
+    if (entries.size() > most) entries.erase(entries.begin(), entries.end() - static_cast<std::ptrdiff_t>(most));
+}
+
+} // namespace
+
+void SocialBook::prune(Int now) {
+    keepRecent(mail, now, kMostLetters);
+    keepRecent(chat, now, kMostChatLines);
+}
+
 Mail& SocialBook::mailAt(int index) {
     const auto found = std::ranges::find(mail, index, &Mail::index);
     require(found != mail.end(), Error::NotFound);
@@ -28,13 +48,80 @@ void SocialBook::removeMail(int index) {
     std::erase_if(mail, [&](const Mail& entry) { return entry.index == index; });
 }
 
-SocialBook loadBook(Context& c, int gid) {
-    if (isSimulated(gid)) return {};
-    return fromSaved<SocialBook>(c.store.get("social", std::to_string(gid)));
+namespace {
+
+BookSummary summaryOf(const SocialBook& book) {
+    BookSummary summary{.friends = book.friends, .lastMail = book.lastMail};
+    for (const Mail& entry : book.mail) summary.letterTimes.push_back(entry.time);
+    for (const ChatLine& line : book.chat)
+        if (line.read == 0) summary.unreadTimes.push_back(line.time);
+    return summary;
 }
 
-void saveBook(Context& c, int gid, const SocialBook& book) {
-    if (!isSimulated(gid)) c.store.put("social", std::to_string(gid), toSaved(book));
+/// A book saved whole in one document, as it was before its letters and lines were kept apart, holds "mail".
+bool isWhole(const Json& saved) {
+    return saved.has("mail");
+}
+
+} // namespace
+
+bool BookSummary::hasFriend(int gid) const {
+    return std::ranges::find(friends, gid) != friends.end();
+}
+
+std::size_t BookSummary::letters(Int now) const {
+    return std::ranges::count_if(letterTimes, [now](Int time) { return isKept(time, now); });
+}
+
+std::size_t BookSummary::unreadLines(Int now) const {
+    return std::ranges::count_if(unreadTimes, [now](Int time) { return isKept(time, now); });
+}
+
+SocialBook loadBook(Context& c, int gid) {
+    if (isSimulated(gid)) return {};
+    auto& read = c.kept<std::map<int, SocialBook>>("socialBooks");
+    auto known = read.find(gid);
+    if (known == read.end()) {
+        const std::string key = std::to_string(gid);
+        const Json saved = c.store.get("social", key);
+        SocialBook book;
+        if (isWhole(saved)) {
+            book = fromSaved<SocialBook>(saved);
+        } else {
+            const BookSummary summary = fromSaved<BookSummary>(saved);
+            book = {.friends = summary.friends,
+                    .mail = fromSaved<std::vector<Mail>>(c.store.get("letters", key)),
+                    .lastMail = summary.lastMail,
+                    .chat = fromSaved<std::vector<ChatLine>>(c.store.get("chat", key))};
+        }
+        book.prune(c.now.seconds);
+        known = read.emplace(gid, std::move(book)).first;
+    }
+    return known->second;
+}
+
+BookSummary loadSummary(Context& c, int gid) {
+    if (isSimulated(gid)) return {};
+    if (const auto& books = c.kept<std::map<int, SocialBook>>("socialBooks"); books.contains(gid))
+        return summaryOf(books.at(gid));
+    auto& read = c.kept<std::map<int, BookSummary>>("socialSummaries");
+    auto known = read.find(gid);
+    if (known == read.end()) {
+        const Json saved = c.store.get("social", std::to_string(gid));
+        known = read.emplace(gid, isWhole(saved) ? summaryOf(loadBook(c, gid)) : fromSaved<BookSummary>(saved)).first;
+    }
+    return known->second;
+}
+
+void saveBook(Context& c, int gid, SocialBook& book) {
+    if (isSimulated(gid)) return;
+    book.prune(c.now.seconds);
+    const std::string key = std::to_string(gid);
+    c.store.put("social", key, toSaved(summaryOf(book)));
+    c.store.put("letters", key, toSaved(book.mail));
+    c.store.put("chat", key, toSaved(book.chat));
+    c.kept<std::map<int, SocialBook>>("socialBooks")[gid] = book;
+    c.kept<std::map<int, BookSummary>>("socialSummaries").erase(gid);
 }
 
 Json senderJson(Context& c, int gid) {
@@ -46,10 +133,13 @@ Json senderJson(Context& c, int gid) {
 
 Json mailJson(Context& c, const SocialBook& book) {
     Json list = Json::array();
+    std::map<int, Json> senders;
     for (const Mail& entry : book.mail) {
         Json body = entry.body;
         if (!entry.pieces.empty()) body["equipageList"] = piecesJson(entry.pieces);
-        Json wire = senderJson(c, entry.from);
+        auto sender = senders.find(entry.from);
+        if (sender == senders.end()) sender = senders.emplace(entry.from, senderJson(c, entry.from)).first;
+        Json wire = sender->second;
         wire.merge({{"type", entry.type},
                     {"gid", entry.from},
                     {"i", entry.index},

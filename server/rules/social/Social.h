@@ -1,10 +1,18 @@
-// What players share with one another: friends, the mailbox and the chat lines. Each player's book is one document of
-// the store, so that a command may write another player's book in its own transaction; simulated players keep none.
+// What players share with one another: friends, the mailbox and the chat lines. A player's book is kept in the store,
+// so that a command may write another player's book in its own transaction; simulated players keep none. Its letters
+// and its chat lines are documents apart from the friends and the counts that most commands need, so that those
+// commands read and parse only a few hundred bytes however much the player has been sent.
 #pragma once
 
 #include "server/player/Context.h"
 
 namespace server {
+
+/// Letters and chat lines are kept for 30 days, as the message box tells the player; besides, the box keeps only the
+/// newest letters and the chat only the newest lines, so that no player's book grows with play.
+constexpr Int kKeptSeconds = 30 * Int{kDay};
+constexpr std::size_t kMostLetters = 200;
+constexpr std::size_t kMostChatLines = 500;
 
 enum class MailType { Notice = 0, FriendRequest = 1, Wish = 2, HelpWish = 3, Reward = 4 };
 
@@ -37,15 +45,38 @@ struct SocialBook {
     void fields(Archive& a) { a("friends", friends)("mail", mail)("lastMail", lastMail)("chat", chat); }
 
     bool hasFriend(int gid) const;
+    /// Lets go of what is older than `kKeptSeconds`, then of the oldest past each bound.
+    void prune(Int now);
     Mail& post(Mail mail, Int now);
     /// Refuses an index that the box does not hold.
     Mail& mailAt(int index);
     void removeMail(int index);
 };
 
-/// An empty book for a simulated player or one who has none yet.
+/// What most commands need of a book: the friends, and the times that count the letters and the unread lines.
+struct BookSummary {
+    std::vector<int> friends;
+    int lastMail = 0;
+    std::vector<Int> letterTimes; ///< Oldest first.
+    std::vector<Int> unreadTimes; ///< Of the lines not yet read by the owner, oldest first.
+
+    void fields(Archive& a) {
+        a("friends", friends)("lastMail", lastMail)("letterTimes", letterTimes)("unreadTimes", unreadTimes);
+    }
+
+    bool hasFriend(int gid) const;
+    /// What the box and the chat hold at that time.
+    std::size_t letters(Int now) const;
+    std::size_t unreadLines(Int now) const;
+};
+
+/// An empty book for a simulated player or one who has none yet. A command reads each book once; the copy that it
+/// gets holds nothing past its time.
 SocialBook loadBook(Context& c, int gid);
-void saveBook(Context& c, int gid, const SocialBook& book);
+/// The same for what most commands need, without reading the letters and the lines.
+BookSummary loadSummary(Context& c, int gid);
+/// Prunes the book and writes it.
+void saveBook(Context& c, int gid, SocialBook& book);
 
 /// The friend cap of any real player: the table's, plus the slots bought.
 int friendCap(Context& c, Player& player);

@@ -106,6 +106,8 @@ Json fightBoss(Context& c, bool fierce) {
     saved["hits"][key] = saved["hits"][key].asInt() + 1;
     saved["names"][key] = c.player.name;
     c.store.put("worldBoss", std::to_string(start), saved);
+    // No ranking older than the last finished one is shown or paid.
+    c.store.eraseBelow("worldBoss", windowBefore(c, start));
     state.nextFightAt = c.now.seconds + kWorldBossCoolDown;
     c.report(Deed::FightWorldBoss);
     return bossJson(c).merge(sideForm(record, hero, {enemy})).merge({{"fightResult", kNoFight}});

@@ -339,6 +339,20 @@ TEST_F(NetTest, APutAsideRequestGoesAgainBehindTheNextFreshOne) {
     EXPECT_TRUE(net.putAsidePackages().empty());
 }
 
+TEST_F(NetTest, ARequestThatKeepsFailingIsPutAsideOnce) {
+    constexpr int kTries = 4;
+    script["Async"] = std::deque<HttpResponse>(3 * kTries, lost());
+    for (int i = 0; i < kTries; ++i) {
+        net.async(0, 0);
+        deliver();
+    }
+    ASSERT_EQ(net.putAsidePackages().size(), 1u);
+    EXPECT_EQ(net.putAsidePackages().front().cmd, "Async");
+    net.async(0, 1); // other parameters are another request
+    deliver();
+    EXPECT_EQ(net.putAsidePackages().size(), 2u);
+}
+
 TEST_F(NetTest, RetrySendsTheFailedRequestFirstByteForByte) {
     script["BuyCoin"] = {lost()};
     net._sendCommand("BuyCoin", {{"num", 1}});

@@ -1,0 +1,232 @@
+// An account as it ages: the same commands on a fresh veteran and on one with a year of daily play behind it, which the
+// server's own rules play on its moving clock, and what both programs hold meanwhile. The year is a player who comes
+// every day, wishes his friends well, chats, fights in the arena and at the world boss, buys gems now and then, and
+// never opens his mailbox nor picks up his finds, so that what he is sent piles up as far as it may. The two accounts
+// take turns command by command on the same server, so that the machine's load weighs on both alike.
+#include "tests/bench/Aging.h"
+
+#include <malloc.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include "engine/base/Json.h"
+#include "engine/http/Transfer.h"
+#include "tests/bench/Figures.h"
+
+namespace bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using engine::Json;
+
+constexpr int kDays = 365, kMonth = 30;
+constexpr int kRepeats = 80; // of each timed command and account; the median is kept
+constexpr std::int64_t kDay = 86'400, kHour = 3'600;
+constexpr std::int64_t kBossHour = 12; // a window of the world boss opens then
+constexpr int kSimulatedFriend = 7;
+constexpr double kMiB = 1 << 20;
+
+// What the comparison times: each touches the grown records, but answers with no list of them.
+const std::vector<std::pair<std::string, Json>> kTimedCommands{
+    {"GetSelfInfo", Json::object()},
+    {"Async", {{"asyncNotice", 0}}},
+    {"GetFriendList", Json::object()},
+    {"GetPvpChallengeList", Json::object()},
+    {"GetGoblinFightList", Json::object()},
+    {"WBGetBoss", Json::object()},
+    {"BuyCoin", {{"num", 1}}},
+};
+// These answer with the grown lists themselves, which their bounds hold; they are shown, not held to the budget.
+const std::vector<std::pair<std::string, Json>> kListCommands{
+    {"GetPrivateMessage", Json::object()},
+    {"GetTextMessage", Json::object()},
+    {"GetPvpHistory", Json::object()},
+};
+// The screens that show what grows; the game's heap is taken after them.
+const std::vector<std::string> kScreens{"MessageScene", "ChatDialog", "FriendScene", "ChallengeHistoryDialog"};
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
+    return values[values.size() / 2];
+}
+
+std::int64_t residentKiB(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:")) return std::stoll(line.substr(6));
+    return 0;
+}
+
+// The CPU that all threads of the process have spent, in microseconds.
+double cpuMicroseconds(pid_t process) {
+    double nanoseconds = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/task")) {
+        double spent = 0;
+        std::ifstream(task.path() / "schedstat") >> spent;
+        nanoseconds += spent;
+    }
+    return nanoseconds / 1000;
+}
+
+double heapMiB() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / kMiB;
+}
+
+// The account of a device, spoken to as the game speaks: one command an envelope, the latest "auth" in each.
+class Client {
+public:
+    Client(std::string address, std::string device) : mAddress(std::move(address)), mDevice(std::move(device)) {
+        const Json account = call("GameInitByPid")["player"];
+        mGid = call("GameLoad", {{"uid", std::stoi(account["uid"].asString())}})["gid"].asInt();
+    }
+
+    // The command's "data"; a refusal gives null.
+    Json call(const std::string& command, const Json& params = Json::object()) {
+        const Json envelope{{"auth", mAuth},      {"gid", mGid},
+                            {"pid", mDevice},     {"sid", 1},
+                            {"version", "1.0.0"}, {"data", Json::array({Json{{"cmd", command}, {"params", params}}})}};
+        std::string body = "params=";
+        for (const char byte : envelope.toString())
+            body += byte == '%' || byte == '&' ? fmt::format("%{:X}", int{byte}) : std::string(1, byte);
+        const bool login = command.starts_with("GameInit");
+        const engine::HttpResponse response = engine::transfer(
+            {engine::HttpRequest::Method::Post,
+             "http://" + mAddress + (login ? "/ZRACenter" : "/s1") + "/www/json/gateway.php", body + "%0A"});
+        const Json answer = Json::parse(response.body).value_or(Json())["result"][0];
+        if (!response.isOk() || answer["status"].asInt() != 0) return {};
+        if (answer["data"].has("auth")) mAuth = answer["data"]["auth"].asString();
+        return answer["data"];
+    }
+
+    void control(const Json& order) const {
+        const engine::HttpResponse response =
+            engine::transfer({engine::HttpRequest::Method::Post, "http://" + mAddress + "/control", order.toString()});
+        if (!response.isOk()) throw std::runtime_error("the control was refused: " + response.body);
+    }
+
+private:
+    std::string mAddress, mDevice, mAuth;
+    int mGid = 0;
+};
+
+// A day of play: in the morning, and at the world boss's noon window.
+void playDay(Client& client, std::int64_t dayStart, int day) {
+    client.control({{"now", dayStart + 10 * kHour}});
+    client.call("GetSelfInfo");
+    client.call("Async", {{"asyncNotice", 0}});
+    client.call("GiveAllWish");
+    client.call("GetFriendList");
+    for (const char* text : {"Morning! Up for the tower later?", "Good luck in the arena today."})
+        client.call("SendTextMsg", {{"gid", kSimulatedFriend}, {"msg", text}});
+    const Json low = client.call("PvpGetFreedomList")["challengeList"]["low"];
+    if (low.size() > 0) client.call("PvpFreedomChallengePlayer", {{"gid", low[0][0]}});
+    client.call("GetPvpHistory");
+    client.call("GetGoblinList");
+    if (day % 7 == 0)
+        client.call(
+            "BuyMoney",
+            {{"identifier", "velmora.gems.60"}, {"receipt", "aging-" + std::to_string(day) + "_"}, {"guid", "aging"}});
+    client.control({{"now", dayStart + kBossHour * kHour + 60}});
+    client.call("WBFightBoss");
+    client.call("Async", {{"asyncNotice", 0}});
+}
+
+// The server's CPU and the whole round trip of one command, the median of many.
+struct Cost {
+    double cpuUs = 0, wallMs = 0;
+};
+
+void timeCommand(Client& client, pid_t server, const std::string& command, const Json& params, std::vector<double>& cpu,
+                 std::vector<double>& wall) {
+    const double cpuBefore = cpuMicroseconds(server);
+    const auto start = Clock::now();
+    if (client.call(command, params).isNull()) throw std::runtime_error(command + " was refused");
+    wall.push_back(millisecondsSince(start));
+    cpu.push_back(cpuMicroseconds(server) - cpuBefore);
+}
+
+// Both accounts by turns, each first every other time, so that a change of the machine's load, or what one command
+// leaves for the next to pay, falls on both.
+std::pair<Cost, Cost> compare(Client& fresh, Client& aged, pid_t server, const std::string& command,
+                              const Json& params) {
+    std::vector<double> freshCpu, freshWall, agedCpu, agedWall;
+    for (int i = 0; i < kRepeats; ++i) {
+        if (i % 2 == 1) timeCommand(aged, server, command, params, agedCpu, agedWall);
+        timeCommand(fresh, server, command, params, freshCpu, freshWall);
+        if (i % 2 == 0) timeCommand(aged, server, command, params, agedCpu, agedWall);
+    }
+    return {{median(freshCpu), median(freshWall)}, {median(agedCpu), median(agedWall)}};
+}
+
+double gameHeapAfterScreens(const AgingStage& stage, benchmark::State& state, const char* age) {
+    for (const std::string& name : kScreens) state.counters[name + "_" + age + "_open_ms"] = stage.openScreen(name);
+    stage.settleOnMap();
+    return heapMiB();
+}
+
+} // namespace
+
+void ageAnAccount(benchmark::State& state, const AgingStage& stage) {
+    for (auto _ : state) {
+        const double gameFresh = gameHeapAfterScreens(stage, state, "fresh");
+        Client aged(stage.serverAddress, stage.device);
+        for (const auto& [command, params] : kTimedCommands) aged.call(command, params);
+        const double serverFresh = static_cast<double>(residentKiB(stage.serverProcess)) / 1024;
+
+        const std::int64_t dayStart = stage.startTime / kDay * kDay + kDay;
+        const auto start = Clock::now();
+        std::optional<Client> fresh;
+        double serverAfterAMonth = 0;
+        for (int day = 0; day < kDays; ++day) {
+            // The fresh veteran comes two days before the end and waits, so that his idle farming's bag is as full as
+            // the aged one's, which a day fills at any age.
+            if (day == kDays - 2) fresh.emplace(stage.serverAddress, "a fresh veteran");
+            playDay(aged, dayStart + day * kDay, day);
+            if (day == kMonth) serverAfterAMonth = static_cast<double>(residentKiB(stage.serverProcess)) / 1024;
+        }
+        state.counters["year_s"] = millisecondsSince(start) / 1000;
+        double worst = 0;
+        std::string where;
+        const auto record = [&](const std::string& command, const Json& params, bool held) {
+            const auto [young, old] = compare(*fresh, aged, stage.serverProcess, command, params);
+            state.counters[command + "_fresh_us"] = young.cpuUs;
+            state.counters[command + "_aged_us"] = old.cpuUs;
+            state.counters[command + "_fresh_ms"] = young.wallMs;
+            state.counters[command + "_aged_ms"] = old.wallMs;
+            if (held && old.cpuUs / young.cpuUs > worst) {
+                worst = old.cpuUs / young.cpuUs;
+                where = command;
+            }
+        };
+        for (const auto& [command, params] : kTimedCommands) record(command, params, true);
+        for (const auto& [command, params] : kListCommands) record(command, params, false);
+        const double serverAged = static_cast<double>(residentKiB(stage.serverProcess)) / 1024;
+
+        stage.enterAgain();
+        const double gameAged = gameHeapAfterScreens(stage, state, "aged");
+        state.counters["server_fresh_MiB"] = serverFresh;
+        state.counters["server_month_MiB"] = serverAfterAMonth;
+        state.counters["server_aged_MiB"] = serverAged;
+        state.counters["game_fresh_MiB"] = gameFresh;
+        state.counters["game_aged_MiB"] = gameAged;
+        Figures& figures = Figures::shared();
+        figures.note("aged command against fresh", worst, "account/a-year-of-play " + where);
+        // The process's own caches and the heap's arenas fill over its first weeks whatever it serves.
+        figures.note("aged server memory against fresh", serverAged / serverAfterAMonth,
+                     "account/a-year-of-play, against the first month");
+        figures.note("aged game memory against fresh", gameAged / gameFresh, "account/a-year-of-play");
+    }
+}
+
+} // namespace bench
