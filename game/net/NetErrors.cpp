@@ -26,7 +26,11 @@ bool hasErrorText(int code) {
 }
 
 std::string refusalText(const NetErrorInfo& error) {
-    return hasErrorText(error.code) ? tr(errorTextKey(error.code)) : tr("160", error.cmd, error.code);
+    switch (static_cast<NetErrorCode>(error.code)) {
+    case NetErrorCode::Auth: return tr("AuthError"); // the texts of their own dialogs
+    case NetErrorCode::Banned: return tr("SealNumberTip");
+    default: return hasErrorText(error.code) ? tr(errorTextKey(error.code)) : tr("160", error.cmd, error.code);
+    }
 }
 
 bool judgesPurchase(int code) {

@@ -26,8 +26,9 @@ std::string errorTextKey(int code);
 // Whether the list gives the code a text of that key.
 bool hasErrorText(int code);
 
-// What the player is told of a refusal that no dialog of its own answers: the code's own text, else the command and
-// the code.
+// What the player is told of a refusal where it stays in view, as on the login screen: for a bad session or a ban the
+// text of its dialog, else the code's own text, else the command and the code. Also the text of the toast or alert
+// for a code that no dialog of its own answers.
 std::string refusalText(const NetErrorInfo& error);
 
 // Whether a refusal of a purchase command speaks of the purchase itself. A bad session (5) or a banned account (6)

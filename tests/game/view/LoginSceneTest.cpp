@@ -164,6 +164,23 @@ TEST_F(LoginSceneTest, ARefusedLoginSaysWhyAndEnterLogsInAgain) {
     EXPECT_FALSE(screen().isLoginRefused());
 }
 
+// Under the dialog of a bad session or a ban, the screen says what the dialog says, not that it may be tried later.
+TEST_F(LoginSceneTest, ARefusedLoginOfABadSessionOrABanReadsAsItsDialog) {
+    const struct {
+        int code;
+        const char* key;
+    } cases[] = {{5, "AuthError"}, {6, "SealNumberTip"}};
+    for (const auto& [code, key] : cases) {
+        Framework::shared().changeState("LoginScene");
+        takeSent();
+        script["GameInitByPid"].push_back(refusal("GameInitByPid", code));
+        run(LoginScene::kLoginDelay + 0.1f);
+        deliver();
+        EXPECT_TRUE(screen().isLoginRefused()) << code;
+        EXPECT_EQ(member<Label>("mConnect").getString(), tr(key)) << code;
+    }
+}
+
 TEST_F(LoginSceneTest, DownloadedCopiesAreClearedOncePerVersion) {
     const Files& files = Files::shared();
     ASSERT_TRUE(files.write("Boss.xml", "<root/>"));
