@@ -87,15 +87,23 @@ std::vector<Journey> readJourneys(const std::filesystem::path& folder) {
     return journeys;
 }
 
-// The journey that sends the command soonest, among those that order no network trouble of their own before it.
+// The journey that sends the command soonest, among those that order no network trouble of their own before it and
+// do not expect it while the answers are held (the fault's own answer would wait with them).
 const Journey* journeyFor(const std::string& cmd, const std::vector<Journey>& journeys, std::size_t& sentBy) {
     const std::regex sends("^expect-sent " + cmd + "( |$)");
     const std::regex trouble("^control .*\"(drop|http|cut|error|delay|heal)\"");
     const Journey* best = nullptr;
     for (const Journey& journey : journeys) {
+        bool held = false;
         for (std::size_t line = 0; line < journey.lines.size(); ++line) {
-            if (std::regex_search(journey.lines[line], trouble)) break;
-            if (!std::regex_search(journey.lines[line], sends)) continue;
+            const std::string& text = journey.lines[line];
+            if (std::regex_search(text, trouble)) break;
+            if (text == "hold")
+                held = true;
+            else if (text == "release" || firstWord(text) == "relaunch") // a new process waits for nothing
+                held = false;
+            if (!std::regex_search(text, sends)) continue;
+            if (held) break;
             if (!best || line < sentBy || (line == sentBy && journey.lines.size() < best->lines.size()))
                 best = &journey, sentBy = line;
             break;

@@ -63,4 +63,10 @@ int proficiencyCoins(const TableFiles& tables, int level) {
     return roundedUp(std::trunc(std::ceil(x) / 100) * 100);
 }
 
+std::optional<int> bulkPercent(int BulkOffer::*lots, int count) {
+    const auto offer = std::ranges::find(kBulkOffers, count, lots);
+    if (offer == kBulkOffers.end()) return std::nullopt;
+    return offer->percent;
+}
+
 } // namespace server

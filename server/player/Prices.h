@@ -3,6 +3,9 @@
 
 #include "server/player/Piece.h"
 
+#include <array>
+#include <optional>
+
 namespace server {
 
 class TableFiles;
@@ -17,5 +20,15 @@ int sellCoins(const TableFiles& tables, const Piece& piece);
 
 /// Coins for raising a slot's proficiency from `level`, in whole hundreds.
 int proficiencyCoins(const TableFiles& tables, int level);
+
+/// The four offers of the coin and rough-stone pop-up, as the client shows them: the larger the lot, the smaller the
+/// share of the whole price that it pays.
+struct BulkOffer {
+    int coinPurchases, roughStones, percent;
+};
+inline constexpr std::array<BulkOffer, 4> kBulkOffers{{{1, 10, 100}, {10, 100, 90}, {50, 1000, 85}, {100, 10000, 80}}};
+
+/// The share in percent that a lot of `count` pays, where one of the offers sells that lot by `lots`.
+std::optional<int> bulkPercent(int BulkOffer::*lots, int count);
 
 } // namespace server

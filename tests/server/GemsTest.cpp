@@ -158,5 +158,15 @@ TEST_F(GemsTest, OreIsBoughtForCoinsAndNothingIsIdentifiedWithoutIt) {
     EXPECT_EQ(refusal("GemFactoryBuyOri", {{"num", 1000}}), Error::Coins);
 }
 
+TEST_F(GemsTest, OreLotsCostWhatTheOffersShow) {
+    const std::int64_t price = tables().row("Global", "gem")["ori"].asInt();
+    // The pop-up's four lots at their discounts; a count that no offer sells pays the whole price.
+    for (const auto& [stones, percent] : {std::pair{10, 100}, {100, 90}, {1000, 85}, {10000, 80}, {3, 100}}) {
+        control({{"set", {{"items", Json::object()}, {"coin", 10'000'000}}}});
+        EXPECT_EQ(call("GemFactoryBuyOri", {{"num", stones}})["coin"], 10'000'000 - stones * price * percent / 100)
+            << stones << " stones";
+    }
+}
+
 } // namespace
 } // namespace server

@@ -2,6 +2,7 @@
 // passed on to the next, who finds more in it. What is finished waits in a cache of 15 until it is collected or,
 // for waste, sold.
 #include "server/player/Economy.h"
+#include "server/player/Prices.h"
 #include "server/player/Rules.h"
 #include "server/player/Wire.h"
 #include "server/rules/gem/Gems.h"
@@ -135,8 +136,10 @@ Json collect(Context& c) {
 }
 
 Json buyOre(Context& c) {
-    const int count = c.params.integer("num", 1, 9999);
-    pay(c, Currency::Coins, Int{count} * settings(c)["ori"].asInt64());
+    // Up to the largest lot that the client offers, each lot at its discount; any other count pays the whole price.
+    const int count = c.params.integer("num", 1, kBulkOffers.back().roughStones);
+    const int percent = bulkPercent(&BulkOffer::roughStones, count).value_or(100);
+    pay(c, Currency::Coins, Int{count} * settings(c)["ori"].asInt64() * percent / 100);
     grantItem(c, kOre, count);
     return reply(c);
 }

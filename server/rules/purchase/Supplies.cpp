@@ -1,12 +1,12 @@
 // Coins, energy and power for gems.
 #include "server/player/Economy.h"
+#include "server/player/Prices.h"
 #include "server/player/Rules.h"
 #include "server/player/Wire.h"
 
 namespace server {
 namespace {
 
-const std::map<int, int> kPricePercentByLots{{1, 100}, {10, 90}, {50, 85}, {100, 80}};
 constexpr int kLastEnergyPrice = 8;
 
 struct Bought {
@@ -26,11 +26,12 @@ Json countsJson(Context& c) {
 
 Json buyCoin(Context& c) {
     const int lots = c.params.integer("num");
-    require(kPricePercentByLots.contains(lots));
+    const std::optional<int> percent = bulkPercent(&BulkOffer::coinPurchases, lots);
+    require(percent.has_value());
     const Json& offer = c.tables.row("Supplement", "buycoin");
     int& bought = c.player.today<Bought>().coins;
 
-    pay(c, Currency::Gems, Int{lots} * priceAt(offer["money"], bought) * kPricePercentByLots.at(lots) / 100);
+    pay(c, Currency::Gems, Int{lots} * priceAt(offer["money"], bought) * *percent / 100);
     grant(c, Currency::Coins, lots * (offer["vector2"].asInt64() + c.player.level * offer["vector1"].asInt64()));
     bought += lots;
     c.report(Deed::BuyCoin, lots);
