@@ -2,7 +2,8 @@
 // finds its pixels ready, or waits for them rather than decoding a queue of pictures one after the other.
 // The pixels stay after that drawing, so that a level of detail drawn later (a figure that grows as it strikes, a
 // prize that shrinks as it flies off) is made from them rather than decoded again in its frame. All that is kept is
-// held within a budget; past it, the least recently drawn is let go, and decoded again if it is drawn once more.
+// held within a budget; past it, what was decoded or placed longest ago is let go, and decoded again if it is drawn
+// once more.
 // Nothing changes about when a picture shows, nor how.
 #pragma once
 
