@@ -44,12 +44,35 @@ TEST_F(AgingTest, LettersAndChatLinesAreKeptForThirtyDays) {
     EXPECT_EQ(player()["textMsgCount"], 1);
 }
 
+TEST_F(AgingTest, APurchaseTellsTheCountsAsTheyAre) {
+    postNotice("unread");
+    chatWithSimulated("hello"); // answered
+    const Json& pack = tables().row("BuyMoney", "items_taloren");
+    const Json bought = call("BuyMoney", {{"identifier", pack["identifier"]}, {"receipt", "counts_"}, {"guid", "c"}});
+    const Json counts = player();
+    EXPECT_GT(counts["privateMsgCount"].asInt(), 0);
+    EXPECT_GT(counts["textMsgCount"].asInt(), 0);
+    EXPECT_EQ(bought["privateMsgCount"], counts["privateMsgCount"]);
+    EXPECT_EQ(bought["textMsgCount"], counts["textMsgCount"]);
+}
+
 TEST_F(AgingTest, TheBoxAndTheChatKeepOnlyTheNewest) {
+    const auto claimable = [](const Json& list) {
+        return std::ranges::count_if(list.elements(), [](const Json& entry) {
+            return entry["type"] == static_cast<int>(MailType::Reward) ||
+                   entry["type"] == static_cast<int>(MailType::FriendRequest);
+        });
+    };
+    control({{"mail", {{"text", "a reward"}, {"coin", 5}}}});
+    const auto claims = claimable(box());
     for (std::size_t i = 0; i <= kMostLetters; ++i) postNotice("letter " + std::to_string(i));
     const Json letters = box();
     ASSERT_EQ(letters.size(), kMostLetters);
-    EXPECT_EQ(letters[0u]["msg"]["msg"], "letter 1");
+    EXPECT_TRUE(holds(letters, "a reward")); // notices and wishes go first
+    EXPECT_EQ(claimable(letters), claims);
+    EXPECT_FALSE(holds(letters, "letter 0"));
     EXPECT_EQ(letters[kMostLetters - 1]["msg"]["msg"], "letter " + std::to_string(kMostLetters));
+    EXPECT_EQ(player()["privateMsgCount"], static_cast<int>(kMostLetters));
 
     for (std::size_t i = 0; i <= kMostChatLines / 2; ++i) chatWithSimulated("line " + std::to_string(i));
     const Json lines = chat();

@@ -76,12 +76,9 @@ Json buyMoney(Context& c) {
 
     std::string dollar = pack["dollar"].asText();
     std::erase(dollar, '$');
-    Json data = balances(c, {{"guid", c.params.text("guid")},
-                             {"identifier", pack["identifier"]},
-                             {"receipt", order},
-                             {"dollar", dollar},
-                             {"privateMsgCount", 0},
-                             {"textMsgCount", 0}});
+    Json data = balances(
+        c,
+        {{"guid", c.params.text("guid")}, {"identifier", pack["identifier"]}, {"receipt", order}, {"dollar", dollar}});
     data.merge(vipAllowances(c)).merge(cardJson(c));
     rules().purchase(c, data);
     return data;

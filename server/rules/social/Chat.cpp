@@ -103,6 +103,7 @@ const Feature feature([](Rules& rules) {
     rules.command("DelTextMessage", delTextMessage);
     rules.playerData += [](Context& c, Json& data) { addUnread(c, data["player"]["info"]); };
     rules.async += addUnread;
+    rules.purchase += addUnread;
 });
 
 } // namespace

@@ -171,6 +171,7 @@ const Feature feature([](Rules& rules) {
     rules.stock(Preset::Novice, stockMail);
     rules.playerData += [](Context& c, Json& data) { addCount(c, data["player"]["info"]); };
     rules.async += addCount;
+    rules.purchase += addCount;
 });
 
 } // namespace

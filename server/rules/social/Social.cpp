@@ -24,18 +24,31 @@ bool isKept(Int time, Int now) {
     return now - time < kKeptSeconds;
 }
 
-/// Keeps the entries of a list, oldest first, that are younger than `kKeptSeconds`, and at most `most` of them.
+/// Keeps the entries of a list, oldest first, that are younger than `kKeptSeconds`, and at most `most` of them. Past
+/// that bound the oldest go, those that `spare` names last.
 template <class Entry>
-void keepRecent(std::vector<Entry>& entries, Int now, std::size_t most) {
+void keepRecent(std::vector<Entry>& entries, Int now, std::size_t most, auto spare) {
     std::erase_if(entries, [&](const Entry& entry) { return !isKept(entry.time, now); });
-    if (entries.size() > most) entries.erase(entries.begin(), entries.end() - static_cast<std::ptrdiff_t>(most));
+    for (const bool spared : {false, true}) {
+        std::size_t excess = entries.size() > most ? entries.size() - most : 0;
+        std::erase_if(entries, [&](const Entry& entry) {
+            if (excess == 0 || spare(entry) != spared) return false;
+            --excess;
+            return true;
+        });
+    }
+}
+
+/// A letter that still holds something to claim or to answer, besides wish points that come again each day.
+bool isClaimable(const Mail& entry) {
+    return entry.type == MailType::Reward || entry.type == MailType::FriendRequest;
 }
 
 } // namespace
 
 void SocialBook::prune(Int now) {
-    keepRecent(mail, now, kMostLetters);
-    keepRecent(chat, now, kMostChatLines);
+    keepRecent(mail, now, kMostLetters, isClaimable);
+    keepRecent(chat, now, kMostChatLines, [](const ChatLine&) { return false; });
 }
 
 Mail& SocialBook::mailAt(int index) {

@@ -9,7 +9,8 @@
 namespace server {
 
 /// Letters and chat lines are kept for 30 days, as the message box tells the player; besides, the box keeps only the
-/// newest letters and the chat only the newest lines, so that no player's book grows with play.
+/// newest letters and the chat only the newest lines, so that no player's book grows with play. Past its bound the box
+/// lets go of notices and wishes first, so that a reward or a friend request stays its 30 days.
 constexpr Int kKeptSeconds = 30 * Int{kDay};
 constexpr std::size_t kMostLetters = 200;
 constexpr std::size_t kMostChatLines = 500;
