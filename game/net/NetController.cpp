@@ -48,6 +48,11 @@ bool sameDay(const std::tm& a, const std::tm& b) {
     return a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday;
 }
 
+// The same command with the same parameters.
+bool isSameRequest(const PackageInfo& a, const PackageInfo& b) {
+    return a.cmd == b.cmd && a.envelope["data"] == b.envelope["data"];
+}
+
 void logPackage(std::string_view what, const PackageInfo& package) {
     log::info("{} {}", what, redacted(package.envelope).toString());
 }
@@ -83,10 +88,14 @@ bool NetController::_sendCommand(const std::string& cmd, const Json& params) {
     envelope.set("version", version);
 
     PackageInfo package{cmd, {}, std::move(envelope)};
-    if (_canAround(cmd))
+    if (_canAround(cmd)) {
         mPackages.push_front(std::move(package));
-    else
+    } else if (std::ranges::none_of(mPackages,
+                                    [&](const PackageInfo& waiting) { return isSameRequest(waiting, package); })) {
+        // A background request that already waits, word for word, would only be sent twice in a row: while the queue
+        // stands for a retry, the sync timer would add one each period.
         mPackages.push_back(std::move(package));
+    }
     _updateSpinner();
     _sendNext();
     return true;
@@ -230,9 +239,7 @@ void NetController::_netErrorHandler() {
 
 void NetController::_putAside() {
     mCurPackage.putAside = true;
-    std::erase_if(mFailedPackages, [&](const PackageInfo& earlier) {
-        return earlier.cmd == mCurPackage.cmd && earlier.envelope["data"] == mCurPackage.envelope["data"];
-    });
+    std::erase_if(mFailedPackages, [&](const PackageInfo& earlier) { return isSameRequest(earlier, mCurPackage); });
     mFailedPackages.push_back(mCurPackage);
 }
 

@@ -353,6 +353,19 @@ TEST_F(NetTest, ARequestThatKeepsFailingIsPutAsideOnce) {
     EXPECT_EQ(net.putAsidePackages().size(), 2u);
 }
 
+TEST_F(NetTest, WhileTheQueueStandsForARetryTheSameBackgroundRequestWaitsOnce) {
+    script["BuyCoin"] = {lost()};
+    net._sendCommand("BuyCoin", {{"num", 1}});
+    deliver();
+    ASSERT_TRUE(net.isStopped());
+    for (int period = 0; period < 5; ++period) net.async(0, 0);
+    net.async(0, 1); // other parameters are another request
+    script["BuyCoin"] = {reply("BuyCoin")};
+    net.retry();
+    deliver();
+    EXPECT_THAT(takeSent(), ElementsAre("BuyCoin", "BuyCoin", "Async", "Async"));
+}
+
 TEST_F(NetTest, RetrySendsTheFailedRequestFirstByteForByte) {
     script["BuyCoin"] = {lost()};
     net._sendCommand("BuyCoin", {{"num", 1}});
