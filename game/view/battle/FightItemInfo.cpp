@@ -41,7 +41,7 @@ constexpr int kHolderZ = 99, kBarBgZ = 100, kBarZ = 101, kEffectZ = 200, kSlashZ
 // The bar stands over an opponent's head and under the hero's feet, lower on a wide screen where height is scarce.
 // Its number sits under it at its outer end.
 constexpr Vec2 kEnemyBar{0, 172}, kEnemyBarWide{0, 158}, kHeroBar{0, -122}, kHeroBarWide{0, -112};
-constexpr float kBarHalf = 78, kLabelFromBar = 20;
+constexpr float kBarHalf = 78, kLabelFromBar = 22;
 // The word of the blow over the fighter, its number on the body, the counter's word under it.
 constexpr Vec2 kDamageAt{0, 10}, kEffectTextAt{0, 140}, kCounterTextAt{0, -60};
 constexpr Vec2 kNumberLift{0, 20}, kNumberDrift{0, 30};

@@ -7,11 +7,13 @@
 #include "engine/http/HttpClient.h"
 #include "engine/layout/Layout.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/ProgressBar.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "game/app/Application.h"
 #include "game/app/SceneManager.h"
 #include "game/core/screen/Framework.h"
+#include "game/widgets/ProgressText.h"
 #include "tests/game/view/FinishedLessons.h"
 #include "tests/support/SceneTest.h"
 
@@ -109,6 +111,15 @@ struct ViewTest : SceneTest {
         };
         visit(visit, root);
         return seen;
+    }
+
+    // A bar's text lies wholly on its bar or wholly beside it, never across its edge.
+    static void expectTextOffTheBarsEdge(const ProgressText& bar) {
+        const Rect text = bar.label->worldBox(), fill = bar.timer->worldBox();
+        const bool within = text.y >= fill.y - 0.5f && text.top() <= fill.top() + 0.5f;
+        const bool beside = text.top() <= fill.y + 0.5f || text.y >= fill.top() - 0.5f;
+        EXPECT_TRUE(within || beside) << '"' << bar.label->getString() << "\" spans " << text.y << " to " << text.top()
+                                      << " on a bar from " << fill.y << " to " << fill.top();
     }
 
     // No text under `view`, a scroll view as it shows now, is cut by its upper or lower edge.
