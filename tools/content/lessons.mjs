@@ -54,7 +54,8 @@ const sideTarget = (rect, direct, side) => target(rect, direct).map(([kind, valu
 const LESSONS = {
   1: [
     ['', [girl(LOW, true)], 'Welcome, apprentice! The twenty-four towers have gone dark. I am Wick, and I will show you how to light them again.', '欢迎你，学徒！二十四座高塔都暗了。我是灯芯，我来教你怎样重新点亮它们。'],
-    ['b', [girl(HIGH), ...target([183, 337, 65, 65])], 'This is Wickwood, the first land. Touch its tower to see its stages.', '这里是灯芯林，第一片土地。点一下它的高塔，看看有哪些关卡。'],
+    // The world map fills a wider screen from its left edge, so the first land's tower moves left with that edge.
+    ['b', [girl(HIGH), ...sideTarget([183, 337, 65, 65], ARROW.above, -1)], 'This is Wickwood, the first land. Touch its tower to see its stages.', '这里是灯芯林，第一片土地。点一下它的高塔，看看有哪些关卡。'],
     ['t', [girl(LOW), ...target([13, 665, 615, 110], ARROW.below)], 'Each stage is one floor of the tower. Touch the first one.', '每个关卡都是塔里的一层。点第一个。'],
     ['t', [girl(LOW), ...target([116, 622, 504, 86], ARROW.below)], 'A friend can walk with you and lend you strength. Take this one.', '朋友可以与你同行，借给你力量。就选这一位吧。'],
     ['', [girl(HIGH), ...tileTarget(...ROAD.monster1)], 'A monster bars the way. Touch it to see how strong it is.', '一只怪物挡住了去路。点它，看看它有多强。'],

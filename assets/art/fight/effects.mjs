@@ -61,7 +61,7 @@ const lair = (color, seed) =>
   landscape(640, 960, { sky: ['#05040c', '#1c1230', color], land: '#07050c', seed, night: false });
 
 export default () => [
-  picture('fight_number.png', 11 * 21, 25, digitStrip('0123456789-', 21, 25, ['#ffffff', '#fff6c8', '#f0c040'])),
+  picture('fight_number.png', 11 * 21, 25, digitStrip('0123456789-', 21, 25, ['#ffffff', '#fff6c8', '#f0c040'], { stretch: 1.3 })),
   sheet('slash.plist', range(1, 23).map((i) => frame(`slash${pad(i, 2)}.png`, 64, 64, slash(i))), { density: 2 }),
   sheet('fight_block_ani.plist', range(1, 6).map((i) => frame(`block${pad(i, 2)}.png`, 96, 96, block(i))), { density: 2 }),
   sheet('baoji.plist', range(1, 4).map((i) => frame(`baoji_${pad(i, 2)}.png`, 128, 128, burst(i))), { density: 2 }),

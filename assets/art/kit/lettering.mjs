@@ -3,7 +3,7 @@ import { FALLBACK_FAMILY, FONT_FAMILY, hasChinese } from '../../../tools/assets/
 import { escapeXml } from '../../../tools/assets/svg.mjs';
 import { darken, tone } from './colors.mjs';
 import { shadowed, vertical } from './paint.mjs';
-import { element, stroke } from './shapes.mjs';
+import { element, group, stroke } from './shapes.mjs';
 
 const estimatedEms = (words) =>
   [...words].reduce((sum, c) => sum + (hasChinese(c) ? 1 : /[A-Z]/.test(c) ? 0.7 : /[ il!.,']/.test(c) ? 0.3 : 0.54), 0);
@@ -26,6 +26,13 @@ export function lettering(words, x, y, size, material = 'gold', { fit = Infinity
   return [shadowed(height / 28, layer(height / 30, edge, 0.17)), layer(0, edge, 0.16), layer(0, face, hasChinese(words) ? 0.045 : 0.025)];
 }
 
-/** The glyphs of an atlas label side by side, each in a cell of `width` × `height`. */
-export const digitStrip = (glyphs, width, height, material = 'gold') =>
-  [...glyphs].map((glyph, i) => lettering(glyph, (i + 0.5) * width, height * 0.47, Math.min(height * 1.1, width * 1.55), material));
+/**
+ * The glyphs of an atlas label side by side, each in a cell of `width` × `height`. Where the cell is too low for glyphs
+ * as wide as it, `stretch` widens them to fill it, so that a number reads as one word and not spaced out.
+ */
+export const digitStrip = (glyphs, width, height, material = 'gold', { stretch = 1 } = {}) =>
+  [...glyphs].map((glyph, i) => {
+    const x = (i + 0.5) * width;
+    const drawn = lettering(glyph, x, height * 0.47, Math.min(height * 1.1, width * 1.55), material);
+    return stretch === 1 ? drawn : group({ transform: `translate(${x} 0) scale(${stretch} 1) translate(${-x} 0)` }, drawn);
+  });

@@ -41,7 +41,7 @@ constexpr int kHolderZ = 99, kBarBgZ = 100, kBarZ = 101, kEffectZ = 200, kSlashZ
 // The bar stands over an opponent's head and under the hero's feet, lower on a wide screen where height is scarce.
 // Its number sits under it at its outer end.
 constexpr Vec2 kEnemyBar{0, 172}, kEnemyBarWide{0, 158}, kHeroBar{0, -122}, kHeroBarWide{0, -112};
-constexpr float kBarHalf = 78, kBarLabelDrop = 20;
+constexpr float kBarHalf = 78, kLabelFromBar = 22;
 // The word of the blow over the fighter, its number on the body, the counter's word under it.
 constexpr Vec2 kDamageAt{0, 10}, kEffectTextAt{0, 140}, kCounterTextAt{0, -60};
 constexpr Vec2 kNumberLift{0, 20}, kNumberDrift{0, 30};
@@ -151,14 +151,15 @@ void FightItemInfo::placeBar() {
     if (isOwnSide) {
         const Vec2 at = wide ? kHeroBarWide : kHeroBar;
         bar->label->setAnchorPoint({0, 0.5f});
-        bar->label->setPosition({-kBarHalf, -kBarLabelDrop});
+        bar->label->setPosition({-kBarHalf, -kLabelFromBar});
         background->setScaleX(-1);
         bar->setPosition(at);
         background->setPosition(at);
     } else {
         const Vec2 at = wide ? kEnemyBarWide : kEnemyBar;
+        // Above the bar: the opponent's picture stands under it, and a large one reaches up to the bar.
         bar->label->setAnchorPoint({1, 0.5f});
-        bar->label->setPosition({kBarHalf, -kBarLabelDrop});
+        bar->label->setPosition({kBarHalf, kLabelFromBar});
         // It drains towards its outer end, as the hero's does.
         bar->setProgressScaleX(-1);
         bar->setPosition(at);
@@ -170,6 +171,10 @@ void FightItemInfo::placeBar() {
     mBarBg = slot->addChild(background, kBarBgZ);
     mBar = slot->addChild(bar, kBarZ);
     if (curLife == 0) mPicture->setColor(kDeadTint);
+}
+
+std::string damageDigits(int damage) {
+    return formatText(":%d", damage);
 }
 
 Vec2 FightItemInfo::deltaTo(const FightItemInfo& other) const {
@@ -314,7 +319,7 @@ void FightItemInfo::reflect() {
     mHolder->runAction(Shake::create(kShakeTime, kShakeStrength));
     if (pendingDamage == 0) return;
     mDamage->stopAllActions();
-    mDamage->setString(formatText(": %d", pendingDamage));
+    mDamage->setString(damageDigits(pendingDamage));
     mDamage->setVisible(true);
     mDamage->setOpacity(255);
     mDamage->setPosition(kDamageAt);

@@ -17,6 +17,10 @@ namespace velmora {
 class DlgFight;
 class ProgressText;
 
+// A blow's number in the digits of "fight_number.png", whose ":" is the minus: the minus stands against the digits,
+// as a blank would take a whole glyph's room there.
+std::string damageDigits(int damage);
+
 class FightItemInfo : public Lifetime {
 public:
     static constexpr int kPictureTag = 10010; // of the picture in its holder

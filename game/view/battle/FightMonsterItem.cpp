@@ -12,6 +12,7 @@
 #include "game/core/text/Format.h"
 #include "game/view/battle/ActionSpeed.h"
 #include "game/view/battle/DlgFightMonster.h"
+#include "game/view/battle/FightItemInfo.h"
 #include "game/widgets/ProgressText.h"
 
 namespace velmora {
@@ -82,7 +83,9 @@ void FightMonsterItemInfo::createItem(int monsterId) {
 
     const auto bar = ProgressText::create(kBarImage, kBarFont, kBarFontSize);
     bar->label->setColor({255, 255, 255});
-    bar->label->setPosition({0, -15});
+    // Wholly over the bar, clear of its edge and of the head under it.
+    bar->label->setAnchorPoint({0.5f, 0});
+    bar->label->setPosition({0, mParts.barBg->getContentSize().height / 2});
     bar->setPosition(mParts.barBg->getPosition());
     bar->setMode(kValueOfMaximum);
     bar->setRange(0, static_cast<float>(life));
@@ -114,7 +117,7 @@ void FightMonsterItemInfo::popText(Sprite* text, const std::string& frame, float
 }
 
 void FightMonsterItemInfo::showNumber(int damage, float y, float rise, float fade) {
-    mDamage->setString(formatText(": %d", damage));
+    mDamage->setString(damageDigits(damage));
     mDamage->setOpacity(255);
     mDamage->setVisible(true);
     mDamage->setPosition({isHero() ? 60.0f : 380.0f, y});

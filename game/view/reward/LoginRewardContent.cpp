@@ -1,5 +1,7 @@
 #include "game/view/reward/LoginRewardContent.h"
 
+#include <algorithm>
+
 #include "engine/action/Actions.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/ParticleSystem.h"
@@ -83,6 +85,7 @@ void LoginRewardContent::bind(layout::Binder& b) {
     b.member("mBlueLight", mBlueLight);
     b.member("mBtnClose", mBtnClose);
     b.member("mNextNode", mNextNode);
+    b.member("mCard", mCard);
     b.member("mTip1", mTip1).text("ThereAre1");
     b.member("mTip2", mTip2).text("ThereAre2");
     b.member("mYouGet", mYouGet).text("RewardTitle");
@@ -198,6 +201,12 @@ void LoginRewardContent::_claimed() {
         Framework::shared().popup("AwardEquipDialog", *last.equip);
     refresh();
     post("RefreshCornerMark");
+}
+
+Rect LoginRewardContent::shownBox() const {
+    const Rect card = mCard->boundingBox(), button = mBtnClose->boundingBox();
+    const float bottom = std::min(card.y, button.y), top = std::max(card.top(), button.top());
+    return {card.x, bottom, card.width, top - bottom};
 }
 
 void LoginRewardDialog::bind(layout::Binder& b) {

@@ -34,12 +34,14 @@ public:
     void setTarget(Callback<> target) { mTarget = std::move(target); }
 
     int claimableId() const { return mClaimableId; }
+    // What it shows, the card and its button below it, in its own space.
+    Rect shownBox() const;
     Node* cells() const { return mCells; }
 
     Label *mDay = nullptr, *mTip1 = nullptr, *mTip2 = nullptr, *mYouGet = nullptr;
     Sprite *mLight = nullptr, *mBlueLight = nullptr;
     Button* mBtnClose = nullptr;
-    Node* mNextNode = nullptr;
+    Node *mNextNode = nullptr, *mCard = nullptr;
 
 private:
     void _claimed();

@@ -50,7 +50,7 @@ void RewardCenterScene::refresh() {
     case RewardTab::Login: {
         LoginRewardContent::msCloseState = LoginCloseState::Claimed;
         Ref<LoginRewardContent> card = LoginRewardContent::create();
-        if (card) card->setPositionY(kLoginCardY);
+        if (card) card->setPositionY(loginCardY(*card));
         content = card;
         break;
     }
@@ -61,6 +61,14 @@ void RewardCenterScene::refresh() {
     for (int i = 0; i < kTabs; ++i) mTabs[i]->setEnabled(i != static_cast<int>(msCurTab));
     _refreshCount();
     if (content) mContent = addChild(content);
+}
+
+// The card stands in the middle of the room between the tabs and the tab bar, however tall the screen.
+float RewardCenterScene::loginCardY(const LoginRewardContent& card) const {
+    const float below = convertToNodeSpace(mTabs[0]->worldBox().origin()).y;
+    const Rect bar = mMainMenu->worldBox();
+    const float above = convertToNodeSpace({bar.x, bar.top()}).y;
+    return (below + above) / 2 - card.shownBox().center().y;
 }
 
 void RewardCenterScene::onTab(Button& tab) {

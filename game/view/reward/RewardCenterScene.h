@@ -11,6 +11,7 @@
 namespace velmora {
 
 class Count;
+class LoginRewardContent;
 class MainMenu;
 class UserInfo;
 
@@ -20,7 +21,6 @@ class RewardCenterScene : public Layer {
 public:
     static inline RewardTab msCurTab = RewardTab::Login;
     static constexpr int kTabs = 3;
-    static constexpr float kLoginCardY = -24;
 
     void bind(layout::Binder& b);
     void onLoaded();
@@ -38,6 +38,8 @@ public:
     UserInfo* mUserInfo = nullptr;
     MainMenu* mMainMenu = nullptr;
     Node* mTopNode = nullptr;
+
+    float loginCardY(const LoginRewardContent& card) const;
 
 private:
     void _refreshCount();

@@ -7,10 +7,13 @@
 #include "engine/http/HttpClient.h"
 #include "engine/layout/Layout.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/ProgressBar.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
 #include "game/app/Application.h"
 #include "game/app/SceneManager.h"
 #include "game/core/screen/Framework.h"
+#include "game/widgets/ProgressText.h"
 #include "tests/game/view/FinishedLessons.h"
 #include "tests/support/SceneTest.h"
 
@@ -86,6 +89,55 @@ struct ViewTest : SceneTest {
             R"re(picture "(i\d+\.(png|jpg)|e\d+\.png|avatar_\d+\.jpg|title_\d+\.png)")re");
         for (const std::string& error : log::takeContentErrors())
             if (!std::regex_search(error, kFamilies)) ADD_FAILURE() << "content error: " << error;
+    }
+
+    // Every text that shows under `root` lies on `card`, `margin` units clear of its edge, where its frame is drawn.
+    // Answers how many it saw.
+    static int expectTextsClearOfEdge(const Node& root, const Node& card, float margin) {
+        int seen = 0;
+        const Rect box = card.worldBox();
+        const Rect inner{box.x + margin, box.y + margin, box.width - 2 * margin, box.height - 2 * margin};
+        const auto visit = [&](const auto& self, const Node& node) -> void {
+            if (!node.isVisible()) return;
+            if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->getString().empty()) {
+                ++seen;
+                const Rect text = label->worldBox();
+                EXPECT_TRUE(inner.contains({text.x, text.y}) && inner.contains({text.right(), text.top()}))
+                    << label->getName() << " \"" << label->getString() << "\" at " << text.x << "," << text.y << " "
+                    << text.width << "x" << text.height << " on a card inside " << inner.x << "," << inner.y << " "
+                    << inner.width << "x" << inner.height;
+            }
+            for (const auto& child : node.getChildren()) self(self, *child);
+        };
+        visit(visit, root);
+        return seen;
+    }
+
+    // A bar's text lies wholly on its bar or wholly beside it, never across its edge.
+    static void expectTextOffTheBarsEdge(const ProgressText& bar) {
+        const Rect text = bar.label->worldBox(), fill = bar.timer->worldBox();
+        const bool within = text.y >= fill.y - 0.5f && text.top() <= fill.top() + 0.5f;
+        const bool beside = text.top() <= fill.y + 0.5f || text.y >= fill.top() - 0.5f;
+        EXPECT_TRUE(within || beside) << '"' << bar.label->getString() << "\" spans " << text.y << " to " << text.top()
+                                      << " on a bar from " << fill.y << " to " << fill.top();
+    }
+
+    // No text under `view`, a scroll view as it shows now, is cut by its upper or lower edge.
+    static void expectNoTextCutByEdge(const Node& view) {
+        const Rect window = view.worldBox();
+        const auto visit = [&](const auto& self, const Node& node) -> void {
+            if (!node.isVisible()) return;
+            if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->getString().empty()) {
+                const Rect text = label->worldBox();
+                const bool inside = text.y >= window.y && text.top() <= window.top();
+                const bool outside = text.top() <= window.y || text.y >= window.top();
+                EXPECT_TRUE(inside || outside)
+                    << label->getName() << " \"" << label->getString() << "\" spans " << text.y << " to " << text.top()
+                    << " across an edge of " << window.y << " to " << window.top();
+            }
+            for (const auto& child : node.getChildren()) self(self, *child);
+        };
+        visit(visit, view);
     }
 
     std::vector<std::string> asked;

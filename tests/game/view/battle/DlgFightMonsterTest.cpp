@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Sprite.h"
+#include "engine/text/AtlasLabel.h"
 #include "game/core/NotificationCenter.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/data/player/fight/FightProxy.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/net/fight/FightRecord.h"
 #include "game/view/battle/ActionSpeed.h"
+#include "game/view/battle/FightItemInfo.h"
 #include "game/widgets/ProgressText.h"
 #include "tests/game/view/ViewTest.h"
 
@@ -79,6 +81,22 @@ TEST_F(DlgFightMonsterTest, TheReplayPlaysEveryBlowOnThePlansClockAndHandsTheTil
     EXPECT_EQ(handedBack[0].param, 3);
     EXPECT_TRUE(dialog.isClosed());
     EXPECT_EQ(dialog.getMonster().getPicture()->getOpacity(), 0); // it fell
+    forgiveFamilyPictures();
+}
+
+// Each life text stands over its bar, off its edge; a blow's number keeps its minus against its digits.
+TEST_F(DlgFightMonsterTest, TheLifeTextsStandOffTheBarsAndTheNumbersCloseUp) {
+    record(true);
+    const Ref<DlgFightMonster> opened = openOn(3);
+    for (FightMonsterItemInfo* fighter : {&opened->getHero(), &opened->getMonster()}) {
+        expectTextOffTheBarsEdge(*fighter->getBar());
+        EXPECT_GE(fighter->getBar()->label->worldBox().y, fighter->getBar()->timer->worldBox().top() - 0.5f);
+    }
+    seconds(1.5f);
+    const std::string shown = opened->getMonster().getDamageLabel()->getString();
+    EXPECT_EQ(shown.find(' '), std::string::npos) << shown;
+    EXPECT_EQ(damageDigits(22), ":22");
+    opened->close();
     forgiveFamilyPictures();
 }
 

@@ -110,7 +110,20 @@ TEST_F(DlgFightTest, ACounterStrikeLowersTheAttackersBarAsTheBlockersLungeLands)
     seconds(0.1f);
     EXPECT_EQ(hero.getBar()->getValue(), 243);
     EXPECT_TRUE(hero.getDamageLabel()->isVisible());
-    EXPECT_EQ(hero.getDamageLabel()->getString(), ": 17");
+    EXPECT_EQ(hero.getDamageLabel()->getString(), ":17");
+    opened->close();
+    forgiveFamilyPictures();
+}
+
+// The life texts stand off their bars' edges, the opponent's over its bar, where its picture does not reach.
+TEST_F(DlgFightTest, TheLifeTextsStandOffTheBarsAndClearOfThePictures) {
+    record(FightKind::TowerBoss, true, "[[[0,0,1,1,0,0,0,30]]]");
+    const Ref<DlgFight> opened = openFight();
+    for (FightItemInfo* fighter : {&opened->getHero(), &opened->getEnemy(1)})
+        expectTextOffTheBarsEdge(*fighter->getBar());
+    FightItemInfo& enemy = opened->getEnemy(1);
+    EXPECT_GE(enemy.getBar()->label->worldBox().y, enemy.getBar()->timer->worldBox().top() - 0.5f);
+    EXPECT_FALSE(enemy.getBar()->label->worldBox().intersects(enemy.getPicture()->worldBox()));
     opened->close();
     forgiveFamilyPictures();
 }

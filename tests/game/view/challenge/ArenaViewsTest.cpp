@@ -83,6 +83,9 @@ ChallengeEnemyInfo enemy(int rank) {
     return {.rank = rank, .gid = 500 + rank, .name = "Foe" + std::to_string(rank), .level = 10};
 }
 
+// How wide a card's drawn frame is.
+constexpr float kCardFrame = 6;
+
 struct ArenaSceneTest : SocialViewTest {
     ArenaSceneTest() {
         UserProxy::shared().user.level = 30;
@@ -120,6 +123,27 @@ TEST_F(ArenaSceneTest, TheRowsFollowTheLengthOfEachList) {
     EXPECT_EQ(rows[0]->getPosition().y, height - 103);
     EXPECT_EQ(rows[1]->getPosition().y, height - 103 - 101);
     EXPECT_EQ(rows[2]->getPosition().y, height - 103 - 101 - 162);
+}
+
+// A strong opponent's life, the longest of his figures, stays on his card, clear of its frame, in either list.
+TEST_F(ArenaSceneTest, EveryFigureOfACardLiesClearOfItsFrame) {
+    ChallengeEnemyInfo strong = enemy(3);
+    strong.atk = 123456;
+    strong.def = 123456;
+    strong.life = 1234567;
+    ChallengeProxy::shared().enemies = {strong, enemy(4)};
+    post("GetPvpChallengeList");
+    Node& top = *scene->getShownRows()[0];
+    EXPECT_GE(expectTextsClearOfEdge(top, *top.getChildren().front(), kCardFrame), 7);
+
+    scene->onTab(*scene->mTab2);
+    ChallengeProxy& arena = ChallengeProxy::shared();
+    arena.freedomLower = {strong};
+    arena.freedomMiddle = {strong};
+    arena.freedomHigher = {strong};
+    post("PvpGetFreedomList");
+    for (Node* block : scene->mDiffNode)
+        EXPECT_GE(expectTextsClearOfEdge(*block, *block->getChildren().front(), kCardFrame), 7);
 }
 
 // A reply that cannot fill the three slots is not asked for again by itself: Refresh or the tab asks.

@@ -1,5 +1,6 @@
 #include "game/view/map/BigMapScene.h"
 
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -57,6 +58,8 @@ TEST(MapRulesTest, CaptionsListTheMapsReachedAsFarAsTheyExist) {
 
 struct WorldMapTest : ViewTest {
     ~WorldMapTest() override {
+        Director::shared().setFrameSize({640, 960});
+        Application::shared().fitToFrame();
         DungeonsProxy::shared().resetCacheMapPoint();
         forgiveFamilyPictures();
     }
@@ -99,6 +102,41 @@ TEST_F(WorldMapTest, WithAllMapsDoneTheLastIsInFocusAndNoArrowIsAdded) {
     const std::size_t before = map.getNodeHolders().back()->getChildren().size();
     post("VNewLessonFinish");
     EXPECT_EQ(map.getNodeHolders().back()->getChildren().size(), before);
+}
+
+// The map fills the frame's width, and the newest map opens with its node and its name in the open part of the view:
+// under the header and the task panel, over the bottom bar and within the frame, for every map on every screen.
+TEST_F(WorldMapTest, TheNewestMapOpensInTheOpenPartOfTheViewOnEveryScreen) {
+    const int maps = StaticDungeon::shared().getMapSize();
+    for (const Size frame : {Size{640, 960}, Size{720, 1280}, Size{1536, 2048}}) {
+        Director::shared().setFrameSize(frame);
+        Application::shared().fitToFrame();
+        const Rect visible = Director::shared().getVisibleRect();
+        for (int newest = 1; newest <= maps; ++newest) {
+            DungeonsProxy::shared().resetCacheMapPoint(); // where the map was left last
+            BigMapScene& map = openMap(newest * 100 + 1);
+            const Rect view = map.getScroll()->worldBox();
+            EXPECT_NEAR(view.x, visible.x, 0.5f) << frame.width;
+            EXPECT_NEAR(view.width, visible.width, 0.5f) << frame.width;
+            float floor = 0, ceiling = visible.top();
+            for (const char* name : {"mBtnHero", "mBtnDaily", "mBtnShow"})
+                floor = std::max(floor, member<Node>(map, name).worldBox().top());
+            for (const char* name : {"mBtnLong", "mBtnExpand", "mUserInfo"})
+                ceiling = std::min(ceiling, member<Node>(map, name).worldBox().y);
+            for (const Button* button : buttonsOf(*map.getNodeHolders()[newest - 1])) {
+                const Rect box = button->worldBox();
+                for (const char* corner : {"mBtnFirstCharge", "mBtnOpenTest", "mBtnBindBox"}) {
+                    const Node& overlay = member<Node>(map, corner);
+                    EXPECT_FALSE(overlay.isShown() && overlay.worldBox().intersects(box)) << "map " << newest;
+                }
+                EXPECT_TRUE(box.x >= visible.x && box.right() <= visible.right() && box.y >= floor &&
+                            box.top() <= ceiling)
+                    << "map " << newest << " at " << frame.width << "x" << frame.height << ": " << box.x << "," << box.y
+                    << " " << box.width << "x" << box.height << " outside " << visible.x << ".." << visible.right()
+                    << " x " << floor << ".." << ceiling;
+            }
+        }
+    }
 }
 
 TEST_F(WorldMapTest, ACachedPointWithOneCoordinateUnknownIsIgnored) {

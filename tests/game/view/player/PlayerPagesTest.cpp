@@ -145,6 +145,12 @@ TEST_F(PlayerPagesTest, AnUnknownServerAndALevelWithoutARowLeaveTheirValuesEmpty
                                                         PlayerDetailContent::kValueGap);
 }
 
+// The page opens at its top, and its fold falls between two parts: no heading shows half.
+TEST_F(PlayerPagesTest, ThePageOpensWithNoTextCutAtItsFold) {
+    auto& page = open<PlayerDetailScene>("PlayerDetailScene");
+    expectNoTextCutByEdge(member<Node>(page, "mScrollView"));
+}
+
 TEST_F(PlayerPagesTest, TheOwnPageButtonsOpenTheirDialogs) {
     auto& asked = recordScreens();
     std::vector<std::string> posts;

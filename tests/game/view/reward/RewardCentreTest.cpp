@@ -1,7 +1,9 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
+#include "game/view/home/MainMenu.h"
 #include "game/view/reward/GiftLists.h"
+#include "game/view/reward/LoginRewardContent.h"
 #include "game/view/reward/RewardCenterScene.h"
 #include "tests/game/view/ViewTest.h"
 
@@ -34,6 +36,24 @@ TEST_F(RewardCentreTest, TheGiftListsKeepTheirPlaceOverTheTabBarAndUnderTheTabsO
             EXPECT_NEAR(box.y - visible.y, GiftTable::kAt.y, 0.5f) << frame.height;
             for (const Button* button : centre.mTabs) EXPECT_LE(box.top(), button->worldBox().y) << frame.height;
         }
+    }
+}
+
+// The login card stands as far from the tabs as from the tab bar, on a tall screen as on a short one.
+TEST_F(RewardCentreTest, TheLoginCardStandsInTheMiddleOfItsRoomOnEveryScreen) {
+    for (const Size frame : {Size{640, 960}, Size{720, 1280}, Size{1536, 2048}}) {
+        Director::shared().setFrameSize(frame);
+        Application::shared().fitToFrame();
+        RewardCenterScene::msCurTab = RewardTab::Login;
+        Framework::shared().changeState("RewardCenterScene");
+        frames(1);
+        auto& centre = dynamic_cast<RewardCenterScene&>(*Framework::shared().getCurState());
+        auto& card = dynamic_cast<LoginRewardContent&>(*centre.content());
+        const Rect shown = card.nodeToWorld().apply(card.shownBox());
+        const float above = centre.mTabs[0]->worldBox().y - shown.top();
+        const float below = shown.y - centre.mMainMenu->worldBox().top();
+        EXPECT_GT(below, 0) << frame.height;
+        EXPECT_NEAR(above, below, 1) << frame.height;
     }
 }
 
