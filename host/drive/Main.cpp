@@ -1,5 +1,6 @@
 // velmora-drive: plays the game by a script, with no display (docs/driver.md).
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -156,6 +157,7 @@ bool monkey(DriverOptions options) {
                             {"seed", run.seed},
                             {"events", result.events},
                             {"held", Json::arrayOf(result.held)},
+                            {"days", std::round(result.skipped / 86400 * 10) / 10},
                             {"error", result.fault}}
                            .toString());
     if (result.fault.empty()) return true;
