@@ -16,6 +16,13 @@ struct NoScreens : velmora::StateManager {
 
 } // namespace
 
+// Each input makes and ends the player's services afresh, and AddressSanitizer holds every freed block back for a
+// while to catch a late use: with its default 256 MB held back, and the blocks of each size held apart, the process
+// grew by a gigabyte in ten minutes. A use after free is still caught among the last 32 MB freed, some thousand inputs.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=32";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::vector<std::string_view> commands = velmora::net::registeredCommands();
     if (size == 0 || commands.empty()) return 0;
