@@ -16,9 +16,9 @@ void Batches::reset(const Rect& view) {
     mCellsPerUnit = {kColumns / view.width, kRows / view.height};
 }
 
-void Batches::add(const Material& material, const Quad& quad, const Rect& bounds) {
+void Batches::add(const Material& material, const Quad& quad, const Rect& bounds, bool pixelExact) {
     // Nothing is ever drawn before the first batch, so while it is the only one the grid has nothing to record.
-    if (mCount == 1 && mBatches.front().material == material) return append(0, quad, bounds);
+    if (mCount == 1 && mBatches.front().material == material) return append(0, quad, bounds, pixelExact);
 
     const int left = cellAt((bounds.x - mOrigin.x) * mCellsPerUnit.x, kColumns);
     const int right = cellAt((bounds.right() - mOrigin.x) * mCellsPerUnit.x, kColumns);
@@ -30,14 +30,15 @@ void Batches::add(const Material& material, const Quad& quad, const Rect& bounds
         for (int column = left; column <= right; ++column) latest = std::max(latest, mLastBatchAt[row][column]);
 
     const std::size_t index = batchFor(material, bounds, latest);
-    append(index, quad, bounds);
+    append(index, quad, bounds, pixelExact);
     for (int row = bottom; row <= top; ++row)
         for (int column = left; column <= right; ++column)
             mLastBatchAt[row][column] = std::max<std::uint32_t>(mLastBatchAt[row][column], index);
 }
 
-void Batches::append(std::size_t index, const Quad& quad, const Rect& bounds) {
+void Batches::append(std::size_t index, const Quad& quad, const Rect& bounds, bool pixelExact) {
     mBatches[index].quads.push_back(quad);
+    mBatches[index].pixelExact = mBatches[index].pixelExact && pixelExact;
     Bounds& batch = mBounds[index];
     if (batch.each.empty()) {
         batch.all = bounds;
@@ -70,6 +71,7 @@ std::size_t Batches::batchFor(const Material& material, const Rect& bounds, std:
     }
     mBatches[mCount].material = material;
     mBatches[mCount].quads.clear();
+    mBatches[mCount].pixelExact = true;
     mBounds[mCount].each.clear();
     return mCount++;
 }

@@ -35,13 +35,16 @@ using Quad = std::array<Vertex, 4>;
 struct Batch {
     Material material;
     std::vector<Quad> quads;
+    // Every quad lies on whole pixels at one texel to a pixel, where nearest sampling draws the same as smooth
+    // sampling, for much less on a software rasteriser.
+    bool pixelExact = true;
 };
 
 class Batches {
 public:
     // Starts empty, for quads that touch `view`.
     void reset(const Rect& view);
-    void add(const Material& material, const Quad& quad, const Rect& bounds);
+    void add(const Material& material, const Quad& quad, const Rect& bounds, bool pixelExact = false);
     std::span<const Batch> all() const { return {mBatches.data(), mCount}; }
 
 private:
@@ -54,7 +57,7 @@ private:
         std::vector<Rect> each;
     };
 
-    void append(std::size_t index, const Quad& quad, const Rect& bounds);
+    void append(std::size_t index, const Quad& quad, const Rect& bounds, bool pixelExact);
     std::size_t batchFor(const Material& material, const Rect& bounds, std::size_t latestAround);
     bool liesUnder(const Bounds& batch, const Rect& bounds, int& lookedAt) const;
 

@@ -160,7 +160,7 @@ int Pipeline::draw(std::span<const Batch> batches, const Rect& view, Size frameP
     int calls = 0;
     std::size_t firstQuad = 0;
     for (const Batch& batch : batches) {
-        apply(batch.material, view, framePixels.width / view.width);
+        apply(batch.material, batch.pixelExact, view, framePixels.width / view.width);
         for (std::size_t left = batch.quads.size(); left > 0; ++calls) {
             const std::size_t count = std::min(kQuadsPerCall, left);
             pointAttributesAt(firstQuad);
@@ -173,7 +173,7 @@ int Pipeline::draw(std::span<const Batch> batches, const Rect& view, Size frameP
     return calls;
 }
 
-void Pipeline::apply(const Material& material, const Rect& view, float pixelsPerUnit) {
+void Pipeline::apply(const Material& material, bool pixelExact, const Rect& view, float pixelsPerUnit) {
     const auto kind = static_cast<std::size_t>(material.program);
     GLuint& program = mPrograms[kind];
     if (!program) program = buildProgram(kPrograms[kind]);
@@ -181,7 +181,7 @@ void Pipeline::apply(const Material& material, const Rect& view, float pixelsPer
     glUniform4f(glGetUniformLocation(program, "u_view"), view.center().x, view.center().y, 2 / view.width,
                 2 / view.height);
 
-    if (material.page) material.page->bind(material.smooth);
+    if (material.page) material.page->bind(material.smooth && !pixelExact);
     setEnabled(GL_BLEND, material.blended);
     setEnabled(GL_SCISSOR_TEST, !material.scissor.isEmpty());
     if (material.scissor.isEmpty()) return;

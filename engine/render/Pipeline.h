@@ -17,7 +17,7 @@ public:
     void abandon();
 
 private:
-    void apply(const Material& material, const Rect& view, float pixelsPerUnit);
+    void apply(const Material& material, bool pixelExact, const Rect& view, float pixelsPerUnit);
 
     std::array<unsigned, 3> mPrograms{}; // by Program, each built when it is first used
     unsigned mVertices = 0, mIndices = 0;

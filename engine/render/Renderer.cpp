@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/render/Atlas.h"
+#include "engine/render/AtlasPage.h"
 #include "engine/render/Pipeline.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
@@ -19,6 +20,23 @@ Pixel premultiplied(const Paint& paint) {
 
 bool covers(const Rect& outer, const Rect& inner) {
     return outer.contains(inner.origin()) && outer.contains({inner.right(), inner.top()});
+}
+
+// Whether the quad's corners lie on whole pixels and on whole texels, one texel to a pixel: then every pixel's centre
+// samples a texel's centre, and nearest sampling gives what smooth sampling would.
+bool liesOnWholePixels(const Quad& quad, const Material& material, Vec2 viewOrigin, float pixelsPerUnit) {
+    if (!material.page || !material.smooth) return false;
+    constexpr float kTolerance = 1e-3f;
+    const auto near = [](float a, float b) { return std::abs(a - b) < kTolerance; };
+    const auto whole = [&](Vec2 at) { return near(at.x, std::round(at.x)) && near(at.y, std::round(at.y)); };
+    const Vec2 texels{static_cast<float>(material.page->width()), static_cast<float>(material.page->height())};
+    const auto texelsAt = [&](const Vertex& vertex) { return Vec2{vertex.uv.x * texels.x, vertex.uv.y * texels.y}; };
+    const Vec2 low = (quad.front().position - viewOrigin) * pixelsPerUnit;
+    const Vec2 high = (quad.back().position - viewOrigin) * pixelsPerUnit;
+    const Vec2 uvLow = texelsAt(quad.front()), uvHigh = texelsAt(quad.back());
+    return whole(low) && whole(high) && whole(uvLow) && whole(uvHigh) &&
+           near(std::abs(high.x - low.x), std::abs(uvHigh.x - uvLow.x)) &&
+           near(std::abs(high.y - low.y), std::abs(uvHigh.y - uvLow.y));
 }
 
 // Cuts an upright quad to the clip, which saves the draw calls that a scissor would cost.
@@ -104,7 +122,8 @@ void Renderer::draw(const Brush& brush, const Rect& source, const Rect& target, 
     if (mOuterClips.empty() || covers(mClip, bounds)) {
         // Nothing that was drawn before an opaque backdrop can be seen.
         if (!brush.material.blended && upright && covers(bounds, mView)) mBatches.reset(mView);
-        return mBatches.add(brush.material, quad, bounds);
+        const bool pixelExact = upright && liesOnWholePixels(quad, brush.material, mView.origin(), mPixelsPerUnit);
+        return mBatches.add(brush.material, quad, bounds, pixelExact);
     }
     Material material = brush.material;
     if (upright)

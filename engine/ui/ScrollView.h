@@ -36,6 +36,8 @@ public:
     void scrollToTop() { setContentOffset({maxContainerOffset().x, minContainerOffset().y}); }
     void setScrollHandler(Callback<> handler) { mScrollHandler = std::move(handler); }
 
+    // Whether the container rests: no finger drags it, and it neither coasts nor springs back.
+    bool isSettled() const { return !mUnsettled; }
     // Whether the touch in progress, or else the last one, became a drag.
     bool isTouchMoved() const { return mTouchMoved; }
 

@@ -26,7 +26,9 @@ void _syncEquipInfo(const Json& stats);
 void _readMoneyAndCoin(const Json& info);
 // The player's currencies and the reward of "data"."reward", which also goes to the bags.
 void _readMultiReward(const Json& data);
-// Posts "LevelUp" when the level rose since `UserProxy::saveUserInfo`.
+// Posts "LevelUp" when the level rose since `UserProxy::saveUserInfo`, and the global observer shows it at once: for
+// the replies that no screen waits on (task rewards, an item used by id). A reply whose screen shows the result shows
+// the rise there instead.
 void _checkLevelUp();
 
 // Adds an amount that the server sent to a total, without overflow.

@@ -31,6 +31,11 @@ void Count::setCount(int n) {
     if (mCount) mCount->setString(n > kMostShown ? "9+" : formatText("%d", n));
 }
 
+void Count::showNumber(int n) {
+    setVisible(n > 0);
+    if (n > 0) setCount(n);
+}
+
 void Count::setRed() {
     if (mBg) mBg->setTexture(kRedDot);
 }

@@ -23,6 +23,8 @@ public:
     void bind(layout::Binder& b);
     // "9+" above 9.
     void setCount(int n);
+    // Shown with that number while it is above 0, else hidden.
+    void showNumber(int n);
     void setRed();
     void setGreen();
 

@@ -14,14 +14,16 @@ namespace host {
 
 namespace {
 
-// Reports once after the launch, and once for each command.
+// Reports once after the launch, and once for each command: with it, a lesson that the command left with no way on.
 int serve(int socket, const GameSetup& setup) try {
     Game game(setup);
-    for (Json answer;;) {
-        const Json report{{"answer", answer}, {"now", game.now()}, {"hasErrors", !game.contentErrors.empty()}};
+    for (Json answer, trap;;) {
+        const Json report{
+            {"answer", answer}, {"now", game.now()}, {"hasErrors", !game.contentErrors.empty()}, {"trap", trap}};
         const auto line = sendLine(socket, report.toString()) ? readLine(socket) : std::nullopt;
         if (!line) return EXIT_SUCCESS;
         answer = runCommand(game, *line);
+        trap = game.ask("openings")["trap"];
     }
 } catch (const std::exception& error) {
     fmt::print(stderr, "velmora-drive: {}\n", error.what());
@@ -64,6 +66,8 @@ Json GameProcess::receive() {
     const Json report = Json::parse(*line).value_or(Json());
     mSetup.now = report["now"].asDouble();
     mHasErrors = report["hasErrors"].asBool();
+    // Every run holds to it, whatever it plays: the run fails here, and its replay ends with this command.
+    if (const Json& trap = report["trap"]; trap.isString()) throw CommandError("a lesson's trap: {}", trap.asString());
     return report["answer"];
 }
 

@@ -75,6 +75,10 @@ void HeadlessSurface::finish() const {
     glFinish();
 }
 
+void HeadlessSurface::present() const {
+    eglSwapBuffers(mDisplay, mSurface);
+}
+
 std::vector<std::uint8_t> HeadlessSurface::readPixels() const {
     const std::ptrdiff_t pitch = mWidth * kBytesPerPixel;
     std::vector<std::uint8_t> pixels(pitch * mHeight);

@@ -21,6 +21,8 @@ public:
     void loseContext();
     // Waits until all drawing is done.
     void finish() const;
+    // Ends the frame as a window's swap does: the drawing is sent off, and the next frame may be built meanwhile.
+    void present() const;
     // RGBA, top row first.
     std::vector<std::uint8_t> readPixels() const;
     bool savePng(const std::filesystem::path& file) const;

@@ -77,7 +77,6 @@ void RawQuads::drawFrame() const {
         glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
         glDrawElements(GL_TRIANGLES, 6 * std::min(kQuadsPerCall, mQuads.size() - first), GL_UNSIGNED_SHORT, nullptr);
     }
-    glFinish();
 }
 
 } // namespace bench

@@ -13,6 +13,7 @@ public:
     RawQuads(const engine::Image& picture, int count);
 
     void set(int index, const engine::Rect& box);
+    // Sends the frame's drawing; the caller ends the frame.
     void drawFrame() const;
 
 private:

@@ -7,6 +7,9 @@
 
 namespace bench {
 
+// How a timed frame ends: waiting for the finished picture, or swapping and going on to the next frame.
+enum class FrameEnd { Finish, Swap };
+
 struct Stage {
     static constexpr int kWidth = 640, kHeight = 960;
 
@@ -16,12 +19,13 @@ struct Stage {
         engine::resetSingletons();
     }
 
-    // One whole frame, up to its last pixel.
-    void runFrame() const {
+    // One frame; by default waited for up to its last pixel, or else ended by a swap, as a game's frame is.
+    void runFrame(FrameEnd end = FrameEnd::Finish) const {
         engine::Director::shared().update(1 / 60.0f);
         engine::Renderer::shared().drawFrame();
-        surface.finish();
+        endFrame(end);
     }
+    void endFrame(FrameEnd end) const { end == FrameEnd::Finish ? surface.finish() : surface.present(); }
 
     host::HeadlessSurface surface{kWidth, kHeight};
     engine::Ref<engine::Node> scene = engine::Node::create();

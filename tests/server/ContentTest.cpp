@@ -4,6 +4,8 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
+#include <cctype>
 #include <deque>
 #include <fstream>
 #include <regex>
@@ -729,6 +731,20 @@ TEST(Content, TheWorldTheEquipmentTheItemsAndThePricesHaveTheirFixedShape) {
                        formats[type].find('%') == formats[type].rfind('%'),
                    fmt::format("{}: IntegralRewardKey has a {} for type {}", language, wanted, type));
         }
+    }
+
+    // The mop-up's sale options name the qualities that their requests sell: "sellBlue" 1, "sellYellow" 2.
+    for (const char* language : kLanguages) {
+        const std::string file = fmt::format("localize/{}/LocalString", language);
+        const auto lowered = [&](const char* key) {
+            std::string text = shipped().find(file, "", Json(key))["v"].asText();
+            std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+            return text;
+        };
+        for (const auto& [option, quality] :
+             {std::pair{"AutoSellBlueOption", "Quality_1"}, std::pair{"AutoSellYellowOption", "Quality_2"}})
+            faults(lowered(option).find(lowered(quality)) != std::string::npos,
+                   fmt::format("{}: {} names the quality of {}", language, option, quality));
     }
     faults.expectNone();
 }

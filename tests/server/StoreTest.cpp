@@ -7,12 +7,18 @@ using StoreTest = ServerTest;
 TEST_F(StoreTest, ArenaFightsComeOneAtATimeOrADaysWorthForNineTimesThePrice) {
     const int price = tables().row("Supplement", "buypvptimes")["money"].asInt();
     const int daily = tables().row("Pvp", "pvp")["times"].asInt();
-    control({{"set", {{"pay", 0}, {"money", 10 * price}}}});
+    const int used = 3;
+    control(
+        {{"set", {{"pay", 0}, {"money", 10 * price}, {"daily", {{"records", {{"arenaDay", {{"fights", used}}}}}}}}}});
     const int allowed = call("GetSelfInfo")["player"]["info"]["pvpMaxTimes"].asInt();
 
-    EXPECT_EQ(call("BuyPvpTimes", {{"num", 1}})["pvpTimes"][2], allowed + 1);
+    // The fights used stay used: the client reads [1] as them, beside [2], the fights allowed.
+    const Json one = call("BuyPvpTimes", {{"num", 1}});
+    EXPECT_EQ(one["pvpTimes"][1], used);
+    EXPECT_EQ(one["pvpTimes"][2], allowed + 1);
     const Json large = call("BuyPvpTimes", {{"num", daily}});
     EXPECT_EQ(large["money"], 0);
+    EXPECT_EQ(large["pvpTimes"][1], used);
     EXPECT_EQ(large["pvpTimes"][2], allowed + 1 + daily);
     EXPECT_EQ(call("GetSelfInfo")["player"]["info"]["pvpMaxTimes"], allowed + 1 + daily);
     EXPECT_EQ(refusal("BuyPvpTimes", {{"num", 1}}), Error::Gems);

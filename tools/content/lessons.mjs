@@ -109,7 +109,8 @@ const LESSONS = {
     ['', [girl(HIGH, true)], 'Stronger already! Enhance your gear whenever a floor is too hard.', '已经更强了！哪一层太难，就来强化装备。'],
   ],
   8: [
-    ['', [girl(LOW - 200, true), ...frame([30, 400, 580, 420])], 'Evolving turns a piece into a finer one, using another piece and materials.', '进化会用另一件装备和材料，把装备变成更好的一件。'],
+    // The guide stands over the values, clear of the pieces and of the materials that she speaks of.
+    ['', [girl(575, true), ...frame([30, 600, 580, 230]), ...frame([40, 200, 560, 190])], 'Evolving turns a piece into a finer one, using another piece and materials.', '进化会用另一件装备和材料，把装备变成更好的一件。'],
     // The guide stands high here, clear of the materials that she speaks of.
     ['', [girl(HIGH, true), ...frame([40, 200, 560, 190])], 'An evolved piece keeps its enhancement. Look out for the materials on the floors.', '进化后的装备会保留强化等级。留意塔里掉落的材料。'],
   ],

@@ -1,9 +1,18 @@
 #include "game/app/inspect/PlaySight.h"
 
+#include <cmath>
+
+#include "engine/http/HttpClient.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "game/app/inspect/Targets.h"
 #include "game/core/screen/Framework.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
+#include "game/data/player/user/UserProxy.h"
 #include "game/view/guide/QNPlayerGuide.h"
+#include "game/view/tower/TowerMap.h"
+#include "game/view/tower/TowerPath.h"
 #include "game/view/tower/TowerRole.h"
 #include "game/view/tower/TowerScene.h"
 
@@ -32,6 +41,32 @@ const char* kindOf(const TowerTileInfo& tile) {
 bool isShown(const TowerTileInfo& tile) {
     if (tile.type == TowerObjectType::Wall) return true;
     return tile.node && tile.node->isVisible() && !tile.done;
+}
+
+// Whether a touch at that point of the world reaches something on the top screen that takes it.
+bool takesTouchAt(const std::vector<Seen>& all, int topDepth, Vec2 point) {
+    for (const Seen& seen : all) {
+        if (!seen.isInView() || seen.depth < topDepth || !seen.shown.contains(point)) continue;
+        const auto* button = dynamic_cast<const Button*>(seen.node);
+        if (button && button->isEnabled() && button->isTouchEnabled()) return true;
+        if (isRow(*seen.node)) return true;
+    }
+    return false;
+}
+
+// Whether that point lies on a tile of the open tower, with no dialog over it, that the hero can walk to now, or is
+// walking to.
+bool reachableTileAt(Vec2 point) {
+    const Framework& framework = Framework::shared();
+    auto* scene = dynamic_cast<TowerScene*>(framework.getCurState());
+    if (!scene || !scene->role() || framework.getTopDialog() || !scene->inputOn()) return false;
+    const Vec2 local = scene->mapBase()->convertToNodeSpace(point);
+    const int x = static_cast<int>(std::floor(local.x / kTileSize)),
+              y = static_cast<int>(std::floor(local.y / kTileSize));
+    if (x < 0 || x >= kTowerColumns || y < 0 || y >= kTowerRows) return false;
+    const TowerRole& hero = *scene->role();
+    if (hero.isMoving()) return hero.getTarget() == &scene->grid()[y][x];
+    return !gFindPath(scene->grid(), hero.getTile(), x, y).empty();
 }
 
 } // namespace
@@ -66,6 +101,31 @@ Json guide(const Json&) {
                 {std::lround(corner.x), std::lround(corner.y), std::lround(box.width), std::lround(box.height)}));
         }
     return {{"shown", shown}, {"holes", holes}};
+}
+
+Json openings(const Json&) {
+    const QNPlayerGuide& overlay = QNPlayerGuide::shared();
+    if (!overlay.isShown() || !overlay.isVisible() || overlay.getNext() || !HttpClient::shared().isIdle()) return {};
+    const std::vector<Seen> all = survey();
+    // A list that was dragged is judged where it comes to rest.
+    const auto moving = [](const Seen& seen) {
+        const auto* scroll = dynamic_cast<const ScrollView*>(seen.node);
+        return scroll && !scroll->isSettled();
+    };
+    if (std::ranges::any_of(all, moving)) return {};
+    const Node* top = topScreen();
+    const int topDepth = top ? depthOf(*top) : 0;
+    std::vector<std::string> holes;
+    for (const ColorLayer* hole : overlay.getHoles()) {
+        const Vec2 middle = hole->worldBox().center();
+        if (takesTouchAt(all, topDepth, middle) || reachableTileAt(middle)) return {};
+        const Vec2 at = middle - layoutOrigin();
+        holes.push_back(fmt::format("({:.0f}, {:.0f})", at.x, at.y));
+    }
+    const UserProxy& user = UserProxy::shared();
+    return {{"trap", fmt::format("step {} of lesson {} leaves open only [{}], where nothing on {} takes a touch",
+                                 user.lessonStep, user.lessonPart, fmt::join(holes, ", "),
+                                 top ? describe(*top) : "the screen")}};
 }
 
 } // namespace velmora::inspect

@@ -11,5 +11,10 @@ namespace velmora::inspect {
 Json floor(const Json& arguments);
 // {"shown", "holes": [[x, y, w, h]]}, in layout units from the bottom left, as `look` gives rectangles.
 Json guide(const Json& arguments);
+// The rule that no lesson traps a player: while a step of it shows, one of its openings lies over something that takes
+// a touch there: its Next, an enabled button or a table's row on the top screen, or a tile of the open tower that the
+// hero can walk to. {} when that holds (or no step shows, or a request is still waiting for its answer, as a step that
+// waits for a reply does), else {"trap": what the openings lie over}.
+Json openings(const Json& arguments);
 
 } // namespace velmora::inspect

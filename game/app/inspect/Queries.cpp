@@ -214,6 +214,7 @@ const std::map<std::string_view, Json (*)(const Json&)> kQueries{
     {"net", netState},
     {"floor", floor},
     {"guide", guide},
+    {"openings", openings},
 };
 
 } // namespace

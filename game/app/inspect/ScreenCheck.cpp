@@ -8,6 +8,7 @@
 #include "game/app/inspect/Targets.h"
 #include "game/core/screen/Framework.h"
 #include "game/core/text/LocalString.h"
+#include "game/widgets/Badges.h"
 
 namespace velmora::inspect {
 
@@ -66,11 +67,17 @@ std::optional<std::string> ScreenCheck::textFault(const Seen& seen) const {
         return fmt::format("\"{}\" of {} {}", *text, describe(*seen.node), what);
     };
     if (isRawKey(*text)) return fault("is a text key");
+    const Button* button = buttonOf(*seen.node);
+    // A caption of blanks leaves a button that says nothing; a badge is shown only to count something.
+    if (button && button->getTitle() == *text &&
+        std::ranges::all_of(*text, [](unsigned char c) { return std::isspace(c); }))
+        return fault("is the blank title of a button");
+    if (*text == "0" && dynamic_cast<const Count*>(seen.node->getParent()))
+        return fault("is a badge that counts nothing");
     if (const auto* label = dynamic_cast<const Label*>(seen.node); label && label->overflows())
         return fault("overflows its box");
     const Rect written = writtenBox(seen);
-    if (const Button* button = buttonOf(*seen.node);
-        button && button->getTitle() == *text && written.width > button->worldBox().width + kSlack)
+    if (button && button->getTitle() == *text && written.width > button->worldBox().width + kSlack)
         return fault("is wider than its button");
     if (!seen.clipped && sticksOut(written, seen.shown)) return fault("overflows the screen");
     return std::nullopt;

@@ -12,11 +12,6 @@ namespace {
 // The rows of every table also answer to this name.
 constexpr std::string_view kRowName = "row";
 
-bool isRow(const Node& node) {
-    const auto* list = node.findAncestor<ListView>();
-    return list && std::ranges::any_of(list->getRows(), [&](const auto& row) { return row.second == &node; });
-}
-
 bool answersTo(const Node& node, const std::string& name) {
     const auto* button = dynamic_cast<const Button*>(&node);
     if (node.getName() == name || (button && button->getActionName() == name) || (name == kRowName && isRow(node)))
@@ -34,6 +29,11 @@ bool matches(const Seen& seen, const Json& target, Match match) {
 }
 
 } // namespace
+
+bool isRow(const Node& node) {
+    const auto* list = node.findAncestor<ListView>();
+    return list && std::ranges::any_of(list->getRows(), [&](const auto& row) { return row.second == &node; });
+}
 
 std::vector<Seen> findTargets(const std::vector<Seen>& all, const Json& target, Match match) {
     std::vector<Seen> found;

@@ -13,6 +13,9 @@ namespace velmora::inspect {
 // to be meant comes first.
 std::vector<Seen> findTargets(const std::vector<Seen>& all, const Json& target, Match match);
 
+// Whether the node is a row of a table, which the table serves when it is tapped.
+bool isRow(const Node& node);
+
 // The node itself or its nearest ancestor that is a button; null when there is none.
 Button* buttonOf(Node& node);
 

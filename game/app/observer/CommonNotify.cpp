@@ -125,11 +125,8 @@ struct CommonNotify::Reactions {
     static void loginDialog(CommonNotify& self, const Value&) { self._popupLoginDialog(); }
     static void selfInfo(CommonNotify& self, const Value&) { self._checkTableVersions(); }
     static void taskList(CommonNotify&, const Value&) { getTaskList(); }
-    // A reply raised the level: what the player had before it, beside what they have now.
-    static void levelUp(CommonNotify&, const Value&) {
-        LevelUpDialog::initWithLastVo(UserProxy::shared().savedUser, UserProxy::shared().user);
-        Framework::shared().popup("LevelUpDialog");
-    }
+    // A reply that shows its own rise, and has no screen to wait for, raised the level.
+    static void levelUp(CommonNotify&, const Value&) { LevelUpDialog::popupRise(); }
     static void bought(CommonNotify& self, const Value&) { ++self.buySucceedPosted; }
     static void buyFailed(CommonNotify& self, const Value&) { ++self.buyFailedPosted; }
     static void async(CommonNotify& self, const Value&) { self._refreshRemoteFiles(); }

@@ -4,6 +4,7 @@
 #include "game/core/Readers.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/data/player/user/UserProxy.h"
+#include "game/data/tables/StaticGlobal.h"
 #include "game/net/NetController.h"
 #include "game/net/Replies.h"
 #include "game/net/WireReaders.h"
@@ -20,7 +21,10 @@ UserVO& player() {
 void _parseBuyEnergy(const Json& data) {
     player().energy = readJsonInt(data["energyCur"]);
     player().money = readJsonInt(data["money"]);
-    player().energyTime = 0; // full
+    // Short of full, the next point comes when the server's clock says: a bought fifty on top of twenty leaves the
+    // refill running, where a time of 0 would stop it until the next full read.
+    const bool full = player().energy >= StaticGlobal::shared().player.energyMax; // where the refill stops
+    player().energyTime = full ? 0 : net::nowPlus(data["energyTime"]);
     UserProxy::shared().buyEnergyTimes = readJsonInt(data["buyEnergyTime"][1]);
     post("BuyEnergy");
 }

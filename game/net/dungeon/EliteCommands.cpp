@@ -57,7 +57,8 @@ void _parseEliteFightBoss(const Json& data) {
     net::_syncEquipInfo(data["player"]["battle"]);
 
     if (battle.win) readEliteDrop(data["award"]["drop"], battle.result);
-    net::_checkLevelUp();
+    // No "LevelUp" here: the replay that this reply opens shows the rise when it closes, and a dialog now would
+    // stand under the fight, to be met again after it.
     post("EliteFightBoss");
 }
 

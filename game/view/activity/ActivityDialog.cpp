@@ -243,7 +243,7 @@ void ActivityResultItem::refresh() {
         mBtnAllBg->setVisible(true);
         mBtnAllBg->setEnabled(true);
     } else {
-        mRank->setString(formatText("%dth", mPlayer.position));
+        mRank->setString(tr("%dth", mPlayer.position));
         _putBack(mRank);
         mBtnHalfBg->setVisible(true);
         mBtnHalfBg->setEnabled(true);

@@ -13,7 +13,6 @@
 #include "game/core/text/NumberText.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/data/player/fight/FightProxy.h"
-#include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/records/PropTemplate.h"
 #include "game/net/social/ArenaCommands.h"
 #include "game/view/battle/ActionSpeed.h"
@@ -208,14 +207,8 @@ void DlgFight::closeFor(FightKind fightKind) {
         return;
     case FightKind::Arena: getPvpChallengeList(); break;
     case FightKind::FreeArena: post("VDlgFightClose"); break;
-    case FightKind::EliteBoss: {
-        const UserProxy& users = UserProxy::shared();
-        if (users.savedUser.level < users.user.level) {
-            LevelUpDialog::initWithLastVo(users.savedUser, users.user);
-            frame.popup("LevelUpDialog");
-        }
-        break;
-    }
+    // The elite reply left the rise for the end of its replay.
+    case FightKind::EliteBoss: LevelUpDialog::popupRise(); break;
     case FightKind::RaidOnMap:
     case FightKind::RaidFromList:
         // One invitation or card per fight, however often the button is pressed.

@@ -77,7 +77,7 @@ void ChallengeRankItem::refresh() {
     if (top) {
         addChild(Ref<Node>(medals[mInfo.position - 1]));
     } else {
-        mRank->setString(formatText("%dth", mInfo.position));
+        mRank->setString(tr("%dth", mInfo.position));
         addChild(Ref<Node>(mRank));
     }
     Button& tap = top ? *mBtnAllBg : *mBtnHalfBg;

@@ -66,12 +66,12 @@ void CreditRankItemY::bind(layout::Binder& b) {
     b.member("mBg", mBg);
 }
 
-// "%dth" for every place but the first, as the ranking has always read.
+// The ranking's place text for every place but the first, whose medal says it.
 void CreditRankItemY::refresh() {
     const bool first = mInfo.position == 1;
     mFirst->setVisible(first);
     mRank->setVisible(!first);
-    if (!first) mRank->setString(formatText("%dth", mInfo.position));
+    if (!first) mRank->setString(tr("%dth", mInfo.position));
     mSex->setTexture(sexPicture(mInfo.sex));
     mName->setString(mInfo.name);
     mLevel->setString(formatText("LV. %d", mInfo.level));

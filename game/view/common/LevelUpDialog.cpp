@@ -10,7 +10,9 @@
 #include "game/core/NotificationCenter.h"
 #include "game/core/Sound.h"
 #include "game/core/platform/Bridge.h"
+#include "game/core/screen/Framework.h"
 #include "game/core/text/Format.h"
+#include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticRole.h"
 #include "game/net/NetController.h"
 
@@ -34,6 +36,15 @@ const xmlLevelInfo& levelRow(int level) {
 }
 
 } // namespace
+
+bool LevelUpDialog::popupRise() {
+    UserProxy& player = UserProxy::shared();
+    if (player.savedUser.level >= player.user.level) return false;
+    initWithLastVo(player.savedUser, player.user);
+    player.saveUserInfo();
+    Framework::shared().popup("LevelUpDialog");
+    return true;
+}
 
 void LevelUpDialog::bind(layout::Binder& b) {
     b.member("mLevel", mLevel);

@@ -17,6 +17,10 @@ public:
         msCurVo = current;
     }
     static inline UserVO msLastVo, msCurVo;
+    // Opens the dialog on the rise that the last reply brought (the snapshot it took, beside the player now), if it
+    // raised the level. Each rise is shown once: the snapshot then catches up with the player, so that a second look
+    // at the same reply, by another screen or the same one, finds nothing to show.
+    static bool popupRise();
 
     void bind(layout::Binder& b);
     void onLoaded();

@@ -19,7 +19,16 @@ LAYOUT_CLASS(RewardDialog);
 namespace {
 
 constexpr const char *kCoinPicture = "icon_coin.png", *kGemPicture = "icon_money.png";
-constexpr int kTappable = 1; // the user data that lets an equipment icon take taps
+constexpr int kTappable = 1;                // the user data that lets an equipment icon take taps
+constexpr float kBoxGap = 10, kLineGap = 8; // between a currency's picture and its amount
+
+// A picture, anchored in its middle, and the amount left-anchored after it, as one group centred on x.
+void centrePair(Node& picture, Node& amount, float x, float gap) {
+    const float pictureWidth = picture.boundingBox().width;
+    const float left = x - (pictureWidth + gap + amount.boundingBox().width) / 2;
+    picture.setPositionX(left + pictureWidth / 2);
+    amount.setPositionX(left + pictureWidth + gap);
+}
 
 } // namespace
 
@@ -83,6 +92,7 @@ void RewardDialog::_showAmounts(const TowerCurAward& award) {
     mCount2->setString(gTQCommaPrint(coins ? award.coin : award.money));
     mCoinIcon->setVisible(coins);
     mMoneyIcon->setVisible(!coins);
+    centrePair(coins ? *mCoinIcon : *mMoneyIcon, *mCount2, mSpriteRect->getPosition().x, kBoxGap);
     if (coins && award.money > 0)
         _showCurrencyLine(0, award.money);
     else
@@ -101,6 +111,7 @@ void RewardDialog::_showCurrencyLine(int coin, int money) {
     if (!shown) return;
     mIcon->setTexture(coin > 0 ? kCoinPicture : kGemPicture);
     mCount->setString(gTQCommaPrint(coin > 0 ? coin : money));
+    centrePair(*mIcon, *mCount, mSpriteRect->getPosition().x, kLineGap);
 }
 
 void RewardDialog::_hideBoth() {

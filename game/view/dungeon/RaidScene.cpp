@@ -29,7 +29,9 @@ LAYOUT_CLASS(RaidScene);
 
 namespace {
 
-constexpr Vec2 kLifeBarAt{385, 50}, kLifeTextAt{0, 22};
+// The life is written on the bar, where the goblin's name above it cannot run into it, however long either is.
+constexpr Vec2 kLifeBarAt{385, 50}, kLifeTextAt{0, 0};
+constexpr Color kLifeRim{40, 8, 8};
 constexpr float kLifeFontSize = 18;
 constexpr float kRowLeft = (TableRaidChallenge::kViewSize.width - RaidAidItem::kSize.width) / 2;
 
@@ -64,6 +66,7 @@ void RaidAidItem::onLoaded() {
     bar->setRange(0, 100);
     bar->setPosition(kLifeBarAt);
     bar->label->setPosition(kLifeTextAt);
+    bar->label->setOutline(kLifeRim);
     bar->label->setVisible(true);
     mLifeBar = addChild(bar);
 }

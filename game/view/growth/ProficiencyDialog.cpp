@@ -97,10 +97,10 @@ void ProficiencyDialog::refresh() {
         const auto main = static_cast<float>(worn->getEnhanceMainProperty());
         const float held = level < 1 ? 0 : static_cast<float>(bonus) * main / 100;
         const float next = static_cast<float>(bonus + 1) * main / 100;
-        mEffect->setString(formatText("%s: %d%%(+%.1f %s)", tr("NextLevel"), bonus + 1,
-                                      static_cast<double>(next - held), worn->getPropertyTitle()));
+        mEffect->setString(tr("%s: %d%%(+%.1f %s)", tr("NextLevel"), bonus + 1, static_cast<double>(next - held),
+                              worn->getPropertyTitle()));
     } else {
-        mEffect->setString(formatText("%s: %d%%", tr("NextLevel"), bonus + 1));
+        mEffect->setString(tr("%s: %d%%", tr("NextLevel"), bonus + 1));
     }
     const std::optional<int> price = growth::proficiencyPrice(settings().value, level);
     mCoin->setString(price ? gTQCommaPrint(*price) : std::string());

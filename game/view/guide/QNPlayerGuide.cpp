@@ -21,6 +21,7 @@
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticGlobal.h"
 #include "game/net/NetController.h"
+#include "game/net/NetErrors.h"
 #include "game/view/common/AlertDialog.h"
 #include "game/view/home/MainMenu.h"
 
@@ -113,6 +114,10 @@ void QNPlayerGuide::onEnter() {
     Node::onEnter();
     _followErrors(0);
     schedule("errors", 0, {this, &QNPlayerGuide::_followErrors});
+    // A refused request ends the walk or the fight that the overlay stood aside for.
+    observe(this, {kNetError}, [this] {
+        if (mLook == Look::Aside) _remove();
+    });
 }
 
 // Only the top open dialog counts: a lesson's own dialog opened above an older error keeps the lesson guarded.
@@ -130,15 +135,50 @@ bool QNPlayerGuide::isPausedByError() {
 // Hidden, the overlay and its Next button take no touch, so the alert can be answered; it comes back as it was.
 void QNPlayerGuide::_followErrors(float) {
     setVisible(!isPausedByError());
+    if (mLook == Look::Aside && !UserProxy::shared().inLesson()) _remove();
+}
+
+void QNPlayerGuide::_remove() {
+    stopAllActions();
+    removeFromParent();
+    mLook = Look::Step;
+    mBefore.clear();
 }
 
 void QNPlayerGuide::exit() {
+    if (!UserProxy::shared().inLesson()) return _remove();
     stopAllActions();
-    removeFromParent();
+    mLook = Look::Aside;
+    mContainer->removeAllChildren();
+    mHoles.clear();
+    mNext = nullptr;
+    mBefore.clear();
+    for (const Ref<Dialog>& dialog : Framework::shared().getDialogs()) mBefore.emplace_back(dialog.get());
+    if (getParent() == nullptr) Framework::shared().getLayerTop()->addChild(Ref(this));
+}
+
+// Only the top open dialog can be touched, and only when it opened after the overlay stepped aside.
+bool QNPlayerGuide::_passesAside() const {
+    if (!UserProxy::shared().inLesson()) return true;
+    const auto& dialogs = Framework::shared().getDialogs();
+    const auto top = std::ranges::find_if(dialogs.rbegin(), dialogs.rend(),
+                                          [](const Ref<Dialog>& dialog) { return !dialog->isClosed(); });
+    if (top == dialogs.rend()) return false;
+    return std::ranges::none_of(mBefore, [&](const Weak<Node>& before) { return before.get() == top->get(); });
+}
+
+bool QNPlayerGuide::pointsAt(const Node& control) const {
+    if (!isShown()) return false;
+    const Vec2 middle = control.worldBox().center();
+    return std::ranges::any_of(mHoles, [&](const ColorLayer* hole) { return hole->worldBox().contains(middle); });
+}
+
+void QNPlayerGuide::nextStepFrom(const Node& control) {
+    if (pointsAt(control)) nextStep();
 }
 
 void QNPlayerGuide::changeStep(int part, int step) {
-    exit();
+    _remove();
     mHoles.clear();
     const xmlStepInfo* info = StaticGlobal::shared().getStepInfo(part, step);
     if (!info) return;
@@ -155,6 +195,7 @@ void QNPlayerGuide::changeStep(int part, int step) {
         }
     }
     mContainer->removeAllChildren();
+    mNext = nullptr;
     if (info->sync) NetController::shared().updateGuideID(part, step);
     _draw(part, step, *info);
     Framework::shared().getLayerTop()->addChild(Ref(this));
@@ -207,7 +248,7 @@ void QNPlayerGuide::_drawElement(const DWValues& element, Node& node, int part, 
             next->setZoomOnTouchDown(false);
             next->setTouchPriority(kNextPriority);
             next->setActionName("onBtnNext");
-            node.addChild(next);
+            mNext = node.addChild(next);
         }
     } else if (element.kind == "Mask") {
         const auto hole = ColorLayer::create(kHoleColor, 0);
@@ -242,6 +283,7 @@ void QNPlayerGuide::_drawElement(const DWValues& element, Node& node, int part, 
 }
 
 bool QNPlayerGuide::onTouchBegan(const Touch& touch) {
+    if (mLook == Look::Aside) return !_passesAside();
     for (const ColorLayer* hole : mHoles) {
         const Vec2 local = hole->convertToNodeSpace(touch.location);
         const Size size = hole->getContentSize();
@@ -253,9 +295,11 @@ bool QNPlayerGuide::onTouchBegan(const Touch& touch) {
 void QNPlayerGuide::nextStep() {
     UserProxy& user = UserProxy::shared();
     if (!user.inLesson()) return;
+    // Off the screen since a refusal, the lesson waits for the player to take its way again.
+    if (getParent() == nullptr) return;
     const int part = user.lessonPart, step = user.lessonStep;
     const xmlStepInfo* info = StaticGlobal::shared().getStepInfo(part, step);
-    if (!info) return exit(); // the lessons were replaced under a running one
+    if (!info) return _remove(); // the lessons were replaced under a running one
     if (info->next == xmlStepInfo::kEnd) {
         user.lessonPart = user.lessonStep = LessonId::kNone;
         if (part == LessonId::kFirstTower) {
@@ -263,7 +307,7 @@ void QNPlayerGuide::nextStep() {
             post("VNewLessonFinish");
         }
         NetController::shared().updateGuideID(part, step);
-        return exit();
+        return _remove();
     }
     if (StaticGlobal::shared().hasStep(part, info->next)) changeStep(part, info->next);
 }

@@ -28,8 +28,15 @@ public:
     void changeStep(int part, int step);
     // Advances the running lesson one step or ends it. Does nothing while no step shows.
     void nextStep();
-    // Takes the overlay off the screen; the lesson goes on where it was at the next call.
+    // Takes the step off the screen; the lesson goes on where it was at the next call. While the lesson runs, the
+    // overlay only steps aside for the walk, the fight or the result that the step led to: it draws nothing, and lets
+    // touches through only onto the dialogs opened since, so that nothing else can move the lesson on meanwhile. A
+    // refused request ends that: the player tries again as he likes, and the lesson waits for its next step aside.
     void exit();
+    // Whether the step on screen points at that control: one of its holes lies over the control's middle.
+    bool pointsAt(const Node& control) const;
+    // A control's own advance: the lesson moves on only when its step points at that control.
+    void nextStepFrom(const Node& control);
     void onBtnNext();
 
     // The award notice of a step, if the step has an award.
@@ -45,7 +52,11 @@ public:
 
     // The holes of the step on screen, in drawing order.
     const std::vector<ColorLayer*>& getHoles() const { return mHoles; }
-    bool isShown() const { return getParent() != nullptr; }
+    // The step's Next button, null for a step that has none.
+    const Node* getNext() const { return mNext; }
+    // Whether a step is on screen (an error's alert may still hide it for a while).
+    bool isShown() const { return getParent() != nullptr && mLook == Look::Step; }
+    bool isAside() const { return getParent() != nullptr && mLook == Look::Aside; }
     // Whether an alert that reports an error stands over the lesson: the overlay then steps aside.
     static bool isPausedByError();
 
@@ -55,12 +66,20 @@ protected:
     void onEnter() override;
 
 private:
+    enum class Look { Step, Aside };
+
+    void _remove();
+    bool _passesAside() const;
     void _draw(int part, int step, const xmlStepInfo& info);
     void _drawElement(const DWValues& element, Node& node, int part, int step);
     void _followErrors(float);
 
     Node* mContainer = nullptr;
     std::vector<ColorLayer*> mHoles;
+    Node* mNext = nullptr;
+    Look mLook = Look::Step;
+    // The dialogs that were open when the overlay stepped aside: a touch on them stays the overlay's.
+    std::vector<Weak<Node>> mBefore;
 };
 
 } // namespace velmora

@@ -60,11 +60,6 @@ constexpr std::string_view kRefreshNames[] = {"DelMessage",
                                               "UpgradeProficiency",
                                               "DelFriend"};
 
-void showCount(Count& badge, int count) {
-    badge.setVisible(count > 0);
-    if (count > 0) badge.setCount(count);
-}
-
 } // namespace
 
 MainMenuBadges MainMenuBadges::current() {
@@ -138,9 +133,9 @@ void MainMenu::_clearAllHighlight() {
 
 void MainMenu::_refreshNew() {
     const MainMenuBadges badges = MainMenuBadges::current();
-    showCount(*mNew, badges.home);
-    showCount(*mShopNew, badges.shop);
-    showCount(*mPvpNew, badges.pvp ? 1 : 0);
+    mNew->showNumber(badges.home);
+    mShopNew->showNumber(badges.shop);
+    mPvpNew->showNumber(badges.pvp ? 1 : 0);
 }
 
 } // namespace velmora

@@ -107,6 +107,7 @@ void BigMapScene::onLoaded() {
     observe(this, {"VPopNewLesson"}, [this] { _onNewLesson(false); });
     observe(this, {"VNewLessonFinish"}, [this] { _onNewLesson(true); });
 
+    mNumDaily->mCount->setVisible(false); // a mark, red or green, not a count
     mBarOpenY = mBtnNodes->getPosition().y;
     mBtnNodes->setPositionY(mBarOpenY + (msUIStateOpen ? 0 : kBarHiddenY));
     mBtnNodes->setVisible(msUIStateOpen);
@@ -122,6 +123,8 @@ void BigMapScene::onLoaded() {
     mTaskContent->refresh();
     scheduleUpdate();
     QNPlayerGuide::onWorldMapLoaded();
+    // The first lesson starts only now, after the map was built: it holds the map still under its openings.
+    if (UserProxy::shared().inLesson()) _onNewLesson(false);
 }
 
 // A stage cleared since the last look that opened a new map rolls that map's caption, once.

@@ -109,11 +109,6 @@ void click() {
     playSound("sound/snd_btn_01.mp3");
 }
 
-void showNumber(Count& badge, int n) {
-    badge.setVisible(n > 0);
-    if (n > 0) badge.setCount(n);
-}
-
 void changeToSubState(std::string_view name) {
     MainMenu::msCurBtn = MainMenu::kNoTab;
     Framework::shared().changeState(std::string(name));
@@ -215,20 +210,20 @@ void MenuSceneContent::_refreshNew() {
 
 void MenuSceneContent::_refreshRewardNew() {
     const UserProxy& account = UserProxy::shared();
-    showNumber(*mNumReward,
-               account.getLoginRewardCount() + account.getLevelGiftCount() + account.getDungeonFinishCount());
+    mNumReward->showNumber(account.getLoginRewardCount() + account.getLevelGiftCount() +
+                           account.getDungeonFinishCount());
 }
 
 void MenuSceneContent::_refreshRaidNew() {
-    showNumber(*mNumRaid, UserProxy::shared().getRaidListCount());
+    mNumRaid->showNumber(UserProxy::shared().getRaidListCount());
 }
 
 void MenuSceneContent::_refreshShareNew() {
-    showNumber(*mNumShare, UserProxy::shared().getShareCount());
+    mNumShare->showNumber(UserProxy::shared().getShareCount());
 }
 
 void MenuSceneContent::_refreshIdentifyNew() {
-    showNumber(*mNumIdentify, PropProxy::shared().getOriCount());
+    mNumIdentify->showNumber(PropProxy::shared().getOriCount());
 }
 
 void MenuSceneContent::_refreshTrainNew() {

@@ -1,6 +1,7 @@
 #include "game/view/message/MessageScene.h"
 
 #include "engine/layout/Layout.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
@@ -57,6 +58,10 @@ void MessageScene::onLoaded() {
         const NetErrorInfo* error = seen.getObject().get<NetErrorInfo>();
         if (error && error->code == static_cast<int>(NetErrorCode::TheirFriendsFull)) showToast(tr("FriendListFull"));
     });
+    // After the layout has followed a window's new size.
+    Director::shared().addResizeHook({this, [this] {
+                                          if (mChatTable) _fitChatTable();
+                                      }});
     mNodeChat->setVisible(false);
     _refreshView();
     getPrivateMessage();
@@ -78,7 +83,7 @@ void MessageScene::_refreshView() {
         _showPublic();
         mBtnChange->setTitle(tr("Chat"));
     }
-    mNew->setVisible(MessageProxy::shared().getUnreadCount(mShowChats, !mShowChats) > 0);
+    mNew->showNumber(MessageProxy::shared().getUnreadCount(mShowChats, !mShowChats));
 }
 
 // Rows stack upwards from the first mail; a kind without a row leaves its slot empty.
@@ -101,14 +106,20 @@ void MessageScene::_showPublic() {
 
 void MessageScene::_showPrivate() {
     if (!mChatTable) {
-        const Ref<TableMsg> table = TableMsg::create();
-        table->setPosition(TableMsg::kAt);
-        mChatTable = mNodeChat->addChild(table);
+        mChatTable = mNodeChat->addChild(TableMsg::create());
+        _fitChatTable();
     }
     mNodeChat->setVisible(true);
     mChatTable->setTableTouch(true);
     mNoneTip->setVisible(MessageProxy::shared().chats.empty());
     mChatTable->reloadData();
+}
+
+// The conversations take the letters' place, which the layout keeps between the tab bar and the top panel.
+void MessageScene::_fitChatTable() {
+    const Rect list = mScroll->boundingBox();
+    const float width = TableMsg::kRowSize.width;
+    mChatTable->fitTo({list.center().x - width / 2, list.y, width, list.height});
 }
 
 void MessageScene::_onCollected(int points) {

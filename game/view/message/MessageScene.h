@@ -50,6 +50,7 @@ private:
     void _refreshView();
     void _showPublic();
     void _showPrivate();
+    void _fitChatTable();
     void _onCollected(int points);
 
     bool mShowChats = false;

@@ -43,13 +43,10 @@ void MsgItem::refresh() {
 
 Ref<TableMsg> TableMsg::create() {
     Ref<TableMsg> table = make<TableMsg>();
-    const Ref<ListView> view = ListView::create(kViewSize);
+    const Ref<ListView> view = ListView::create(kRowSize);
     view->setName("mTable");
     view->setSource({.count = [] { return static_cast<int>(MessageProxy::shared().chats.size()); },
-                     .rowSize =
-                         [](int) {
-                             return Size{kViewSize.width, kRowHeight};
-                         },
+                     .rowSize = [](int) { return kRowSize; },
                      .makeRow =
                          [] {
                              Ref<Node> cell = make<Node>();
@@ -62,6 +59,11 @@ Ref<TableMsg> TableMsg::create() {
                      .touched = {table.get(), &TableMsg::_touched}});
     table->mTable = table->addChild(view);
     return table;
+}
+
+void TableMsg::fitTo(Rect frame) {
+    mTable->setPosition({frame.x, frame.y});
+    mTable->setViewSize(frame.size());
 }
 
 void TableMsg::reloadData() {

@@ -41,12 +41,12 @@ private:
 
 class TableMsg : public Layer {
 public:
-    static constexpr Size kViewSize{624, 700};
-    static constexpr Vec2 kAt{8, 84};
-    static constexpr float kRowHeight = 103;
+    static constexpr Size kRowSize{624, 103};
 
     static Ref<TableMsg> create();
 
+    // Lays the table over that rectangle of its parent.
+    void fitTo(Rect frame);
     void reloadData();
     void setTableTouch(bool enabled);
     ListView* getTable() const { return mTable; }

@@ -180,7 +180,7 @@ void PEquipContent::_leaveSellMode() {
 
 void PEquipContent::onBtnSell() {
     playClick();
-    QNPlayerGuide::shared().nextStep();
+    QNPlayerGuide::shared().nextStepFrom(*mBtnSell);
     switch (mSellState) {
     case bag::SellState::Off:
         mSellState = bag::SellState::NoneTicked;
@@ -226,7 +226,7 @@ void PEquipContent::onBtnFilter(Button& sender) {
     msSortKind = static_cast<int>(found - mBtns.begin());
     _leaveSellMode();
     _refresh();
-    QNPlayerGuide::shared().nextStep();
+    QNPlayerGuide::shared().nextStepFrom(sender);
 }
 
 void PEquipContent::onBtnBuy() {

@@ -10,7 +10,6 @@
 #include "game/core/screen/Dialog.h"
 #include "game/core/screen/Framework.h"
 #include "game/data/player/prop/PropProxy.h"
-#include "game/data/player/user/UserProxy.h"
 #include "game/view/common/ItemIcon.h"
 #include "game/view/common/LevelUpDialog.h"
 #include "game/view/prop/BagRules.h"
@@ -107,12 +106,7 @@ void PItemContent::refresh() {
 
 void PItemContent::_onNotification(const NotificationObserver& observer) {
     refresh();
-    if (observer.getName() != "UseProp") return;
-    const UserProxy& user = UserProxy::shared();
-    if (user.user.level > user.savedUser.level) {
-        LevelUpDialog::initWithLastVo(user.savedUser, user.user);
-        Framework::shared().popup("LevelUpDialog");
-    }
+    if (observer.getName() == "UseProp") LevelUpDialog::popupRise();
 }
 
 } // namespace velmora

@@ -56,15 +56,13 @@ void askForNewList() {
                .onOk = {[price] {
                    if (gCheckMoney(price)) refreshLotteryList();
                }},
-               .okLabel = tr("Refresh"),
-               .cancelLabel = " "});
+               .okLabel = tr("Refresh")});
 }
 
 void askForTickets() {
     showAlert({.text = tr("TicketsEnoughTip"),
                .onOk = {[] { Framework::shared().popup("BuyChipDialog"); }},
-               .okLabel = tr("Exchange"),
-               .cancelLabel = " "});
+               .okLabel = tr("Exchange")});
 }
 
 } // namespace

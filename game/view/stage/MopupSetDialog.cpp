@@ -14,7 +14,6 @@
 #include "game/core/text/NumberText.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/data/player/equip/EquipProxy.h"
-#include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticDungeon.h"
 #include "game/net/Checks.h"
 #include "game/net/NetErrors.h"
@@ -178,11 +177,7 @@ void MopupSetDialog::_onNotification(const NotificationObserver& note) {
     mCount->setString(formatText("%d", DungeonsProxy::shared().clearoutTimes));
     if (note.getName() == "BuyDungeonCleanOutTimes") return showToast(tr("164"));
     Framework::shared().popup("MopupResultDialog");
-    const UserProxy& users = UserProxy::shared();
-    if (users.savedUser.level < users.user.level) {
-        LevelUpDialog::initWithLastVo(users.savedUser, users.user);
-        Framework::shared().popup("LevelUpDialog");
-    }
+    LevelUpDialog::popupRise();
 }
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Button.h"
 #include "game/core/Prompts.h"
 #include "game/core/Sound.h"
 #include "game/core/screen/Dialog.h"
@@ -421,7 +422,7 @@ void TowerScene::onBtnView() {
 
 void TowerScene::onBtnSpeed() {
     playClick();
-    if (users().inLesson()) {
+    if (QNPlayerGuide::shared().pointsAt(*mBtnSpeed)) {
         // The lesson shows quick battle for this run.
         dungeons().animStage = 1;
         showSpeed(true);

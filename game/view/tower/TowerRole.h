@@ -35,6 +35,8 @@ public:
     void setArrowState(bool shown);
 
     bool isMoving() const { return mMoving; }
+    // The tile that the walk ends on; null before the first.
+    const TowerTileInfo* getTarget() const { return mTarget; }
     TilePos getTile() const { return {mTileX, mTileY}; }
     void setTile(int x, int y) {
         mTileX = x;

@@ -158,6 +158,8 @@ void TowerScene::onLoaded() {
 
     _refreshAnimFreeCount();
     _closeUI();
+    // The first lesson moves on as the floor opens.
+    QNPlayerGuide::shared().nextStep();
 
     if (special) {
         mBtnSpeed->setVisible(false);
@@ -295,12 +297,10 @@ void TowerScene::placePanel(bool open) {
 
 void TowerScene::_openUI() {
     placePanel(true);
-    QNPlayerGuide::shared().nextStep();
 }
 
 void TowerScene::_closeUI() {
     placePanel(false);
-    QNPlayerGuide::shared().nextStep();
 }
 
 void TowerScene::onBtnShow() {
@@ -328,7 +328,10 @@ void TowerScene::onBtnShow() {
         const Vec2 to = (closing ? kSpeedAway : kSpeedPlace.open) + corner(Corner::LeftBottom);
         mNodeSpeed->runAction(act::sequence(act::moveTo(kPanelSeconds, to), closing ? act::hide() : nullptr));
     }
-    runAction(act::after(kPanelSeconds, {this, [this, closing] { closing ? _closeUI() : _openUI(); }}));
+    runAction(act::after(kPanelSeconds, {this, [this, closing] {
+                                             closing ? _closeUI() : _openUI();
+                                             QNPlayerGuide::shared().nextStepFrom(*mBtnShow);
+                                         }}));
 }
 
 void TowerScene::onBtnArrow() {

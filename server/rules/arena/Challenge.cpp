@@ -36,10 +36,6 @@ Payout freePayout(int level, Tier tier, bool won) {
     return won ? Payout{(20 + 10 * step) * level, 5 + 5 * step} : Payout{5 * level, 2};
 }
 
-int allowedFights(Context& c) {
-    return c.tables.row("Pvp", "pvp")["times"].asInt() + vipPerk(c, "pvptimes") + boughtArenaFights(c);
-}
-
 Unit unitOf(const TableFiles& tables, const Player& player, int pos) {
     const Fighter fighter = playerFighter(tables, player);
     return {.fighter = fighter, .life = fighter.life, .pos = pos, .type = 1};
@@ -49,7 +45,7 @@ Json attemptsJson(Context& c) {
     return {{"pvpRewardTime", c.now.untilTomorrow()},
             {"pvpCDTime", c.now.until(c.player.state<ArenaRecord>().coolDownEnd)},
             {"pvpTimes", c.player.today<ArenaDay>().fights},
-            {"pvpMaxTimes", allowedFights(c)}};
+            {"pvpMaxTimes", allowedArenaFights(c)}};
 }
 
 int myRank(Context& c, Ladder& ladder) {
@@ -125,7 +121,7 @@ Json getFreedomList(Context& c) {
 void requireAttempt(Context& c) {
     requireLevel(c, arenaLevel(c));
     require(c.now.seconds >= c.player.state<ArenaRecord>().coolDownEnd, Error::CoolDown);
-    require(c.player.today<ArenaDay>().fights < allowedFights(c), Error::LimitReached);
+    require(c.player.today<ArenaDay>().fights < allowedArenaFights(c), Error::LimitReached);
 }
 
 ArenaFight sideOf(const Context& c, const Player& other, bool defended, bool won, int rank, int coin,

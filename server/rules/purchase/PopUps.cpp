@@ -4,6 +4,7 @@
 #include "server/player/Economy.h"
 #include "server/player/Rules.h"
 #include "server/player/Wire.h"
+#include "server/rules/arena/Arena.h"
 #include "server/rules/stages/CleanOut.h"
 
 namespace server {
@@ -34,8 +35,9 @@ Json buyPvpTimes(Context& c) {
     const Int price = c.tables.row("Supplement", "buypvptimes")["money"].asInt();
     pay(c, Currency::Gems, num == kSmallLot ? price : kLargeFightsFactor * price);
     c.player.today<Bought>().fights += num;
-    const int allowed = daily + vipPerk(c, "pvptimes") + boughtArenaFights(c);
-    return balances(c, {{"pvpTimes", Json::array({c.now.dayStart(), 0, allowed})}});
+    // [1] is the fights used, as the list and the fights tell them, so that bought ones read as fights left.
+    const int used = c.player.today<ArenaDay>().fights;
+    return balances(c, {{"pvpTimes", Json::array({c.now.dayStart(), used, allowedArenaFights(c)})}});
 }
 
 Json buyMopUps(Context& c) {
@@ -67,8 +69,8 @@ const Feature feature([](Rules& rules) {
 
 } // namespace
 
-int boughtArenaFights(Context& c) {
-    return c.player.today<Bought>().fights;
+int allowedArenaFights(Context& c) {
+    return dailyFights(c) + vipPerk(c, "pvptimes") + c.player.today<Bought>().fights;
 }
 
 int boughtMopUps(Context& c) {

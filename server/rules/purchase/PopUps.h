@@ -5,7 +5,8 @@ namespace server {
 
 class Context;
 
-int boughtArenaFights(Context& c);
+/// The day's arena fights: the table's, the VIP level's and those bought.
+int allowedArenaFights(Context& c);
 int boughtMopUps(Context& c);
 
 } // namespace server

@@ -133,6 +133,22 @@ TEST_F(RendererTest, DrawsMoreQuadsThanOneCallTakes) {
     EXPECT_EQ(Renderer::shared().getDrawCalls(), 2);
 }
 
+// Stripes one pixel wide show any sampling between texels: on whole pixels each keeps its colour (there the renderer
+// samples the nearest texel), and half a pixel off two neighbours mix.
+TEST_F(RendererTest, APictureOnWholePixelsKeepsItsTexelsAndOneBetweenPixelsIsSmoothed) {
+    writePicture("stripes.png", 8, 8, [](int x, int) { return x % 2 ? kRed : kBlue; });
+    place(Sprite::create("stripes.png"), {10, 10});
+    place(Sprite::create("stripes.png"), {30.5f, 10});
+    Sprite* mirrored = place(Sprite::create("stripes.png"), {58, 10});
+    mirrored->setScaleX(-1);
+    draw();
+    for (int x = 0; x < 8; ++x) {
+        EXPECT_THAT(colorAt(10 + x, 13), x % 2 ? isColor(255, 0, 0) : isColor(0, 0, 255)) << x;
+        EXPECT_THAT(colorAt(50 + x, 13), x % 2 ? isColor(0, 0, 255) : isColor(255, 0, 0)) << x;
+    }
+    for (int x = 0; x < 7; ++x) EXPECT_THAT(colorAt(31 + x, 13), isColor(128, 0, 128)) << x;
+}
+
 TEST_F(RendererTest, DrawsTheSamePixelsAfterALostContext) {
     writePicture("backdrop.jpg", 400, kBlue);
     writePicture("icon.png", 30, 30, [](int x, int y) { return x > y ? kRed : kGreen; });

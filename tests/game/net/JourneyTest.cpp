@@ -8,8 +8,7 @@
 #include "game/net/Commands.h"
 #include "game/net/Download.h"
 #include "game/net/Purchases.h"
-#include "host/services/ServerProcess.h"
-#include "tests/game/net/NetTest.h"
+#include "tests/game/net/ServerFixture.h"
 
 namespace velmora {
 namespace {
@@ -18,49 +17,9 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
 
-class Journey : public NetTest {
+class Journey : public ServerFixture {
 protected:
-    Journey() : NetTest(false) {
-        gSetDeviceInfo("device-a", "", "");
-        start();
-    }
-    ~Journey() override { gSetDeviceInfo("", "", ""); }
-
-    // A launch of the game on this device's data.
-    void start() {
-        HostLink::shared().setSettings(Json{{"serverAddress", server.address()}, {"noticeHost", server.address()}});
-        UserProxy::loadLoginInfo();
-        NetController& client = NetController::shared();
-        client.setUpAddresses();
-        client.init();
-        client.pid = "device-a";
-        client.sid = 1;
-        client.serverPath = "s1";
-    }
-
-    // Ends the process's state and starts again on the same data folder.
-    void restart() {
-        resetSingletons();
-        Files::shared().setWritableDirectory(folder.path());
-        hook(false);
-        start();
-    }
-
-    void enter(bool byKey) {
-        NetController& client = NetController::shared();
-        byKey ? client.gameInitByUID() : client.gameInitByPid();
-        deliver();
-        client.gameLoad(UserProxy::shared().user.accountId);
-        deliver();
-    }
-
-    Json control(const Json& order) const {
-        const HttpResponse answer = transfer({.method = HttpRequest::Method::Post,
-                                              .url = "http://" + server.address() + "/control",
-                                              .body = order.toString()});
-        EXPECT_TRUE(answer.isOk()) << order.toString() << " " << answer.body;
-        return Json::parse(answer.body).value_or(Json());
-    }
+    Journey() : ServerFixture("novice") {}
 
     // Walks the versioned files as the loader does after a login; the names of the copies that were fetched.
     std::vector<std::string> downloadVersionedFiles() {
@@ -80,7 +39,6 @@ protected:
         return fetched;
     }
 
-    host::ServerProcess server{{"--controls", "--player", "novice"}};
     struct Walker : Lifetime {
     } walker;
 };

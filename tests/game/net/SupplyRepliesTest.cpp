@@ -5,6 +5,7 @@
 #include "game/data/player/hook/HookProxy.h"
 #include "game/data/player/prop/PropProxy.h"
 #include "game/data/player/user/UserProxy.h"
+#include "game/data/tables/StaticGlobal.h"
 #include "game/net/WireReaders.h"
 #include "game/net/hook/HookCommands.h"
 #include "tests/game/net/CommandTest.h"
@@ -72,8 +73,11 @@ TEST_F(SupplyReplies, EachPurchaseSetsWhatItBought) {
     reply("BuyEnergy", R"({"energyCur":120,"money":30,"buyEnergyTime":[1700000000,3],"energyTime":99})");
     EXPECT_EQ(player.energy, 120);
     EXPECT_EQ(player.money, 30);
-    EXPECT_EQ(player.energyTime, 0);
+    EXPECT_EQ(player.energyTime, 0); // full
     EXPECT_EQ(UserProxy::shared().buyEnergyTimes, 3);
+    StaticGlobal::shared().player.energyMax = 100;
+    reply("BuyEnergy", R"({"energyCur":70,"money":10,"buyEnergyTime":[1700000000,4],"energyTime":99})");
+    EXPECT_EQ(player.energyTime, kNow + 99); // the refill runs on
 
     reply("BuyPower", R"({"powerCur":3,"money":20,"powerTime":600})");
     EXPECT_EQ(player.power, 3);
@@ -92,7 +96,7 @@ TEST_F(SupplyReplies, EachPurchaseSetsWhatItBought) {
     EXPECT_EQ(dungeons.freeAnimTimes, 3);
     EXPECT_EQ(dungeons.anim, 1);
     EXPECT_EQ(dungeons.animStage, 0);
-    EXPECT_THAT(posted, ElementsAre("BuyEnergy", "BuyPower", "BuyDungeonCleanOutTimes", "BuySpeedUp"));
+    EXPECT_THAT(posted, ElementsAre("BuyEnergy", "BuyEnergy", "BuyPower", "BuyDungeonCleanOutTimes", "BuySpeedUp"));
 }
 
 TEST_F(SupplyReplies, TheFarmingStateRefillsBothBags) {

@@ -358,7 +358,9 @@ TEST_F(TowerReplies, AnEliteFightWritesTheRecordTheListAndTheAward) {
     EXPECT_EQ(award.campaignPropCount, 3);
     EXPECT_EQ(PropProxy::shared().getItemCount(7600), 3);
     EXPECT_EQ(tower.life, 77);
-    EXPECT_THAT(posted, ElementsAre("LevelUp", "EliteFightBoss"));
+    // The rise waits, in the snapshot, for the replay to close.
+    EXPECT_LT(UserProxy::shared().savedUser.level, player.level);
+    EXPECT_THAT(posted, ElementsAre("EliteFightBoss"));
 
     posted.clear();
     reply("EliteFightBoss", R"({"win":0,"player":{"info":{"level":10}},"award":{"drop":{"exp":99}}})");

@@ -7,6 +7,7 @@
 #include "game/core/NotificationCenter.h"
 #include "game/core/text/Format.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
+#include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticRole.h"
 #include "game/view/common/AlertCheckDialog.h"
 #include "game/view/common/AlertGemsDialog.h"
@@ -156,11 +157,21 @@ TEST_F(CommonDialogsTest, TheRewardShowsOneOfItsThreeLayouts) {
         EXPECT_EQ(dialog.mCount2->isVisible(), c.countShown) << c.what;
         EXPECT_EQ(dialog.mSpriteRect->isVisible(), c.rectShown) << c.what;
         EXPECT_EQ(dialog.mCount->isVisible(), c.lineShown) << c.what;
+        // A picture and its amount are centred as one under the box's middle.
+        const float middle = dialog.mSpriteRect->worldBox().center().x;
+        const auto centreOf = [](const Node& picture, const Node& amount) {
+            return (picture.worldBox().x + amount.worldBox().right()) / 2;
+        };
         if (c.lineShown) {
             EXPECT_EQ(dialog.mCount->getString(), c.count) << c.what;
+            EXPECT_NEAR(centreOf(*dialog.mIcon, *dialog.mCount), middle, 0.5f) << c.what;
         }
         if (c.countShown) {
             EXPECT_EQ(dialog.mCount2->getString(), c.count2) << c.what;
+        }
+        if (c.rectShown) {
+            const Node& picture = c.coin > 0 ? *dialog.mCoinIcon : *dialog.mMoneyIcon;
+            EXPECT_NEAR(centreOf(picture, *dialog.mCount2), middle, 0.5f) << c.what;
         }
         if (c.equipShown) {
             EXPECT_EQ(dialog.mItemName->getColor(), piece.getNameColor()) << c.what;
@@ -231,6 +242,21 @@ TEST_F(CommonDialogsTest, ALevelUpShowsBothRowsAndTellsTheHostAndTheObservers) {
     EXPECT_EQ(opener.levelUpCloses, 1);
     EXPECT_TRUE(opener.dialogOpenAtClose); // told before it goes
     EXPECT_TRUE(dialog.isClosed());
+}
+
+TEST_F(CommonDialogsTest, ARiseIsShownOnceWhoeverLooksAtIt) {
+    UserProxy& player = UserProxy::shared();
+    player.user.level = 60;
+    player.saveUserInfo();
+    EXPECT_FALSE(LevelUpDialog::popupRise());
+    player.user.level = 61;
+    EXPECT_TRUE(LevelUpDialog::popupRise());
+    EXPECT_FALSE(LevelUpDialog::popupRise()); // the fight's close after the reply's own look, say
+    auto* dialog = dynamic_cast<LevelUpDialog*>(Framework::shared().getTopDialog());
+    ASSERT_NE(dialog, nullptr);
+    frames(1);
+    EXPECT_EQ(dialog->mLevel->getString(), "60 --> 61");
+    EXPECT_EQ(Framework::shared().getDialogs().size(), 1u);
 }
 
 TEST_F(CommonDialogsTest, ALevelBelowOneReadsTheFirstRow) {

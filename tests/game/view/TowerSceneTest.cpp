@@ -16,6 +16,7 @@
 #include "game/data/tables/StaticDungeon.h"
 #include "game/net/NetController.h"
 #include "game/view/battle/DlgMonsterInfo.h"
+#include "game/view/guide/QNPlayerGuide.h"
 #include "game/view/tower/TowerMap.h"
 #include "game/view/tower/TowerPath.h"
 #include "game/view/tower/TowerRole.h"
@@ -23,6 +24,14 @@
 
 namespace velmora {
 namespace {
+
+// The first node of that name in the tree.
+Node* namedIn(Node& node, const std::string& name) {
+    if (node.getName() == name) return &node;
+    for (const auto& child : node.getChildren())
+        if (Node* found = namedIn(*child, name)) return found;
+    return nullptr;
+}
 
 // Stage 106 of the first map on road 6: the hero starts at (5, 3); a potion lies at (10, 4), the gold key at (10, 2)
 // and its door at (3, 3); a monster waits at (5, 5), and the exit is at (1, 14).
@@ -163,15 +172,7 @@ TEST_F(TowerSceneTest, ASpecialRunHasNoBoxesChancesOrSpeedAndLeavesFromTheCorner
     auto& scene = dynamic_cast<TowerScene&>(*Framework::shared().getCurState());
     EXPECT_EQ(scene.grid()[4][0].type, TowerObjectType::Floor) << "the box";
     EXPECT_EQ(scene.grid()[6][10].type, TowerObjectType::Floor) << "the shrine";
-    const auto named = [&](const std::string& name) {
-        std::function<Node*(Node&)> find = [&](Node& node) -> Node* {
-            if (node.getName() == name) return &node;
-            for (const auto& child : node.getChildren())
-                if (Node* found = find(*child)) return found;
-            return nullptr;
-        };
-        return find(scene);
-    };
+    const auto named = [&](const std::string& name) { return namedIn(scene, name); };
     EXPECT_FALSE(named("mBtnSpeed")->isVisible());
     EXPECT_FALSE(named("mBtnShow")->isVisible());
     EXPECT_TRUE(named("mNodeQuit")->isShown());
@@ -190,12 +191,27 @@ TEST_F(TowerSceneTest, TheSpeedButtonSwitchesQuickBattleOnlyWhereItIsAllowed) {
     scene.onBtnSpeed();
     EXPECT_FALSE(DungeonsProxy::getAnimEnabled());
 
+    // The quick-battle lesson turns it on for this run, from its step that points at the button; another step's
+    // lesson stays where it is.
     dungeons.anim = 0;
-    UserProxy::shared().lessonPart = LessonId::kFirstTower;
-    UserProxy::shared().lessonStep = 5;
+    dungeons.animStage = 0;
+    DungeonsProxy::saveAnimEnabled(false);
+    UserProxy& user = UserProxy::shared();
+    QNPlayerGuide& guide = QNPlayerGuide::shared();
+    guide.changeStep(LessonId::kFirstTower, 5);
+    ASSERT_EQ(user.lessonStep, 5);
+    scene.onBtnSpeed();
+    EXPECT_EQ(user.lessonStep, 5);
+    EXPECT_EQ(dungeons.animStage, 0);
+    while (Framework::shared().getTopDialog()) Framework::shared().getTopDialog()->close(); // the offer
+    guide.changeStep(9, 2);
+    ASSERT_TRUE(guide.pointsAt(*namedIn(scene, "mBtnSpeed")));
     scene.onBtnSpeed();
     EXPECT_EQ(dungeons.animStage, 1) << "for this run";
     EXPECT_TRUE(DungeonsProxy::getAnimEnabled());
+    EXPECT_EQ(user.lessonStep, 3);
+    user.lessonPart = user.lessonStep = LessonId::kNone;
+    guide.exit();
 }
 
 // The stage list as a plain state: these tests look only at how the tower screen is left.

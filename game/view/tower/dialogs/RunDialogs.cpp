@@ -182,8 +182,9 @@ void DlgDungeonBox::refresh() {
 }
 
 void DlgDungeonBox::onBtnClose() {
+    const bool guided = QNPlayerGuide::shared().pointsAt(*mBtnClose);
     Dialog::onBtnClose();
-    QNPlayerGuide::shared().nextStep();
+    if (guided) QNPlayerGuide::shared().nextStep();
 }
 
 bool DlgDungeonBox::showAward(Label& name) {

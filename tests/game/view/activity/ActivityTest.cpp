@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "game/core/screen/Framework.h"
+#include "game/core/text/LocalString.h"
 #include "game/data/player/global/GlobalProxy.h"
 #include "game/data/tables/StaticGlobal.h"
 #include "game/view/activity/ActivityDialog.h"
@@ -95,7 +96,7 @@ TEST_F(ActivityTest, TheStandingsGiveMedalsToTheFirstThree) {
     const auto& rows = dialog.mScrollView->getContainer()->getChildren();
     ASSERT_EQ(rows.size(), 4u);
     auto& fourth = dynamic_cast<ActivityResultItem&>(*rows[3]);
-    EXPECT_EQ(fourth.mRank->getString(), "4th");
+    EXPECT_EQ(fourth.mRank->getString(), tr("%dth", 4));
     EXPECT_TRUE(fourth.mRank->getParent());
     EXPECT_TRUE(fourth.mBtnHalfBg->isVisible());
     EXPECT_FALSE(fourth.mBtnAllBg->isVisible());

@@ -8,6 +8,7 @@
 #include "game/data/player/equip/EquipProxy.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticGlobal.h"
+#include "game/net/NetErrors.h"
 #include "game/view/guide/QNPlayerGuide.h"
 #include "tests/game/view/account/AccountViewTest.h"
 
@@ -40,6 +41,8 @@ protected:
                 [this](const NotificationObserver& seen) { posted.push_back(seen.getName()); });
     }
     ~QNPlayerGuideTest() override {
+        UserProxy& user = UserProxy::shared();
+        user.lessonPart = user.lessonStep = LessonId::kNone;
         guide().exit();
         log::takeContentErrors();
     }
@@ -176,6 +179,52 @@ TEST_F(QNPlayerGuideTest, AnErrorUnderAnotherDialogNoLongerHidesTheLesson) {
     Framework::shared().getTopDialog()->close();
     run(0.05f);
     EXPECT_FALSE(guide().isVisible()); // the error is on top once more
+}
+
+// Stepped aside for a walk or a fight, the overlay still keeps every touch off the screen it leaves, so that nothing
+// but the fight that the step led to, and its result, can move the lesson on; a control moves it on only when the
+// step points at that control.
+TEST_F(QNPlayerGuideTest, AsideTheLessonKeepsTheScreenAndOnlyItsOwnControlMovesItOn) {
+    guide().changeStep(1, 1);
+    const auto control = Button::create("next_up.png", {});
+    control->setContentSize({40, 30});
+    Framework::shared().getLayerTop()->addChild(control);
+    control->setPosition({105, 205});
+    const auto elsewhere = Button::create("next_up.png", {});
+    elsewhere->setContentSize({40, 30});
+    elsewhere->setPosition({400, 600});
+    Framework::shared().getLayerTop()->addChild(elsewhere);
+    guide().nextStepFrom(*elsewhere);
+    EXPECT_EQ(UserProxy::shared().lessonStep, 1);
+    EXPECT_TRUE(guide().pointsAt(*control));
+
+    guide().exit();
+    EXPECT_TRUE(guide().isAside());
+    EXPECT_FALSE(guide().isShown());
+    EXPECT_FALSE(guide().pointsAt(*control));
+    for (Vec2 point : {Vec2{125, 220}, Vec2{320, 480}}) EXPECT_FALSE(passes(point)) << point.x;
+    // The fight's own dialog takes its touches.
+    showAlert({.text = "won", .onlyOneButton = true});
+    EXPECT_TRUE(passes({320, 480}));
+    Framework::shared().getTopDialog()->close();
+    run(0.05f);
+    EXPECT_FALSE(passes({320, 480}));
+    guide().nextStep(); // the fight closed
+    EXPECT_EQ(UserProxy::shared().lessonStep, 2);
+    EXPECT_TRUE(guide().isShown());
+
+    // A refusal ends the walk: the screen is the player's again, and the lesson waits until it steps aside once more.
+    guide().changeStep(1, 1);
+    guide().exit();
+    post(kNetError, NetErrorInfo{"DungeonFightMonsterByGuide", 1});
+    EXPECT_FALSE(guide().isAside());
+    guide().nextStep();
+    EXPECT_EQ(UserProxy::shared().lessonStep, 1);
+    guide().exit();
+    guide().nextStep();
+    EXPECT_EQ(UserProxy::shared().lessonStep, 2);
+    control->removeFromParent();
+    elsewhere->removeFromParent();
 }
 
 } // namespace

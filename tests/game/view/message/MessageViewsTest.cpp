@@ -1,5 +1,7 @@
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/ScrollView.h"
 #include "game/core/text/Format.h"
 #include "game/core/text/LocalString.h"
@@ -15,6 +17,7 @@
 #include "game/view/message/MessageDetailDialog.h"
 #include "game/view/message/MessageRows.h"
 #include "game/view/message/MessageScene.h"
+#include "game/view/message/MsgItem.h"
 #include "game/view/message/SendMsgDialog.h"
 #include "game/widgets/Badges.h"
 #include "game/widgets/EditBox.h"
@@ -96,6 +99,42 @@ TEST_F(MessageSceneTest, TheSwitchAsksAtOnceAndRedrawsOnTheAnswer) {
     EXPECT_EQ(scene.mBtnChange->getTitle(), tr("System"));
     EXPECT_TRUE(scene.mNodeChat->isVisible());
     EXPECT_FALSE(scene.mNew->isVisible()) << "the letters are empty";
+}
+
+// Both lists lie between the tab bar and the top panel on every screen, also after a window changes its size; the
+// badge counts the list not shown, and the title names the whole box rather than the letters that the switch offers.
+TEST_F(MessageSceneTest, TheChatListTakesTheLettersPlaceBelowTheTopPanelOnEveryScreen) {
+    const auto expectFitted = [](const MessageScene& scene, Size frame) {
+        const Rect letters = scene.mScroll->worldBox(), chats = scene.getChatTable()->getTable()->worldBox();
+        const float panel = scene.mTopNode->worldBox().y, visible = Director::shared().getVisibleRect().y;
+        EXPECT_NEAR(letters.y - visible, 130, 0.5f) << frame.height;
+        EXPECT_NEAR(panel - letters.top(), 6, 0.5f) << frame.height;
+        EXPECT_NEAR(chats.y, letters.y, 0.5f) << frame.height;
+        EXPECT_NEAR(chats.top(), letters.top(), 0.5f) << frame.height;
+        EXPECT_NEAR(chats.center().x, letters.center().x, 0.5f) << frame.height;
+    };
+    const Size frames[] = {{640, 960}, {720, 1280}, {1536, 2048}};
+    for (const Size frame : frames) {
+        Director::shared().setFrameSize(frame);
+        Application::shared().fitToFrame();
+        MessageScene& scene = openBox();
+        MessageProxy::shared().system = {{.type = MessageType::Notice, .index = 1, .msg = Json{{"msg", "Hello"}}},
+                                         {.type = MessageType::Notice, .index = 2, .msg = Json{{"msg", "Again"}}}};
+        MessageProxy::shared().privateMsgCount = 2;
+        MessageProxy::shared().chats = {{.gid = 7, .name = "Jornya", .unread = 1, .items = {{1, true, "hi"}}}};
+        scene.onBtnChange();
+        post("GetTextMessage");
+        expectFitted(scene, frame);
+        EXPECT_TRUE(scene.mNew->isVisible());
+        EXPECT_EQ(scene.mNew->mCount->getString(), "2") << "the letters waiting";
+        EXPECT_NE(scene.mTitle->getString(), scene.mBtnChange->getTitle());
+    }
+    const auto& shown = dynamic_cast<const MessageScene&>(*Framework::shared().getCurState());
+    for (const Size frame : {frames[1], frames[0]}) {
+        Director::shared().setFrameSize(frame);
+        Application::shared().fitToFrame();
+        expectFitted(shown, frame);
+    }
 }
 
 TEST_F(MessageSceneTest, OddSendersShowAsTheyAre) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/NotificationCenter.h"
 #include "game/core/screen/Framework.h"
+#include "game/core/text/LocalString.h"
 #include "game/data/player/shop/ShopProxy.h"
 #include "game/data/player/social/FriendProxy.h"
 #include "game/data/player/user/UserProxy.h"
@@ -190,6 +191,26 @@ TEST_F(LotteryTest, RollNeedsAWholeWheelAndAFreeDrawOrTickets) {
     EXPECT_EQ(countOf("DrawLottery"), 0u);
     frames(1);
     EXPECT_TRUE(dynamic_cast<AlertDialog*>(Framework::shared().getTopDialog()));
+}
+
+// Whether the wheel is used up or the tickets are, its question offers the one way on and the usual Cancel.
+TEST_F(LotteryTest, TheWheelsQuestionsOfferTheirWayOnAndCancel) {
+    const struct {
+        std::size_t drawn;
+        const char *text, *ok;
+    } cases[] = {{lottery::kCells, "RefreshLotteryTip", "Refresh"}, {0, "TicketsEnoughTip", "Exchange"}};
+    for (const auto& c : cases) {
+        ShopProxy::shared().drawnList.assign(c.drawn, 0);
+        ShopProxy::shared().lotteryFreeTimes = 1; // none left, and no tickets
+        wheel().onBtnRoll();
+        frames(1);
+        auto* alert = dynamic_cast<AlertDialog*>(Framework::shared().getTopDialog());
+        ASSERT_TRUE(alert) << c.text;
+        EXPECT_EQ(member<Button>(*alert, "mOkBtn").getTitle(), tr(c.ok)) << c.text;
+        EXPECT_EQ(member<Button>(*alert, "mCancelBtn").getTitle(), tr("Cancel")) << c.text;
+        alert->close();
+        frames(1);
+    }
 }
 
 // Each exchange button sends its own amount; a shortage sends nothing and leaves the dialog open.
