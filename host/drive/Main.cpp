@@ -146,7 +146,10 @@ bool drive(DriverOptions options, std::istream& script) {
 bool monkey(DriverOptions options) {
     std::optional<engine::TemporaryFolder> folder;
     std::optional<ServerProcess> server;
-    const MonkeyRun run{.seed = options.seed, .events = options.monkey, .player = options.player};
+    std::string device;
+    if (options.width) device += fmt::format(" --size {}x{}", options.width, options.height);
+    if (!options.language.empty()) device += " --lang " + options.language;
+    const MonkeyRun run{.seed = options.seed, .events = options.monkey, .player = options.player, .device = device};
     MonkeyResult result;
     {
         GameProcess game = launch(options, folder, server);

@@ -265,8 +265,8 @@ MonkeyResult playMonkey(GameProcess& game, const MonkeyRun& run) {
 }
 
 std::string replayScript(const MonkeyResult& result, const MonkeyRun& run) {
-    std::string script = fmt::format("# velmora-drive --seed {}{} SCRIPT\n# {}\n", run.seed,
-                                     run.player.empty() ? "" : " --player " + run.player, result.fault);
+    std::string script = fmt::format("# velmora-drive --seed {}{}{} SCRIPT\n# {}\n", run.seed,
+                                     run.player.empty() ? "" : " --player " + run.player, run.device, result.fault);
     for (const std::string& line : result.script) script += line + "\n";
     return script;
 }

@@ -15,6 +15,7 @@ struct MonkeyRun {
     std::uint64_t seed = 1;
     int events = 1000;
     std::string player; // the way the account started, for the replay's command line
+    std::string device; // the options of the frame's size and language, for the same
 };
 
 struct MonkeyResult {
