@@ -199,7 +199,9 @@ private:
             if (!stayed) stayed = dialogs;
             const auto [kept, rest] = std::ranges::mismatch(*stayed, dialogs);
             stayed->erase(kept, stayed->end());
-            std::vector<std::string> ways, others;
+            // A player reaches for a button that says it leads out, then for one that says anything (Draw a name,
+            // OK), and only then for one that shows a picture alone (the name screen's thirty faces).
+            std::vector<std::string> ways, others, pictures;
             std::map<std::string, int> seen;
             for (const Json& button : mView["buttons"].elements()) {
                 // By name (or by handler, for a button with no name, as the lessons' Next is) and place among those
@@ -211,9 +213,11 @@ private:
                 // key; those under it would only refuse the touch, one step each.
                 if (!button["enabled"].asBool() || name.empty() || !button["top"].asBool()) continue;
                 const bool out = std::regex_search(action, kWayOut) || std::regex_search(name, kWayOut);
-                (out ? ways : others).push_back(fmt::format("tap {} {}", name, place));
+                const bool labelled = !button["text"].asString().empty();
+                (out ? ways : labelled ? others : pictures).push_back(fmt::format("tap {} {}", name, place));
             }
             ways.insert(ways.end(), others.begin(), others.end());
+            ways.insert(ways.end(), pictures.begin(), pictures.end());
             // A dialog that is read by tapping anywhere, as a conversation is, has no button of its own.
             ways.push_back(fmt::format("tap {:.0f} {:.0f}", kLayoutWidth / 2, kLayoutHeight / 2));
             // What closed a dialog is tried first again when the same stack comes back.
