@@ -116,8 +116,10 @@ void removeLeftovers(const fs::path& folder) {
 }
 
 bool setAside(const fs::path& path) {
+    // A file found unreadable again and again must not fill the storage: the last copy is the newest one.
+    constexpr int kMostCopies = 5;
     fs::path aside;
-    for (int number = 1; aside.empty() || isFile(aside); ++number)
+    for (int number = 1; aside.empty() || (isFile(aside) && number <= kMostCopies); ++number)
         aside = fmt::format("{}.damaged-{}", path.string(), number);
     std::error_code error;
     fs::rename(path, aside, error);

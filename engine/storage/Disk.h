@@ -25,7 +25,7 @@ void setWriteProbe(WriteProbe probe);
 void simulateWriteError(int error);
 // Removes what writes that a crash cut short left in the folder: their temporary files, never the files themselves.
 void removeLeftovers(const std::filesystem::path& folder);
-// Renames an unreadable file to "<name>.damaged-<n>".
+// Renames an unreadable file to "<name>.damaged-<n>": the first four are kept, and the fifth is the newest.
 bool setAside(const std::filesystem::path& path);
 
 // Whether a relative name, taken from any folder, stays below that folder.

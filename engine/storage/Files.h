@@ -45,7 +45,8 @@ public:
     // How many writes have failed so far, for telling the player that the storage is full.
     int getFailedWrites() const { return mFailedWrites; }
     void removeWritable(std::string_view name) const;
-    // Moves an unreadable file to a name of its own, "<name>.damaged-<n>", so that it is never overwritten.
+    // Moves an unreadable file to a name of its own, "<name>.damaged-<n>", so that it is not overwritten; but the
+    // fifth copy is always the newest, so that a file found unreadable at every start cannot fill the storage.
     bool setAside(std::string_view name) const;
 
 private:

@@ -28,15 +28,6 @@ namespace {
 
 constexpr Size kLayoutSize{640, 960};
 
-std::vector<std::string> searchPaths(const std::string& language) {
-    std::vector<std::string> paths = {"images", "images/" + language};
-    paths.insert(paths.end(), {"images/boss", "images/item", "images/monster", "images/tower", "images/stagelist",
-                               "images/caption", "images/head", "images/elite", "images/newer", "images/avatar",
-                               "images/title", "images/prop", "images/particle", "images/special", "images/buyicon",
-                               "images/wb", "images/bigmap", "config", "config/localize/" + language});
-    return paths;
-}
-
 // The design size keeps the layout's proportions, and is just large enough that the frame shows all of the layout.
 void setDesignResolution() {
     Director& director = Director::shared();
@@ -67,7 +58,7 @@ Application::Application() {
 
 void Application::launch() {
     Framework& framework = Framework::shared();
-    Files::shared().setSearchPaths(searchPaths(gGetDeviceLanguage()));
+    Files::shared().setSearchPaths(contentSearchPaths(gGetDeviceLanguage()));
     Filter::shared().load("Filter.txt");
 
     mBackground = framework.getLayerBackground()->addChild(Sprite::create("bg_52.jpg"));

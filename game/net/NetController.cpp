@@ -170,7 +170,8 @@ void NetController::parseData(const engine::HttpResponse& response) {
 
     const std::string cmd = result["cmd"].isString() ? result["cmd"].asString() : mCurCmd;
     // A missing or unreadable time leaves the clock as it runs.
-    if (const int time = readJsonInt(reply["time"]); time > 0) {
+    // A moment, so 64 bits: past January 2038 a time no longer fits an int.
+    if (const std::int64_t time = reply["time"].asInt64(); time > 0) {
         GlobalProxy& global = GlobalProxy::shared();
         global.serverTime = global.replyTime = time;
         global.receivedAt = World::shared().now();

@@ -44,6 +44,13 @@ void dragBetween(Call& call) {
     drag(call.game, from, call.point());
 }
 
+// Every dialog, or only those named.
+void closeDialogs(Call& call) {
+    Json names = Json::array();
+    while (!call.in.isEmpty()) names.append(call.in.word());
+    call.game.ask("closeDialogs", {{"names", names}});
+}
+
 void needKeyboard(const Game& game) {
     if (!game.ask("status")["typing"].asBool()) throw CommandError("no field has the keyboard: tap one first");
 }
@@ -207,7 +214,7 @@ const std::map<std::string_view, Command> kCommands{
 
     {"screens", {[](Call& call) { call.answer = call.game.ask("screens"); }}},
     {"open", {[](Call& call) { openScreen(call.game, call.in.word()); }}},
-    {"close-dialogs", {[](Call& call) { call.game.ask("closeDialogs"); }, true}},
+    {"close-dialogs", {closeDialogs, true}},
     {"check", {check}},
     {"sweep", {sweepScreens}},
     {"context-sweep", {contextSweep}},

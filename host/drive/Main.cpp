@@ -1,5 +1,6 @@
 // velmora-drive: plays the game by a script, with no display (docs/driver.md).
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -146,7 +147,10 @@ bool drive(DriverOptions options, std::istream& script) {
 bool monkey(DriverOptions options) {
     std::optional<engine::TemporaryFolder> folder;
     std::optional<ServerProcess> server;
-    const MonkeyRun run{.seed = options.seed, .events = options.monkey, .player = options.player};
+    std::string device;
+    if (options.width) device += fmt::format(" --size {}x{}", options.width, options.height);
+    if (!options.language.empty()) device += " --lang " + options.language;
+    const MonkeyRun run{.seed = options.seed, .events = options.monkey, .player = options.player, .device = device};
     MonkeyResult result;
     {
         GameProcess game = launch(options, folder, server);
@@ -157,6 +161,7 @@ bool monkey(DriverOptions options) {
                             {"seed", run.seed},
                             {"events", result.events},
                             {"held", Json::arrayOf(result.held)},
+                            {"days", std::round(result.skipped / 86400 * 10) / 10},
                             {"error", result.fault}}
                            .toString());
     if (result.fault.empty()) return true;

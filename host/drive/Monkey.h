@@ -15,6 +15,7 @@ struct MonkeyRun {
     std::uint64_t seed = 1;
     int events = 1000;
     std::string player; // the way the account started, for the replay's command line
+    std::string device; // the options of the frame's size and language, for the same
 };
 
 struct MonkeyResult {
@@ -24,6 +25,7 @@ struct MonkeyResult {
     // Dialogs that the monkey opened out of their way (by `open`, where play would not have opened them), which then
     // held it; it closed them at one stroke and played on.
     std::set<std::string> held;
+    double skipped = 0; // seconds by which clock jumps and trips moved the clock
 };
 
 // Plays `run.events` events, and stops at the first crash, content error or screen that cannot be left.

@@ -9,8 +9,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const engine::TemporaryFolder folder;
     static int round = 0;
-    // The store reads a folder's file once, so each input goes to the other of two folders.
+    // The store reads a folder's file once, so each input goes to the other of two folders, emptied first: what an
+    // input sets aside as unreadable is no part of the next one's folder.
     const std::filesystem::path place = folder.path() / std::to_string(++round % 2);
+    std::filesystem::remove_all(place);
     std::filesystem::create_directories(place);
     engine::Files& files = engine::Files::shared();
     files.setWritableDirectory(place);

@@ -156,11 +156,19 @@ Json open(const Json& arguments) {
     return isOpen ? Json::object() : failure(name + " did not open");
 }
 
-Json closeDialogs(const Json&) {
+// Every dialog, or only those of the names given, wherever they lie in the stack.
+Json closeDialogs(const Json& arguments) {
+    const Json::Array& names = arguments["names"].elements();
     // Closing one may open the next of a chain.
     constexpr int kMostDialogs = 50;
-    for (int i = 0; i < kMostDialogs && Framework::shared().getTopDialog(); ++i)
-        Framework::shared().getTopDialog()->Dialog::close();
+    for (int i = 0; i < kMostDialogs; ++i) {
+        const std::vector<Ref<Dialog>> open = Framework::shared().getDialogs();
+        const auto chosen = std::find_if(open.rbegin(), open.rend(), [&](const Ref<Dialog>& dialog) {
+            return names.empty() || std::ranges::count(names, Json(dialog->getName())) > 0;
+        });
+        if (chosen == open.rend()) break;
+        (*chosen)->Dialog::close();
+    }
     return Json::object();
 }
 

@@ -20,6 +20,15 @@ std::string randomDigits() {
 
 } // namespace
 
+std::vector<std::string> contentSearchPaths(const std::string& language) {
+    std::vector<std::string> paths = {"images", "images/" + language};
+    paths.insert(paths.end(), {"images/boss", "images/item", "images/monster", "images/tower", "images/stagelist",
+                               "images/caption", "images/head", "images/elite", "images/newer", "images/avatar",
+                               "images/title", "images/prop", "images/particle", "images/special", "images/buyicon",
+                               "images/wb", "images/bigmap", "config", "config/localize/" + language});
+    return paths;
+}
+
 void gSetDeviceLanguage(std::string_view language) {
     gDeviceLanguage = language.substr(0, kLongestLanguage);
 }

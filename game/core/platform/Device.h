@@ -1,6 +1,9 @@
 // The device and its locale, as the host reports them.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "game/core/platform/Bridge.h"
 
 namespace velmora {
@@ -36,6 +39,8 @@ ReportedDeviceIds gReportedDeviceIds();
 
 // The folder of the device's language: "zh_cn", "zh_tw" or "en_us".
 std::string gGetDeviceLanguage();
+// The folders, under the assets, in which the game looks for its pictures, tables and texts, in that order.
+std::vector<std::string> contentSearchPaths(const std::string& language);
 // Never empty.
 std::string getDeviceID();
 // A fresh id on every call; never empty.

@@ -57,7 +57,7 @@ void readBase(const Json& base) {
     user.bindTimes = readJsonInt(base["bindTimes"]);
 
     const std::int64_t serverNow = GlobalProxy::shared().serverTime;
-    const std::int64_t created = readJsonInt(base["createTime"]);
+    const std::int64_t created = base["createTime"].asInt64();
     user.newbieEndTime =
         serverNow - created < kNewbieSeconds ? created + kNewbieSeconds + (World::shared().now() - serverNow) : 0;
     account.renameTimes = readJsonInt(base["renameTimes"]);

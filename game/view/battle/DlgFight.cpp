@@ -25,10 +25,6 @@ namespace velmora {
 
 LAYOUT_CLASS(DlgFight);
 
-Ref<Sprite> DlgFight::msBlockImage, DlgFight::msCriticleImage, DlgFight::msCriticleImage1;
-Ref<Action> DlgFight::msBlockAction, DlgFight::msCriticleAction, DlgFight::msCriticleAction1;
-const DlgFight* DlgFight::msOwner = nullptr;
-
 namespace {
 
 using namespace team_fight;
@@ -64,32 +60,25 @@ DlgFight::DlgFight() : mHero(std::make_unique<FightItemInfo>(this)) {
     frames.addSheet("fight_eftext.plist");
     frames.addSheet("baoji.plist");
 
-    msOwner = this;
-    msBlockImage = Sprite::createWithFrame("block01.png");
-    msBlockImage->setVisible(false);
-    msBlockAction =
+    mBlockImage = Sprite::createWithFrame("block01.png");
+    mBlockImage->setVisible(false);
+    mBlockAction =
         act::sequence(act::show(), act::animate(t(kFrame), numberedFrames("block%02d.png", kBlockFrames)), act::hide());
 
-    msCriticleImage = Sprite::create("fight_light.png");
-    msCriticleImage->setAdditive(true);
-    msCriticleImage->setVisible(false);
-    msCriticleAction = act::spawn(act::rotateBy(t(kLightTurn), 360),
-                                  act::sequence(act::show(), act::scaleTo(0, 0), act::scaleTo(t(kLightGrow), 1),
-                                                act::delay(t(kLightStay)), act::hide()));
+    mCriticleImage = Sprite::create("fight_light.png");
+    mCriticleImage->setAdditive(true);
+    mCriticleImage->setVisible(false);
+    mCriticleAction = act::spawn(act::rotateBy(t(kLightTurn), 360),
+                                 act::sequence(act::show(), act::scaleTo(0, 0), act::scaleTo(t(kLightGrow), 1),
+                                               act::delay(t(kLightStay)), act::hide()));
 
-    msCriticleImage1 = Sprite::createWithFrame("baoji_01.png");
-    msCriticleImage1->setVisible(false);
-    msCriticleAction1 = act::sequence(
+    mCriticleImage1 = Sprite::createWithFrame("baoji_01.png");
+    mCriticleImage1->setVisible(false);
+    mCriticleAction1 = act::sequence(
         act::show(), act::animate(t(kBurstFrame), numberedFrames("baoji_%02d.png", kBurstFrames)), act::hide());
 }
 
-DlgFight::~DlgFight() {
-    // A closed fight dies at the end of its frame, perhaps after the next one has made the effects anew.
-    if (msOwner != this) return;
-    msOwner = nullptr;
-    msBlockImage = msCriticleImage = msCriticleImage1 = nullptr;
-    msBlockAction = msCriticleAction = msCriticleAction1 = nullptr;
-}
+DlgFight::~DlgFight() = default;
 
 void DlgFight::bind(layout::Binder& b) {
     b.member("mNodeHero", mNodeHero);

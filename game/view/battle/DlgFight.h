@@ -20,10 +20,10 @@ class ProgressText;
 
 class DlgFight : public Dialog {
 public:
-    // The block's flare, the critical's light and its burst: one of each, moved to the slot that needs it.
-    static Ref<Sprite> msBlockImage, msCriticleImage, msCriticleImage1;
-    static Ref<Action> msBlockAction, msCriticleAction, msCriticleAction1;
-    static const DlgFight* msOwner; // the dialog that made them
+    // The block's flare, the critical's light and its burst: one of each a fight, moved to the slot that needs it.
+    // Each fight has its own, so that one that closes takes nothing from another that still plays.
+    Ref<Sprite> mBlockImage, mCriticleImage, mCriticleImage1;
+    Ref<Action> mBlockAction, mCriticleAction, mCriticleAction1;
 
     DlgFight();
     ~DlgFight() override;

@@ -24,7 +24,6 @@ namespace velmora {
 
 LAYOUT_CLASS(DlgFightMonster);
 
-std::array<Ref<Tween>, 4> DlgFightMonster::msFightActions;
 int DlgFightMonster::msZorder = 1;
 
 namespace {
@@ -52,16 +51,14 @@ bool DlgFightMonster::isHeroMan() {
     return static_cast<int>(UserProxy::shared().user.sex) < 2;
 }
 
-std::string DlgFightMonster::restPose() {
-    return isHeroMan() ? "man_fight_monster_r01.png" : "women_fight_monster_r01.png";
+std::string DlgFightMonster::restPose() const {
+    return mHeroIsMan ? "man_fight_monster_r01.png" : "women_fight_monster_r01.png";
 }
 
 DlgFightMonster::DlgFightMonster()
     : mHero(std::make_unique<FightMonsterItemInfo>(this)), mMonster(std::make_unique<FightMonsterItemInfo>(this)) {}
 
-DlgFightMonster::~DlgFightMonster() {
-    msFightActions = {};
-}
+DlgFightMonster::~DlgFightMonster() = default;
 
 void DlgFightMonster::bind(layout::Binder& b) {
     b.member("mHeroNodeBase", mHeroNodeBase);
@@ -95,15 +92,15 @@ void DlgFightMonster::onLoaded() {
     mResultTitle = mNodeResult->addChild(title);
     mNodeResult->setVisible(false);
 
-    const bool man = isHeroMan();
+    const bool man = mHeroIsMan = isHeroMan();
     SpriteFrameCache::shared().addSheet(man ? "man_fight_monster_anim.plist" : "women_fight_monster_anim.plist");
-    for (std::size_t action = 0; action < msFightActions.size(); ++action) {
+    for (std::size_t action = 0; action < mFightActions.size(); ++action) {
         std::vector<std::string> frames;
         const int first = action == 0 ? kRunFirstFrame : 1;
         for (int n = first; n < first + gFightActionFrames[action]; ++n)
             frames.push_back(formatText(man ? "man_fight_monster_%s%02d.png" : "women_fight_monster_%s%02d.png",
                                         gFightActionKeys[action], n));
-        msFightActions[action] = act::animate(t(gFightActionSpeeds[action]), frames);
+        mFightActions[action] = act::animate(t(gFightActionSpeeds[action]), frames);
     }
     msZorder = 1;
 }

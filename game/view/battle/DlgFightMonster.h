@@ -17,14 +17,16 @@ class ItemIcon;
 
 class DlgFightMonster : public Dialog {
 public:
-    // The run, the two strokes and the critical stroke of the hero, built when the layout loads.
-    static std::array<Ref<Tween>, 4> msFightActions;
+    // The run, the two strokes and the critical stroke of the hero, built when the layout loads; each fight has its
+    // own, so that one closed over another takes nothing from it.
+    std::array<Ref<Tween>, 4> mFightActions;
     // Grows with every move, so that the fighter who moves stands in front.
     static int msZorder;
 
-    // By the player's gender: the hero's pictures are the man's or the woman's.
+    // By the player's gender: the hero's pictures are the man's or the woman's. A fight keeps those it loaded with, so
+    // that a gender changed while it plays asks for no picture of a sheet that it has not loaded.
     static bool isHeroMan();
-    static std::string restPose();
+    std::string restPose() const;
 
     DlgFightMonster();
     ~DlgFightMonster() override;
@@ -49,6 +51,7 @@ public:
     int getMonsterId() const { return mTile ? mTile->param : 0; }
 
 private:
+    bool mHeroIsMan = true; // as the layout loaded
     void _flyDrop();
 
     std::unique_ptr<FightMonsterItemInfo> mHero, mMonster;

@@ -225,15 +225,15 @@ void FightItemInfo::attack(FightItemInfo& defender, const FightAttackInfo& step)
 
     playSound("sound/fight_cri.mp3");
     popText(*mEffectText, "fight_criticle.png", kPopStay);
-    Sprite& light = moveEffect(DlgFight::msCriticleImage, *slot, kEffectZ);
+    Sprite& light = moveEffect(mDialog->mCriticleImage, *slot, kEffectZ);
     light.setPosition({});
-    light.runAction(DlgFight::msCriticleAction);
-    Sprite& burst = moveEffect(DlgFight::msCriticleImage1, *mDialog, kEffectZ);
+    light.runAction(mDialog->mCriticleAction);
+    Sprite& burst = moveEffect(mDialog->mCriticleImage1, *mDialog, kEffectZ);
     burst.setPosition(
         mDialog->convertToNodeSpace(defender.slot->getParent()->convertToWorldSpace(defender.slot->getPosition())));
     burst.setVisible(false);
     const float burstAfter = isFigure() ? kBurstForFigure : kBurstForBoss;
-    burst.runAction(act::sequence(wait(burstAfter), DlgFight::msCriticleAction1));
+    burst.runAction(act::sequence(wait(burstAfter), mDialog->mCriticleAction1));
 
     if (!isFigure()) {
         holder.runAction(act::sequence(swell(), wait(kCriticalHold), act::moveTo(t(kMove), delta), land, finish));
@@ -273,7 +273,7 @@ void FightItemInfo::defense(FightItemInfo& attacker, const FightAttackInfo& step
         const float before = attacker.type == kBossType ? kBlockWaitForBoss : kBlockWaitForFigure;
         holder.runAction(act::sequence(wait(before), act::call({this, [this] { counterstrike(); }})));
 
-        Sprite& flare = moveEffect(DlgFight::msBlockImage, *slot, kEffectZ);
+        Sprite& flare = moveEffect(mDialog->mBlockImage, *slot, kEffectZ);
         if (type == kFigureType) {
             flare.setPosition(isOwnSide ? kOwnFlare : kEnemyFlare);
             flare.setRotation(isOwnSide ? -90.0f : 90.0f);
@@ -282,7 +282,7 @@ void FightItemInfo::defense(FightItemInfo& attacker, const FightAttackInfo& step
             flare.setRotation(90);
         }
         flare.setScale(kFlareScale);
-        flare.runAction(DlgFight::msBlockAction);
+        flare.runAction(mDialog->mBlockAction);
     }
     const float rest = attacker.type == kBossType ? length : length + kFigureRest;
     holder.runAction(act::sequence(wait(rest), act::call({mDialog, [dialog = mDialog] { dialog->_stepFinish(); }})));

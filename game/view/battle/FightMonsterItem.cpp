@@ -220,11 +220,11 @@ void FightMonsterItemInfo::run() {
 }
 
 void FightMonsterItemInfo::resetAvatar() {
-    if (isHero()) mParts.picture->setFrame(DlgFightMonster::restPose());
+    if (isHero()) mParts.picture->setFrame(mDialog->restPose());
 }
 
 Ref<Tween> FightMonsterItemInfo::getAction(int action) const {
-    auto& actions = DlgFightMonster::msFightActions;
+    auto& actions = mDialog->mFightActions;
     if (action == 0) return actions[0];
     if (action == 2) return actions[3];
     return actions[1 + World::shared().randomBelow(2)];

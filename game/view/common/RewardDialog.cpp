@@ -87,7 +87,14 @@ void RewardDialog::_showItem(const TowerCurAward& award) {
 }
 
 void RewardDialog::_showAmounts(const TowerCurAward& award) {
-    if (award.coin <= 0 && award.money <= 0) return; // nothing to show: the layout stays as it loaded
+    // Neither the item nor the piece is shown, nor takes a touch, even for an award of nothing (a raid's reward for no
+    // damage): the layout's own item would open the card of an item that does not exist.
+    mPropIcon->setVisible(false);
+    mPropIcon->setTouch(false);
+    mEquip->setVisible(false);
+    mEquip->setTouch(false);
+    mItemName->setVisible(false);
+    if (award.coin <= 0 && award.money <= 0) return; // nothing more to show: the rest stays as it loaded
     const bool coins = award.coin > 0;
     mCount2->setString(gTQCommaPrint(coins ? award.coin : award.money));
     mCoinIcon->setVisible(coins);
@@ -97,11 +104,6 @@ void RewardDialog::_showAmounts(const TowerCurAward& award) {
         _showCurrencyLine(0, award.money);
     else
         _showCurrencyLine(0, 0);
-    mPropIcon->setVisible(false);
-    mPropIcon->setTouch(false);
-    mEquip->setVisible(false);
-    mEquip->setTouch(false);
-    mItemName->setVisible(false);
 }
 
 void RewardDialog::_showCurrencyLine(int coin, int money) {

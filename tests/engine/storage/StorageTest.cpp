@@ -53,8 +53,8 @@ TEST_F(Storage, FlushedSettingsSurviveARestart) {
     EXPECT_EQ(Settings::shared().getInt("unflushed", 7), 7);
 }
 
-TEST_F(Storage, EveryDamagedSettingsFileIsKept) {
-    for (const char* damage : {"{\"cut", "[]"}) {
+TEST_F(Storage, DamagedSettingsFilesAreKeptTheFirstFourAndTheNewest) {
+    for (const char* damage : {"{\"cut", "[]", "3", "4", "5", "6", "7"}) {
         restart();
         Files::shared().write(Settings::kFileName, damage);
         Settings::shared().setInt("key", 1);
@@ -62,6 +62,9 @@ TEST_F(Storage, EveryDamagedSettingsFileIsKept) {
     }
     EXPECT_EQ(Files::shared().readWritable("Settings.json.damaged-1"), "{\"cut");
     EXPECT_EQ(Files::shared().readWritable("Settings.json.damaged-2"), "[]");
+    EXPECT_EQ(Files::shared().readWritable("Settings.json.damaged-4"), "4");
+    EXPECT_EQ(Files::shared().readWritable("Settings.json.damaged-5"), "7");
+    EXPECT_FALSE(Files::shared().existsWritable("Settings.json.damaged-6"));
 }
 
 TEST_F(Storage, ChangesMadeBeforeTheWritableDirectoryIsKnownJoinTheStoredOnes) {

@@ -449,6 +449,15 @@ TEST_F(NetTest, AReplyWithoutResultIsAFailedTransferAndNoTimeKeepsTheClock) {
     deliver();
     EXPECT_THAT(takeEvents(), testing::Not(testing::Contains("NetSignalError BuyEnergy")));
     EXPECT_EQ(GlobalProxy::shared().serverTime, kNoon);
+    // Past January 2038 a time no longer fits 32 bits, and still sets the clock (on a day whose campaign is known).
+    constexpr std::int64_t kIn2039 = 2200000000;
+    UserProxy::shared().serverDay = GlobalProxy::shared().getTM(kIn2039);
+    script["BuyEnergy"] = {{.status = 200, .body = R"({"time":2200000000,"result":[{"cmd":"BuyEnergy","status":0}]})"}};
+    net._sendCommand("BuyEnergy");
+    deliver();
+    EXPECT_EQ(GlobalProxy::shared().serverTime, kIn2039);
+    UserProxy::shared().serverDay = GlobalProxy::shared().getTM(kNoon);
+    GlobalProxy::shared().serverTime = GlobalProxy::shared().replyTime = kNoon;
     for (const char* time : {R"("soon")", R"({"s":1})", "null", "0"}) {
         script["BuyEnergy"] = {
             {.status = 200, .body = fmt::format(R"({{"time":{},"result":[{{"cmd":"BuyEnergy","status":0}}]}})", time)}};

@@ -192,6 +192,16 @@ TEST_F(CommonDialogsTest, ATapOnTheRewardedItemOpensItsDetail) {
     EXPECT_THAT(asked, testing::ElementsAre("ItemDetailDialog"));
 }
 
+// A raid's reward for no damage names nothing: no item of the layout's own shows, and a tap there opens no card.
+TEST_F(CommonDialogsTest, AnAwardOfNothingShowsNoItemAndOpensNoCard) {
+    DungeonsProxy::shared().curAward = {};
+    auto& dialog = open<RewardDialog>("RewardDialog");
+    EXPECT_FALSE(dialog.mPropIcon->isVisible());
+    auto& asked = recordScreens();
+    tap(middleOf(*dialog.mPropIcon->mBtn));
+    EXPECT_THAT(asked, testing::IsEmpty());
+}
+
 TEST_F(CommonDialogsTest, ANewerDialogKeepsTheRewardedItemFromTaps) {
     DungeonsProxy::shared().curAward = {.propId = 8001, .propCount = 2};
     auto& reward = open<RewardDialog>("RewardDialog");

@@ -71,6 +71,12 @@ test('the back key, the host\'s calls and the registry reach the game', () => {
   assert.ok(answers[9].dialogs.includes('AlertDialog') && answers[9].states.includes('LoginScene'));
 });
 
+test('closes the dialogs named, wherever they lie, or all', () => {
+  const answers = play(['tap onBtnPopup', 'until FixtureDialog', 'open AlertDialog', 'until AlertDialog',
+                        'close-dialogs FixtureDialog', 'look', 'close-dialogs', 'until FixtureScene']);
+  assert.deepEqual(answers[5].dialogs, ['AlertDialog']);
+});
+
 test('draws the same frame after a lost context', () => {
   // The first return from the background asks for the player's data, and the dead server's retry alert opens.
   const answers = play(['background', 'foreground', `shot ${folder}/a.png`, 'background', 'lose-context', 'foreground',

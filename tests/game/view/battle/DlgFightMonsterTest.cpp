@@ -100,6 +100,23 @@ TEST_F(DlgFightMonsterTest, TheLifeTextsStandOffTheBarsAndTheNumbersCloseUp) {
     forgiveFamilyPictures();
 }
 
+// A fight keeps the hero's pictures that it loaded with: neither a gender changed while it plays, nor another fight
+// opened over it and closed, leaves it asking for a picture that is not there or a move that is gone.
+TEST_F(DlgFightMonsterTest, AFightKeepsItsHerosPicturesWhateverHappensOverIt) {
+    record(true);
+    UserProxy::shared().user.sex = static_cast<Sex>(1);
+    const Ref<DlgFightMonster> below = openOn(3);
+    {
+        const Ref<DlgFightMonster> over = openOn(3);
+        over->close();
+    }
+    frames(2);
+    UserProxy::shared().user.sex = static_cast<Sex>(2);
+    seconds(below->getPlan().length * gActionSpeed + 2);
+    EXPECT_TRUE(below->isFinished());
+    forgiveFamilyPictures();
+}
+
 TEST_F(DlgFightMonsterTest, QuickBattleShowsOnlyTheResultAndTheDropFlight) {
     DungeonsProxy& dungeons = DungeonsProxy::shared();
     dungeons.anim = 1;

@@ -128,6 +128,22 @@ TEST_F(DlgFightTest, TheLifeTextsStandOffTheBarsAndClearOfThePictures) {
     forgiveFamilyPictures();
 }
 
+// A fight opened over another and closed first, as a replay from the arena's history over a fight that still plays,
+// leaves the other its own block flare and critical light: they were shared, and the newer fight's end took them.
+TEST_F(DlgFightTest, AFightClosedOverAnotherLeavesItItsEffects) {
+    record(FightKind::TowerBoss, true, "[[[0,0,1,1,1,0,17,30]]]");
+    const Ref<DlgFight> below = openFight();
+    {
+        const Ref<DlgFight> over = openFight();
+        over->close();
+    }
+    frames(2);
+    seconds((team_fight::kFirstStep + 0.8f + 1.0f + 0.6f) * gActionSpeed + 0.05f);
+    EXPECT_EQ(below->getHero().getBar()->getValue(), 243);
+    below->close();
+    forgiveFamilyPictures();
+}
+
 // A blow of no damage, such as a miss, only shakes whom it lands on.
 TEST_F(DlgFightTest, ABlowOfNoDamageShowsNoNumberAndLeavesTheBar) {
     record(FightKind::TowerBoss, true, "[[[0,0,1,0,0,0,0,0]]]");
