@@ -83,10 +83,12 @@ double rawFrameMicroseconds() {
         quads.set(kLayers + i, engine::Rect{static_cast<float>(i * 7919 % (kWidth - kSide)),
                                             static_cast<float>(i * 6007 % (kHeight - kSide)), kSide, kSide});
     quads.drawFrame();
+    surface.finish();
     std::vector<double> frames;
     for (int frame = 0; frame < kFrames; ++frame) {
         const auto start = Clock::now();
         quads.drawFrame();
+        surface.finish(); // to the last pixel, as the screens' whole frames are timed
         frames.push_back(millisecondsSince(start) * 1000);
     }
     return percentile(frames, 0.5);
