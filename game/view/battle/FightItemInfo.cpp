@@ -39,7 +39,7 @@ constexpr int kOverlayZ = 250; // in the dialog: over the slots, under the resul
 constexpr int kHolderZ = 99, kBarBgZ = 100, kBarZ = 101, kEffectZ = 200, kSlashZ = 1000, kTextZ = 2000;
 
 // The bar stands over an opponent's head and under the hero's feet, lower on a wide screen where height is scarce.
-// Its number sits under it at its outer end.
+// Its number stands at its outer end, clear of the figure: above an opponent's bar, below the hero's.
 constexpr Vec2 kEnemyBar{0, 172}, kEnemyBarWide{0, 158}, kHeroBar{0, -122}, kHeroBarWide{0, -112};
 constexpr float kBarHalf = 78, kLabelFromBar = 22;
 // The word of the blow over the fighter, its number on the body, the counter's word under it.
