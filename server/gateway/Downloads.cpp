@@ -77,6 +77,8 @@ Json stageFile(Context& c) {
     require(std::ranges::any_of(std::array{&kTables, &kTexts, &kForOneServer, &kForAllServers}, holds),
             Error::NotFound);
     c.world.staged["files"][name].merge(c.params.json());
+    // The server plays by the table that it serves.
+    if (holds(&kTables) && c.params.has("text")) c.world.tables.replace(name, c.params.json()["text"].asText());
     return {};
 }
 

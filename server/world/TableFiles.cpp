@@ -32,6 +32,14 @@ void readRows(xmlNode* parent, const std::string& group, Json& groups) {
     }
 }
 
+using Document = std::unique_ptr<xmlDoc, void (*)(xmlDoc*)>;
+
+Json groupsOf(xmlDoc& document) {
+    Json groups;
+    readRows(xmlDocGetRootElement(&document), "", groups);
+    return groups;
+}
+
 } // namespace
 
 std::filesystem::path TableFiles::locate(std::string_view file) const {
@@ -42,16 +50,20 @@ std::filesystem::path TableFiles::locate(std::string_view file) const {
     return {};
 }
 
+void TableFiles::replace(std::string_view file, std::string_view xml) {
+    const Document document(xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, "utf-8", XML_PARSE_NONET),
+                            xmlFreeDoc);
+    if (document) mGroupsByFile.insert_or_assign(std::string(file), groupsOf(*document));
+}
+
 const Json::Array& TableFiles::rows(std::string_view file, std::string_view group) const {
     auto found = mGroupsByFile.find(file);
     if (found == mGroupsByFile.end()) {
         const std::filesystem::path path = locate(file);
-        const std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> document(
-            path.empty() ? nullptr : xmlReadFile(path.c_str(), "utf-8", XML_PARSE_NONET), xmlFreeDoc);
+        const Document document(path.empty() ? nullptr : xmlReadFile(path.c_str(), "utf-8", XML_PARSE_NONET),
+                                xmlFreeDoc);
         if (!document) throw std::runtime_error(fmt::format("cannot read the table {}.xml", file));
-        Json groups;
-        readRows(xmlDocGetRootElement(document.get()), "", groups);
-        found = mGroupsByFile.emplace(file, std::move(groups)).first;
+        found = mGroupsByFile.emplace(file, groupsOf(*document)).first;
     }
     return std::as_const(found->second)[group].elements();
 }

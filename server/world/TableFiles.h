@@ -22,6 +22,10 @@ public:
     const Json& find(std::string_view file, std::string_view group, const Json& value,
                      std::string_view key = "id") const;
 
+    /// From now on the table is this text, as a test's newer copy that the downloads serve. A text that is no XML
+    /// changes nothing, as it changes nothing in the game.
+    void replace(std::string_view file, std::string_view xml);
+
     /// Where the table lies; empty when there is none.
     std::filesystem::path locate(std::string_view file) const;
     const std::filesystem::path& assets() const { return mAssets; }

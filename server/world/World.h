@@ -29,7 +29,7 @@ public:
     void setNow(Int seconds);
 
     const Settings settings;
-    const TableFiles tables;
+    TableFiles tables; ///< Changed only by a test control.
     Store store;
     std::string address = "127.0.0.1"; ///< HOST:PORT, for the links that replies carry.
     Json staged = Json::object();      ///< What test controls have arranged, by control. Not stored.

@@ -1,4 +1,5 @@
-// A table's list of numbers, which any index may be asked of: prices by purchases made, factors by level.
+// A table's list of numbers, which any index may be asked of: prices by purchases made, factors by level. A list
+// read again is replaced whole, so that a shorter one leaves no tail of the old.
 #pragma once
 
 #include <algorithm>
@@ -20,12 +21,7 @@ public:
     bool empty() const { return mNumbers.empty(); }
     const std::vector<int>& values() const { return mNumbers; }
 
-    // Takes the newer numbers index by index, so a shorter list leaves the old tail.
-    void overlay(const std::vector<int>& newer) {
-        mNumbers.resize(std::max(mNumbers.size(), newer.size()));
-        std::ranges::copy(newer, mNumbers.begin());
-    }
-
+    // For the few lists whose tables keep the old one when the new is empty.
     void replaceUnlessEmpty(std::vector<int> newer) {
         if (!newer.empty()) mNumbers = std::move(newer);
     }

@@ -9,7 +9,8 @@ class StaticBase {
 public:
     virtual ~StaticBase() = default;
 
-    // Reads the shipped copies, or else those in the writable directory. Rows that a file lacks stay as they are.
+    // Reads the shipped copies, or else those in the writable directory. Rows and settings that a file lacks stay as
+    // they are; those that it has are what it says, their lists whole.
     virtual void parse(bool shipped) = 0;
 };
 

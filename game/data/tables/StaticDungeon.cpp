@@ -79,8 +79,8 @@ void StaticDungeon::parse(bool shipped) {
 
 void StaticDungeon::_parseDungeon(bool shipped) {
     const auto readBoxPrices = [&](Row row) {
-        if (row.text("type") == "money") boxMoney.overlay(row.ints("v"));
-        if (row.text("type") == "coin") boxCoin.overlay(row.ints("v"));
+        if (row.text("type") == "money") boxMoney = row.ints("v");
+        if (row.text("type") == "coin") boxCoin = row.ints("v");
     };
     readTable("Dungeon.xml", shipped,
               {{"node", "Node", numbersInto(nodes, "id", "energy")},

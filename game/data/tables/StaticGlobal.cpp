@@ -78,9 +78,9 @@ void StaticGlobal::parse(bool shipped) {
 void StaticGlobal::_parseTech(bool shipped) {
     const auto read = [&](Row row) {
         tech.level = row["level"];
-        tech.costs[0].overlay(row.ints("atkcost"));
-        tech.costs[1].overlay(row.ints("defcost"));
-        tech.costs[2].overlay(row.ints("lifecost"));
+        tech.costs[0] = row.ints("atkcost");
+        tech.costs[1] = row.ints("defcost");
+        tech.costs[2] = row.ints("lifecost");
         tech.value = row.ints("value");
     };
     readTable("Technology.xml", shipped, {{"technology", "Tech", read}});
@@ -89,7 +89,7 @@ void StaticGlobal::_parseTech(bool shipped) {
 void StaticGlobal::_parseTrain(bool shipped) {
     const auto read = [&](Row row) {
         train.level = row["level"];
-        train.cost.overlay(row.ints("cost"));
+        train.cost = row.ints("cost");
     };
     readTable("Train.xml", shipped, {{"train", "Train", read}});
 }
@@ -101,8 +101,9 @@ void StaticGlobal::_parseProficiency(bool shipped) {
 
 void StaticGlobal::_parseVip(bool shipped) {
     const auto read = [&](Row row) {
+        // A level for each threshold, and no more: a shorter download leaves none of the higher levels behind.
         const NumberList pay = row.ints("pay");
-        vips.resize(std::max(vips.size(), pay.values().size()));
+        vips.assign(pay.values().size(), {});
         for (int i = 0; i < pay.size(); ++i) vips[i].pay = pay[i];
         for (const auto& [name, perk] : kVipPerks) {
             const NumberList column = row.ints(name);
@@ -136,7 +137,7 @@ void StaticGlobal::_parseHelp(bool shipped) {
     readRows(*root, "Item", [&](Row row) {
         xmlHelpInfo help{HelpID(row["id"]), row.text("title")};
         readRows(row.element, "Content", [&](Row content) { help.contents.push_back(content.element.text); });
-        if (!help.contents.empty()) helps[help.id] = help;
+        storeUnlessEmpty(helps, help.id, help, help.contents);
     });
 }
 

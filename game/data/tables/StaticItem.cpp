@@ -29,7 +29,7 @@ void StaticItem::parse(bool shipped) {
 void StaticItem::_parseEvolve(bool shipped) {
     const auto read = [&](Row row) {
         const xmlMerge recipe{row["id"], row["coin"], row.items("value")};
-        if (!recipe.materials.empty()) merges[recipe.id] = recipe;
+        storeUnlessEmpty(merges, recipe.id, recipe, recipe.materials);
     };
     readTable("Evolve.xml", shipped, {{"evolve", "e", read}});
 }
@@ -45,13 +45,13 @@ void StaticItem::_parseEquipage(bool shipped) {
 
 void StaticItem::_parseIntensify(bool shipped) {
     const auto readFactors = [&](Row row) {
-        enhanceInfo.enhance.overlay(row.ints("enhance"));
-        enhanceInfo.chance.overlay(row.ints("chance"));
+        enhanceInfo.enhance = row.ints("enhance");
+        enhanceInfo.chance = row.ints("chance");
     };
     const auto readLocks = [&](Row row) {
         std::vector<int> prices = row.ints("v");
         prices.resize(std::min(prices.size(), kLockPrices));
-        lockPrices.overlay(prices);
+        lockPrices = std::move(prices);
     };
     readTable("Intensify.xml", shipped, {{"intensify", "I", readFactors}, {"lock", "L", readLocks}});
 }
@@ -59,7 +59,7 @@ void StaticItem::_parseIntensify(bool shipped) {
 void StaticItem::_parseExchange(bool shipped) {
     const auto read = [&](Row row) {
         const xmlExchange box{row["id"], row.items("cost")};
-        if (!box.cost.empty()) exchanges[box.id] = box;
+        storeUnlessEmpty(exchanges, box.id, box, box.cost);
     };
     readTable("ExchangeCode.xml", shipped, {{"exchange_collection", "Box", read}});
 }

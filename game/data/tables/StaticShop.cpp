@@ -33,7 +33,7 @@ RowReader upgradeInto(LimitUpgrade& upgrade) {
 
 void StaticShop::parse(bool shipped) {
     const auto readLottery = [&](Row row) {
-        lottery.money.overlay(row.ints("money"));
+        lottery.money = row.ints("money");
         lottery.free = row["free"];
         lottery.refresh = row["refresh"];
     };
@@ -46,7 +46,7 @@ void StaticShop::parse(bool shipped) {
 
 void StaticShop::_parseSupplement(bool shipped) {
     const auto readCoin = [&](Row row) {
-        buycoin.money.overlay(row.ints("money"));
+        buycoin.money = row.ints("money");
         buycoin.vector1 = row["vector1"];
         buycoin.vector2 = row["vector2"];
     };
@@ -55,12 +55,12 @@ void StaticShop::_parseSupplement(bool shipped) {
         if (name == "power") powerPrice = row.json("money")[0].asInt();
         if (name == "life") lifePrice = row["money"];
         if (name != "energy") return;
-        energy.money.overlay(row.ints("money"));
+        energy.money = row.ints("money");
         energy.times = row["times"];
         energy.energy = row["energy"];
     };
     const auto readRevive = [&](Row row) {
-        buydungeonlife.money.overlay(row.ints("money"));
+        buydungeonlife.money = row.ints("money");
         buydungeonlife.times = row["times"];
     };
     readTable("Supplement.xml", shipped,

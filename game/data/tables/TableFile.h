@@ -52,4 +52,14 @@ RowReader numbersInto(std::map<int, Record>& rows, Names... names) {
     return into(rows, [=](Row row) { return Record{row[names]...}; });
 }
 
+// Stores a row whose list holds something. A row whose list is empty is no row: it takes away the one that an
+// earlier copy stored under its key.
+template <class Key, class Record, class List>
+void storeUnlessEmpty(std::map<Key, Record>& rows, const Key& key, const Record& record, const List& list) {
+    if (list.empty())
+        rows.erase(key);
+    else
+        rows[key] = record;
+}
+
 } // namespace velmora

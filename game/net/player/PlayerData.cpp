@@ -40,11 +40,6 @@ bool flag(const Json& value) {
     return readJsonInt(value) != 0;
 }
 
-// An empty or missing list leaves the values as they are.
-void replaceElements(NumberList& values, const Json& list) {
-    values.overlay(list.asInts());
-}
-
 void readBase(const Json& base) {
     UserProxy& account = UserProxy::shared();
     UserVO& user = account.user;
@@ -144,9 +139,10 @@ void readLists(const Json& info) {
     // The server's own cap; the tables, read again after the login, keep it.
     StaticGlobal::shared().setServerFriendListMax(readJsonInt(info["friendListMax"]));
     FriendProxy::shared().friendCount = readJsonInt(info["friendListCount"]);
-    replaceElements(account.techLevels, info["technologyInfo"]);
-    replaceElements(account.trainValues, info["trainInfo"]);
-    replaceElements(account.proficiencyLevels, info["proficiencyInfo"]);
+    // The server's lists whole; one that is empty or missing leaves the values as they are.
+    account.techLevels.replaceUnlessEmpty(info["technologyInfo"].asInts());
+    account.trainValues.replaceUnlessEmpty(info["trainInfo"].asInts());
+    account.proficiencyLevels.replaceUnlessEmpty(info["proficiencyInfo"].asInts());
     account.buyEnergyTimes = readJsonInt(info["buyEnergyTime"][1]);
     EquipProxy::shared().maxCount = readJsonInt(info["equipageListMax"]);
     net::_readEquipList(info["equipageList"]);

@@ -1,8 +1,11 @@
 #include "tests/game/data/DataTest.h"
 
+#include "game/data/tables/StaticChallenge.h"
+#include "game/data/tables/StaticConversation.h"
 #include "game/data/tables/StaticDungeon.h"
 #include "game/data/tables/StaticGlobal.h"
 #include "game/data/tables/StaticItem.h"
+#include "game/data/tables/StaticShop.h"
 
 namespace velmora {
 namespace {
@@ -36,6 +39,171 @@ TEST_F(DownloadedTables, ItemsMergeSpecialsAreReplacedEventsAppearAndTheRestStay
     EXPECT_EQ(StaticGlobal::shared().events.at(23).name, "Fair");
     EXPECT_EQ(rest(), shippedRest);
     EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
+// A list that a newer copy holds is that list whole: a shorter one leaves no tail of the earlier, so a price past its
+// end is its own last entry, and an empty one leaves nothing, but where an empty list is kept to leave the old prices.
+TEST_F(DownloadedTables, AListReadAgainIsTheNewerListWhole) {
+    using List = const NumberList& (*)();
+    const struct {
+        const char *file, *group, *row; // LIST stands for the list
+        List list;
+        bool emptyKeeps = false;
+    } cases[] = {
+        {"Supplement.xml", "buycoin", "<Item money='LIST'/>",
+         []() -> const NumberList& { return StaticShop::shared().buycoin.money; }},
+        {"Supplement.xml", "properties", "<Item name='energy' money='LIST'/>",
+         []() -> const NumberList& { return StaticShop::shared().energy.money; }},
+        {"Supplement.xml", "buydungeonlife", "<Item money='LIST'/>",
+         []() -> const NumberList& { return StaticShop::shared().buydungeonlife.money; }},
+        {"Supplement.xml", "buyfriendmax", "<Item money='LIST'/>",
+         []() -> const NumberList& { return StaticGlobal::shared().buyfriendmax.money; }},
+        {"Supplement.xml", "buyequipagemax", "<Item money='LIST'/>",
+         []() -> const NumberList& { return StaticGlobal::shared().buyequipagemax.money; }},
+        {"Lottery.xml", "lottery", "<lottery money='LIST'/>",
+         []() -> const NumberList& { return StaticShop::shared().lottery.money; }},
+        {"Dungeon.xml", "openbox", "<Item type='money' v='LIST'/>",
+         []() -> const NumberList& { return StaticDungeon::shared().boxMoney; }},
+        {"Dungeon.xml", "openbox", "<Item type='coin' v='LIST'/>",
+         []() -> const NumberList& { return StaticDungeon::shared().boxCoin; }},
+        {"Elite.xml", "property", "<EP money='LIST'/>",
+         []() -> const NumberList& { return StaticDungeon::shared().elite.money; }},
+        {"Intensify.xml", "intensify", "<I enhance='LIST'/>",
+         []() -> const NumberList& { return StaticItem::shared().enhanceInfo.enhance; }},
+        {"Intensify.xml", "intensify", "<I chance='LIST'/>",
+         []() -> const NumberList& { return StaticItem::shared().enhanceInfo.chance; }},
+        {"Intensify.xml", "lock", "<L v='LIST'/>",
+         []() -> const NumberList& { return StaticItem::shared().lockPrices; }},
+        {"Technology.xml", "technology", "<Tech atkcost='LIST'/>",
+         []() -> const NumberList& { return StaticGlobal::shared().tech.costs[0]; }},
+        {"Technology.xml", "technology", "<Tech defcost='LIST'/>",
+         []() -> const NumberList& { return StaticGlobal::shared().tech.costs[1]; }},
+        {"Technology.xml", "technology", "<Tech lifecost='LIST'/>",
+         []() -> const NumberList& { return StaticGlobal::shared().tech.costs[2]; }},
+        {"Technology.xml", "technology", "<Tech value='LIST'/>",
+         []() -> const NumberList& { return StaticGlobal::shared().tech.value; }},
+        {"Train.xml", "train", "<Train cost='LIST'/>",
+         []() -> const NumberList& { return StaticGlobal::shared().train.cost; }},
+        {"Proficiency.xml", "proficiency", "<Proficiency value='LIST'/>",
+         []() -> const NumberList& { return StaticGlobal::shared().proficiency.value; }},
+        {"Global.xml", "plugin", "<P dropCost='LIST'/>",
+         []() -> const NumberList& { return StaticGlobal::shared().plugin.dropCost; }},
+        {"Global.xml", "plugin", "<P extend='LIST'/>",
+         []() -> const NumberList& { return StaticGlobal::shared().plugin.extend; }},
+        {"Global.xml", "clearout", "<clearout money='LIST'/>",
+         []() -> const NumberList& { return StaticGlobal::shared().clearout.money; }, true},
+        {"Global.xml", "gem", "<Gem unload='LIST'/>",
+         []() -> const NumberList& { return StaticItem::shared().gem.unload; }, true},
+        {"Global.xml", "gem", "<Gem transfer='LIST'/>",
+         []() -> const NumberList& { return StaticItem::shared().gem.transfer; }, true},
+        {"Global.xml", "gem", "<Gem cost='LIST'/>", []() -> const NumberList& { return StaticItem::shared().gem.cost; },
+         true},
+    };
+    for (const auto& [file, name, row, list, emptyKeeps] : cases) {
+        const auto read = [&](const std::string& numbers) {
+            std::string text = row;
+            text.replace(text.find("LIST"), 4, numbers);
+            load(file, group(name, text));
+        };
+        read("[5,10,15,20]");
+        read("[10,20]");
+        EXPECT_THAT(list().values(), ElementsAre(10, 20)) << row;
+        EXPECT_EQ(list().orLast(2), 20) << row;
+        read("[]");
+        EXPECT_EQ(list().values(), (emptyKeeps ? std::vector{10, 20} : std::vector<int>())) << row;
+    }
+}
+
+// A row that a newer copy holds is that row alone: what it no longer lists is gone, and a row whose list is emptied
+// is no row.
+TEST_F(DownloadedTables, ARowReadAgainKeepsNothingThatItNoLongerHolds) {
+    const struct {
+        const char* file;
+        std::string before, after;
+        std::size_t (*left)();
+        std::size_t expected;
+    } cases[] = {
+        {"Stage.xml", group("stage", "<s id='1' detail='[[4,2],[7,1],[9,3]]' dlg='[[0,1,6],[1,0,7]]'/>"),
+         group("stage", "<s id='1' detail='[[4,2],[7,1]]'/>"),
+         [] {
+             return StaticDungeon::shared().getStage(1)->monsters.size() +
+                    StaticDungeon::shared().getStage(1)->dlg.size();
+         },
+         1},
+        {"StageMap.xml", group("stagemap", "<m id='1' block='[[1,2,99],[2,2,1]]' obj='[[3,4,2,1]]'/>"),
+         group("stagemap", "<m id='1' block='[[1,2,99]]'/>"),
+         [] {
+             return StaticDungeon::shared().getStageRoad(1)->blocks.size() +
+                    StaticDungeon::shared().getStageRoad(1)->objects.size();
+         },
+         1},
+        {"Goblin.xml", group("goblindetail", "<GR id='1' coin='[50,40,30]'/>"),
+         group("goblindetail", "<GR id='1' coin='[50]'/>"),
+         [] { return std::size_t(StaticDungeon::shared().goblinRewards.at(1).coin.size()); }, 1},
+        {"Vip.xml", group("vip", "<vip pay='[10,100,1000]' elite='[1,2,3]'/>"), group("vip", "<vip pay='[10]'/>"),
+         [] { return StaticGlobal::shared().vips.size(); }, 1},
+        {"Lesson.xml", group("part", "<Part id='1' finish='[2,3]'><Step id='1'/><Step id='2'/></Part>"),
+         group("part", "<Part id='1'><Step id='1'/></Part>"),
+         [] {
+             return StaticGlobal::shared().getPartInfo(1)->steps.size() +
+                    StaticGlobal::shared().getPartInfo(1)->finish.size();
+         },
+         1},
+        {"Task.xml", group("task", "<T id='1' count='[1,2,3]'/>"), group("task", "<T id='1' count='[4]'/>"),
+         [] { return std::size_t(StaticGlobal::shared().tasks.at(1).count.size()); }, 1},
+        {"HelpString.xml", "<Item id='3'><Content>a</Content><Content>b</Content></Item>",
+         "<Item id='3'><Content>a</Content></Item>",
+         [] { return StaticGlobal::shared().getHelpInfo(HelpID::Arena).contents.size(); }, 1},
+        {"HelpString.xml", "<Item id='3'><Content>a</Content></Item>", "<Item id='3' title='Arena'/>",
+         [] { return StaticGlobal::shared().getHelpInfo(HelpID::Arena).contents.size(); }, 0},
+        {"Evolve.xml", group("evolve", "<e id='301' value='[[1101,2],[1102,1]]'/>"),
+         group("evolve", "<e id='301' value='[]'/>"), [] { return StaticItem::shared().merges.size(); }, 0},
+        {"ExchangeCode.xml", group("exchange_collection", "<Box id='1' cost='[[8000,3]]'/>"),
+         group("exchange_collection", "<Box id='1' cost='[]'/>"), [] { return StaticItem::shared().exchanges.size(); },
+         0},
+        {"Global.xml", group("firstrecharge", "<R prop='[[7000,1],[8000,2]]'/>"),
+         group("firstrecharge", "<R coin='5'/>"), [] { return StaticGlobal::shared().firstRecharge.items.size(); }, 0},
+        {"Global.xml", group("suit", "<suit id='1' bonus='[[2,10],[4,20]]'/>"),
+         group("suit", "<suit id='1' bonus='[[2,10]]'/>"),
+         [] { return StaticItem::shared().suitBonuses.at(1).bonus.size(); }, 1},
+        {"Pvp.xml", group("reward", "<Reward id='1' index='[1,10]' coin='[500,400,300]'/>"),
+         group("reward", "<Reward id='1' index='[1,10]' coin='[500]'/>"),
+         [] { return std::size_t(StaticChallenge::shared().rankRewards.at(1).coin.size()); }, 1},
+        {"Conversation.xml", group("c", "<C id='1' role='[1,2,1]' start='100' count='3'/>"),
+         group("c", "<C id='1' role='[1]' start='100' count='1'/>"),
+         [] {
+             return StaticConversation::shared().getConversation(1).roles.size() +
+                    StaticConversation::shared().getConversation(1).lines.size();
+         },
+         2},
+        {"Special.xml", group("special", "<S id='1001' week='[6,7]'/><S id='1002'/>"),
+         group("special", "<S id='1001' week='[6]'/>"),
+         [] {
+             return StaticDungeon::shared().specials.size() +
+                    StaticDungeon::shared().getXMLSpecialInfo(1001)->week.size();
+         },
+         2},
+    };
+    for (const auto& [file, before, after, left, expected] : cases) {
+        load(file, before);
+        load(file, after);
+        EXPECT_EQ(left(), expected) << file << " " << after;
+    }
+}
+
+// The downloaded texts stand over the shipped ones: the texts it holds are its own, and a key that it leaves out keeps
+// the shipped text, never shows itself raw, as do the keys of the files that are never downloaded.
+TEST_F(DownloadedTables, DownloadedTextsReplaceTheirOwnKeysAndKeepTheRest) {
+    Files::shared().setSearchPaths({"config", "config/localize/en_us"});
+    LocalString::shared().parse(true);
+    const std::string shipped = tr("Vip_1"), equip = tr("e11000111");
+    ASSERT_NE(shipped, "Vip_1");
+    download("LocalString.xml", "<Root><s id='Home' v='Hearth'/><s id='Vip_2' v=''/></Root>");
+    LocalString::shared().parse(false);
+    EXPECT_EQ(tr("Home"), "Hearth");
+    EXPECT_EQ(tr("Vip_2"), "");
+    EXPECT_EQ(tr("Vip_1"), shipped);
+    EXPECT_EQ(tr("e11000111"), equip);
 }
 
 // Events of equal order stand as their tables list them, this server's first; its own event hides the shared one.

@@ -71,7 +71,7 @@ TEST_F(Player, ALessonIsDueUntilItIsFinishedOrNeedless) {
     }
     EXPECT_FALSE(player.canLesson(5));
     EXPECT_TRUE(player.canLesson(LessonId::kTrain) && player.canLesson(LessonId::kEnhance));
-    player.trainValues.overlay({0, 1});
+    player.trainValues = std::vector{0, 1, 0};
     EquipProxy::shared().addEquip({.enhanceLevel = 1});
     EXPECT_FALSE(player.canLesson(LessonId::kTrain) || player.canLesson(LessonId::kEnhance));
 }
@@ -82,10 +82,10 @@ TEST_F(Player, StatsAndBadges) {
     load("Global.xml", group("level", "<Gift id='1'/><Gift id='2'/><Gift id='3'/>"));
     EquipProxy::shared().addEquip({.id = 1, .equipped = true, .affixes = {{AffixType::Str, 100}}});
     EquipProxy::shared().addEquip({.id = 2, .affixes = {{AffixType::Str, 1000}}});
-    player.trainValues.overlay({5, 0, 4});
+    player.trainValues = std::vector{5, 0, 4};
     EXPECT_EQ(player.getStr(), 120);
     EXPECT_TRUE(player.isTrainMark());
-    player.trainValues.overlay({5, 0, 5});
+    player.trainValues = std::vector{5, 0, 5};
     EXPECT_EQ(player.getRewardCount(), 1);
 
     player.user.technologyPoint = 30;
@@ -93,7 +93,7 @@ TEST_F(Player, StatsAndBadges) {
     player.user.level = 2;
     player.levelRewards = {1};
     EXPECT_EQ(player.getRewardCount(), 2);
-    player.techLevels.overlay({0, 0, 1});
+    player.techLevels = std::vector{0, 0, 1};
     EXPECT_FALSE(player.isTechMark());
 }
 

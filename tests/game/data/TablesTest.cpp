@@ -145,12 +145,12 @@ TEST_F(Tables, AnItemsIdTellsItsKindAndLook) {
     EXPECT_EQ(xmlBossInfo::getElitePic(2000), "eb_2000.png");
 }
 
-TEST_F(Tables, SupplementPricesReachTheirOwnersAndKeepTheirTail) {
+TEST_F(Tables, SupplementPricesReachTheirOwners) {
     load("Supplement.xml", group("buycoin", "<Item money='[1,2,3]'/>") + group("buyrename", "<Item money='[50,10]'/>") +
                                group("buyfriendmax", "<Item add='5' money='[7]'/>"));
     load("Supplement.xml", group("buycoin", "<Item money='[9]' vector1='500' vector2='1000'/>"));
     UserProxy::shared().changeAvatarTimes = 2;
-    EXPECT_THAT(StaticShop::shared().buycoin.money.values(), ElementsAre(9, 2, 3));
+    EXPECT_THAT(StaticShop::shared().buycoin.money.values(), ElementsAre(9));
     EXPECT_EQ(StaticShop::shared().getBuyCoin(3), 2500);
     EXPECT_EQ(UserProxy::shared().getChangeAvatarCost(), 70);
     EXPECT_EQ(StaticGlobal::shared().buyfriendmax.money[0], 7);

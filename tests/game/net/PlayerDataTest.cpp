@@ -227,6 +227,22 @@ TEST_F(PlayerData, GameLoadReadsTheWholePlayer) {
     EXPECT_EQ(ChallengeProxy::shared().pvpShop[0].costType, CostType::PvpCoin);
 }
 
+// The server's lists of levels are its own, whole; only one that it leaves empty keeps the levels that were known.
+TEST_F(PlayerData, TheLevelListsAreTheServersWholeAndAnEmptyOneKeepsThem) {
+    UserProxy& account = UserProxy::shared();
+    account.techLevels = std::vector{4, 5, 6};
+    account.trainValues = std::vector{7, 8, 9};
+    account.proficiencyLevels = std::vector{1, 2, 3};
+    Json info = sampleInfo(); // one technology level, no proficiency levels
+    info.set("trainInfo", Json::array({1, 2}));
+    Json data = samplePlayerData();
+    data.set("player", Json(data["player"])).set("info", info);
+    answer("GameLoad", data);
+    EXPECT_THAT(account.techLevels.values(), testing::ElementsAre(3));
+    EXPECT_THAT(account.trainValues.values(), testing::ElementsAre(1, 2));
+    EXPECT_THAT(account.proficiencyLevels.values(), testing::ElementsAre(1, 2, 3));
+}
+
 // The loader reads the downloaded tables again after "GameLoad".
 TEST_F(PlayerData, ThePlayerDataSetTheAccountsPurchaseCount) {
     UserProxy::shared().user.accountId = 31;
