@@ -44,60 +44,57 @@ TEST_F(DownloadedTables, ItemsMergeSpecialsAreReplacedEventsAppearAndTheRestStay
 // A list that a newer copy holds is that list whole: a shorter one leaves no tail of the earlier, so a price past its
 // end is its own last entry, and an empty one leaves nothing, but where an empty list is kept to leave the old prices.
 TEST_F(DownloadedTables, AListReadAgainIsTheNewerListWhole) {
-    using List = const NumberList& (*)();
+    using List = std::vector<int> (*)();
     const struct {
         const char *file, *group, *row; // LIST stands for the list
         List list;
         bool emptyKeeps = false;
     } cases[] = {
         {"Supplement.xml", "buycoin", "<Item money='LIST'/>",
-         []() -> const NumberList& { return StaticShop::shared().buycoin.money; }},
+         [] { return StaticShop::shared().buycoin.money.values(); }},
         {"Supplement.xml", "properties", "<Item name='energy' money='LIST'/>",
-         []() -> const NumberList& { return StaticShop::shared().energy.money; }},
+         [] { return StaticShop::shared().energy.money.values(); }},
         {"Supplement.xml", "buydungeonlife", "<Item money='LIST'/>",
-         []() -> const NumberList& { return StaticShop::shared().buydungeonlife.money; }},
+         [] { return StaticShop::shared().buydungeonlife.money.values(); }},
         {"Supplement.xml", "buyfriendmax", "<Item money='LIST'/>",
-         []() -> const NumberList& { return StaticGlobal::shared().buyfriendmax.money; }},
+         [] { return StaticGlobal::shared().buyfriendmax.money.values(); }},
         {"Supplement.xml", "buyequipagemax", "<Item money='LIST'/>",
-         []() -> const NumberList& { return StaticGlobal::shared().buyequipagemax.money; }},
+         [] { return StaticGlobal::shared().buyequipagemax.money.values(); }},
         {"Lottery.xml", "lottery", "<lottery money='LIST'/>",
-         []() -> const NumberList& { return StaticShop::shared().lottery.money; }},
+         [] { return StaticShop::shared().lottery.money.values(); }},
         {"Dungeon.xml", "openbox", "<Item type='money' v='LIST'/>",
-         []() -> const NumberList& { return StaticDungeon::shared().boxMoney; }},
+         [] { return StaticDungeon::shared().boxMoney.values(); }},
         {"Dungeon.xml", "openbox", "<Item type='coin' v='LIST'/>",
-         []() -> const NumberList& { return StaticDungeon::shared().boxCoin; }},
-        {"Elite.xml", "property", "<EP money='LIST'/>",
-         []() -> const NumberList& { return StaticDungeon::shared().elite.money; }},
+         [] { return StaticDungeon::shared().boxCoin.values(); }},
+        {"Elite.xml", "property", "<EP money='LIST'/>", [] { return StaticDungeon::shared().elite.money.values(); }},
         {"Intensify.xml", "intensify", "<I enhance='LIST'/>",
-         []() -> const NumberList& { return StaticItem::shared().enhanceInfo.enhance; }},
+         [] { return StaticItem::shared().enhanceInfo.enhance.values(); }},
         {"Intensify.xml", "intensify", "<I chance='LIST'/>",
-         []() -> const NumberList& { return StaticItem::shared().enhanceInfo.chance; }},
-        {"Intensify.xml", "lock", "<L v='LIST'/>",
-         []() -> const NumberList& { return StaticItem::shared().lockPrices; }},
+         [] { return StaticItem::shared().enhanceInfo.chance.values(); }},
+        {"Intensify.xml", "lock", "<L v='LIST'/>", [] { return StaticItem::shared().lockPrices.values(); }},
         {"Technology.xml", "technology", "<Tech atkcost='LIST'/>",
-         []() -> const NumberList& { return StaticGlobal::shared().tech.costs[0]; }},
+         [] { return StaticGlobal::shared().tech.costs[0].values(); }},
         {"Technology.xml", "technology", "<Tech defcost='LIST'/>",
-         []() -> const NumberList& { return StaticGlobal::shared().tech.costs[1]; }},
+         [] { return StaticGlobal::shared().tech.costs[1].values(); }},
         {"Technology.xml", "technology", "<Tech lifecost='LIST'/>",
-         []() -> const NumberList& { return StaticGlobal::shared().tech.costs[2]; }},
+         [] { return StaticGlobal::shared().tech.costs[2].values(); }},
         {"Technology.xml", "technology", "<Tech value='LIST'/>",
-         []() -> const NumberList& { return StaticGlobal::shared().tech.value; }},
-        {"Train.xml", "train", "<Train cost='LIST'/>",
-         []() -> const NumberList& { return StaticGlobal::shared().train.cost; }},
+         [] { return StaticGlobal::shared().tech.value.values(); }},
+        {"Train.xml", "train", "<Train cost='LIST'/>", [] { return StaticGlobal::shared().train.cost.values(); }},
         {"Proficiency.xml", "proficiency", "<Proficiency value='LIST'/>",
-         []() -> const NumberList& { return StaticGlobal::shared().proficiency.value; }},
+         [] { return StaticGlobal::shared().proficiency.value.values(); }},
+        {"Global.xml", "worldboss", "<C opentime='LIST'/>", [] { return StaticGlobal::shared().worldboss.opentime; }},
+        {"Global.xml", "friend", "<Friend helper='[LIST]'/>",
+         [] { return StaticGlobal::shared().friends.helper.values(); }},
         {"Global.xml", "plugin", "<P dropCost='LIST'/>",
-         []() -> const NumberList& { return StaticGlobal::shared().plugin.dropCost; }},
-        {"Global.xml", "plugin", "<P extend='LIST'/>",
-         []() -> const NumberList& { return StaticGlobal::shared().plugin.extend; }},
+         [] { return StaticGlobal::shared().plugin.dropCost.values(); }},
+        {"Global.xml", "plugin", "<P extend='LIST'/>", [] { return StaticGlobal::shared().plugin.extend.values(); }},
         {"Global.xml", "clearout", "<clearout money='LIST'/>",
-         []() -> const NumberList& { return StaticGlobal::shared().clearout.money; }, true},
-        {"Global.xml", "gem", "<Gem unload='LIST'/>",
-         []() -> const NumberList& { return StaticItem::shared().gem.unload; }, true},
-        {"Global.xml", "gem", "<Gem transfer='LIST'/>",
-         []() -> const NumberList& { return StaticItem::shared().gem.transfer; }, true},
-        {"Global.xml", "gem", "<Gem cost='LIST'/>", []() -> const NumberList& { return StaticItem::shared().gem.cost; },
+         [] { return StaticGlobal::shared().clearout.money.values(); }, true},
+        {"Global.xml", "gem", "<Gem unload='LIST'/>", [] { return StaticItem::shared().gem.unload.values(); }, true},
+        {"Global.xml", "gem", "<Gem transfer='LIST'/>", [] { return StaticItem::shared().gem.transfer.values(); },
          true},
+        {"Global.xml", "gem", "<Gem cost='LIST'/>", [] { return StaticItem::shared().gem.cost.values(); }, true},
     };
     for (const auto& [file, name, row, list, emptyKeeps] : cases) {
         const auto read = [&](const std::string& numbers) {
@@ -107,10 +104,9 @@ TEST_F(DownloadedTables, AListReadAgainIsTheNewerListWhole) {
         };
         read("[5,10,15,20]");
         read("[10,20]");
-        EXPECT_THAT(list().values(), ElementsAre(10, 20)) << row;
-        EXPECT_EQ(list().orLast(2), 20) << row;
+        EXPECT_THAT(list(), ElementsAre(10, 20)) << row;
         read("[]");
-        EXPECT_EQ(list().values(), (emptyKeeps ? std::vector{10, 20} : std::vector<int>())) << row;
+        EXPECT_EQ(list(), (emptyKeeps ? std::vector{10, 20} : std::vector<int>())) << row;
     }
 }
 
@@ -166,6 +162,15 @@ TEST_F(DownloadedTables, ARowReadAgainKeepsNothingThatItNoLongerHolds) {
         {"Global.xml", group("suit", "<suit id='1' bonus='[[2,10],[4,20]]'/>"),
          group("suit", "<suit id='1' bonus='[[2,10]]'/>"),
          [] { return StaticItem::shared().suitBonuses.at(1).bonus.size(); }, 1},
+        {"Shop.xml", group("saleitem", "<T id='1' item='[[7000,1],[8000,2]]'/>"),
+         group("saleitem", "<T id='1' item='[[7000,1]]'/>"),
+         [] { return StaticShop::shared().saleItems.at(1).items.size(); }, 1},
+        {"Global.xml", group("betareward", "<R id='2' prop='[[7000,1],[8000,2]]'/>"),
+         group("betareward", "<R id='2' prop='[[7000,1]]'/>"),
+         [] { return StaticGlobal::shared().betaRewards.at(2).items.size(); }, 1},
+        {"Global.xml", group("orangetogreen", "<R src='3' prop='[[7000,1],[8000,2]]'/>"),
+         group("orangetogreen", "<R src='3'/>"), [] { return StaticGlobal::shared().orangeToGreen.at(3).items.size(); },
+         0},
         {"Pvp.xml", group("reward", "<Reward id='1' index='[1,10]' coin='[500,400,300]'/>"),
          group("reward", "<Reward id='1' index='[1,10]' coin='[500]'/>"),
          [] { return std::size_t(StaticChallenge::shared().rankRewards.at(1).coin.size()); }, 1},
