@@ -18,16 +18,21 @@ int roundedUp(double price) {
     return static_cast<int>(std::clamp(std::ceil(price), 0.0, double{std::numeric_limits<int>::max()}));
 }
 
-Int factor(const TableFiles& tables, int index) {
-    return priceAt(tables.row("Intensify", "intensify")["enhance"], index);
+/// The chances by enhancement level, 0 past the end like the factors.
+Int chanceAt(const TableFiles& tables, int level) {
+    return tables.row("Intensify", "intensify")["chance"][static_cast<std::size_t>(std::max(level, 0))].asInt();
 }
 
 } // namespace
 
+Int enhanceFactor(const TableFiles& tables, int index) {
+    return tables.row("Intensify", "intensify")["enhance"][static_cast<std::size_t>(std::max(index, 0))].asInt();
+}
+
 int enhanceCoins(const TableFiles& tables, const Piece& piece) {
     const Int worth = tables.find("Equipage", "properties", piece.templateId)["s"].asInt64();
-    const Int evolved = piece.evolveLevel * factor(tables, kEvolveFactor);
-    const Int level = factor(tables, piece.enhanceLevel);
+    const Int evolved = piece.evolveLevel * enhanceFactor(tables, kEvolveFactor);
+    const Int level = enhanceFactor(tables, piece.enhanceLevel);
     if (piece.quality() == kGreen)
         return roundedUp(worth * (static_cast<double>(level) + static_cast<double>(evolved) * 0.1) / 100.0);
     const long double product = static_cast<long double>(worth) * static_cast<long double>(level + evolved);
@@ -35,7 +40,7 @@ int enhanceCoins(const TableFiles& tables, const Piece& piece) {
 }
 
 int enhanceChance(const TableFiles& tables, const Piece& piece, int vipBonus) {
-    Int chance = priceAt(tables.row("Intensify", "intensify")["chance"], piece.enhanceLevel);
+    Int chance = chanceAt(tables, piece.enhanceLevel);
     if (vipBonus > 0) chance = std::min<Int>(chance + vipBonus, 100);
     chance -= Int{kChanceLostPerEvolution} * piece.evolveLevel;
     if (piece.quality() == kPurple) chance = std::min<Int>(chance - kPurpleChancePenalty, kHighestPurpleChance);
@@ -45,11 +50,11 @@ int enhanceChance(const TableFiles& tables, const Piece& piece, int vipBonus) {
 int sellCoins(const TableFiles& tables, const Piece& piece) {
     constexpr double kSellMarkup = 1.4;
     const Int worth = tables.find("Equipage", "properties", piece.templateId)["s"].asInt64();
-    const Int evolved = piece.evolveLevel * factor(tables, kEvolveFactor);
+    const Int evolved = piece.evolveLevel * enhanceFactor(tables, kEvolveFactor);
     const float invested =
         piece.enhanceLevel > 0
             ? static_cast<float>(worth) *
-                  (static_cast<float>(factor(tables, piece.enhanceLevel - 1) + evolved) / 100.0f)
+                  (static_cast<float>(enhanceFactor(tables, piece.enhanceLevel - 1) + evolved) / 100.0f)
             : static_cast<float>(static_cast<long double>(worth) * static_cast<long double>(evolved)) / 100.0f;
     return roundedUp(static_cast<double>(worth) + std::ceil(std::ceil(invested) * kSellMarkup));
 }

@@ -10,6 +10,10 @@ namespace server {
 
 class TableFiles;
 
+/// Entry `index` of Intensify.xml's enhancement factors. Past the end of the list it is 0, as the client reads it, so
+/// that a shorter table sent to the client prices the work alike on both sides.
+Int enhanceFactor(const TableFiles& tables, int index);
+
 /// Coins for the next enhancement level of a piece below level 10.
 int enhanceCoins(const TableFiles& tables, const Piece& piece);
 /// The chance in percent that it succeeds; `vipBonus` is the VIP level's `intensify` perk, 0 without VIP.

@@ -53,6 +53,17 @@ TEST_F(Prices, EnhancementCostsAndChances) {
             << c.templateId << " at " << c.level;
 }
 
+// A table sent shorter than the levels: past its end a factor and a chance are 0, as the client reads them, never the
+// last entry. The client's own test has the same case.
+TEST_F(Prices, PastTheEndOfTheFactorsTheyAreNought) {
+    mTables.replace("Intensify", R"(<Root><Group name="intensify"><I enhance="[10,20,30]" chance="[120,95,80]"/>
+        </Group></Root>)");
+    const Piece gold{.templateId = 13020101, .enhanceLevel = 3, .evolveLevel = 1};
+    EXPECT_EQ(enhanceCoins(mTables, gold), 0);
+    EXPECT_EQ(enhanceChance(mTables, gold), 10);
+    EXPECT_EQ(sellCoins(mTables, gold), 1420);
+}
+
 TEST_F(Prices, ProficiencyIsPricedInWholeHundreds) {
     for (auto [level, price] : {std::pair{0, 100}, {9, 1000}, {19, 2000}})
         EXPECT_EQ(proficiencyCoins(mTables, level), price) << level;

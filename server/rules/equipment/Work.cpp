@@ -23,10 +23,6 @@ int roundedUp(double price) {
     return static_cast<int>(std::clamp(std::ceil(price), 0.0, double{std::numeric_limits<int>::max()}));
 }
 
-Int factor(const Context& c, int index) {
-    return priceAt(c.tables.row("Intensify", "intensify")["enhance"], index);
-}
-
 float product(Int a, Int b) {
     return static_cast<float>(static_cast<long double>(a) * static_cast<long double>(b));
 }
@@ -55,7 +51,8 @@ int enhanceGems(const Context& c, const Piece& piece) {
 }
 
 int refineCoins(const Context& c, const Piece& piece, int level) {
-    const Int factors = Int{level / kRefineRank} * factor(c, kEvolveFactor) + factor(c, level % kRefineRank);
+    const Int factors = Int{level / kRefineRank} * enhanceFactor(c.tables, kEvolveFactor) +
+                        enhanceFactor(c.tables, level % kRefineRank);
     return roundedUp(product(worthOf(c, piece), factors) / 300.0f);
 }
 
@@ -64,7 +61,7 @@ int recastPrice(const Context& c, const Piece& piece, bool inGems) {
     const auto divisor = static_cast<float>(cost[inGems ? 2 : 0].asDouble());
     const auto lockFactor = static_cast<float>(cost[inGems ? 3 : 1].asDouble());
     if (divisor == 0) return 0;
-    const double unlocked = product(worthOf(c, piece), factor(c, kRecastFactor)) / divisor;
+    const double unlocked = product(worthOf(c, piece), enhanceFactor(c.tables, kRecastFactor)) / divisor;
     const auto locks = std::ranges::count(piece.affixes, true, &PieceAffix::locked);
     return roundedUp(unlocked * std::pow(static_cast<double>(lockFactor), static_cast<double>(locks)));
 }

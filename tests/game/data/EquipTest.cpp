@@ -78,6 +78,16 @@ TEST_F(Equipment, Prices) {
     EXPECT_EQ(dear.getSellPrize(), kLargest);
 }
 
+// A downloaded list shorter than the levels: past its end a factor and a chance are 0. The server's own test has the
+// same case, so that both price the work alike.
+TEST_F(Equipment, PastTheEndOfTheFactorsTheyAreNought) {
+    load("Intensify.xml", group("intensify", "<I enhance='[10,20,30]' chance='[120,95,80]'/>"));
+    const EquipInfo gold = piece({.templateId = kGold, .enhanceLevel = 3, .evolveLevel = 1});
+    EXPECT_EQ(gold.getEnhanceNeedCoin(), 0);
+    EXPECT_EQ(gold.getEnhanceChance(), 10);
+    EXPECT_EQ(gold.getSellPrize(), 1420);
+}
+
 TEST_F(Equipment, EnhanceChance) {
     struct Case {
         int templateId, level, evolved, pay, chance;
