@@ -20,13 +20,13 @@ int roundedUp(double price) {
 
 /// The chances by enhancement level, 0 past the end like the factors.
 Int chanceAt(const TableFiles& tables, int level) {
-    return tables.row("Intensify", "intensify")["chance"][static_cast<std::size_t>(std::max(level, 0))].asInt();
+    return entryAt(tables.row("Intensify", "intensify")["chance"], level);
 }
 
 } // namespace
 
 Int enhanceFactor(const TableFiles& tables, int index) {
-    return tables.row("Intensify", "intensify")["enhance"][static_cast<std::size_t>(std::max(index, 0))].asInt();
+    return entryAt(tables.row("Intensify", "intensify")["enhance"], index);
 }
 
 int enhanceCoins(const TableFiles& tables, const Piece& piece) {

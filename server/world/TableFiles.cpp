@@ -86,4 +86,8 @@ int priceAt(const Json& prices, int index) {
     return prices[std::min<std::size_t>(index, prices.size() - 1)].asInt();
 }
 
+int entryAt(const Json& list, int index) {
+    return index < 0 ? 0 : list[static_cast<std::size_t>(index)].asInt();
+}
+
 } // namespace server

@@ -37,5 +37,7 @@ private:
 
 /// Entry `index` of a price list; the last one holds from there on.
 int priceAt(const Json& prices, int index);
+/// Entry `index` of a list that holds no further than its end: 0 outside it, as the client reads a table's list.
+int entryAt(const Json& list, int index);
 
 } // namespace server

@@ -1,6 +1,9 @@
 #include "server/rules/gem/Gems.h"
 #include "tests/server/ServerTest.h"
 
+#include <fstream>
+#include <sstream>
+
 namespace server {
 namespace {
 
@@ -25,6 +28,21 @@ protected:
     int unload(int gem) { return tables().row("Global", "gem")["unload"][gemLevel(gem) - 1].asInt(); }
     Json factory() { return call("GemFactoryRef"); }
 };
+
+// A table that lists unload prices for fewer levels than a gem has: past its end the unload is free, as the game
+// shows it, and not the last entry.
+TEST_F(GemsTest, AGemPastTheEndOfTheUnloadPricesComesOutFree) {
+    std::ostringstream global;
+    global << std::ifstream(tables().locate("Global")).rdbuf();
+    const std::string shipped = global.str(), prices = "unload=\"[100,200,400,800,1600,3200,6400,12800,25600,51200]\"";
+    ASSERT_NE(shipped.find(prices), std::string::npos);
+    std::string shorter = shipped;
+    shorter.replace(shorter.find(prices), prices.size(), "unload=\"[100,200]\"");
+    control({{"file", "Global"}, {"text", shorter}});
+    control({{"set", {{"pieces", Json::array({piece(1, Json::array({8103, 0, 8202}))})}, {"coin", 1000}}}});
+    EXPECT_EQ(call("UnmountGem", {{"index", 1}, {"hole", 0}})["coin"], 1000) << "level 3, past the end";
+    EXPECT_EQ(call("UnmountGem", {{"index", 1}, {"hole", 2}})["coin"], 800) << "level 2";
+}
 
 TEST_F(GemsTest, AGemFitsWhereNoOtherHoleHoldsItsKindAndAReplacedGemComesBackForItsPrice) {
     control({{"set",

@@ -67,8 +67,9 @@ const Feature feature([](Rules& rules) {
 
 } // namespace
 
+// As the client prices it: nothing past the end of the list.
 int unloadCoins(const Context& c, int gem) {
-    return priceAt(c.tables.row("Global", "gem")["unload"], gemLevel(gem) - 1);
+    return entryAt(c.tables.row("Global", "gem")["unload"], gemLevel(gem) - 1);
 }
 
 } // namespace server

@@ -108,6 +108,7 @@ TEST_F(Tables, GlobalSettingsConvertTheirUnitsAndReachTheOtherTables) {
     EXPECT_EQ(table.getLessonAward(1, 3)->coin, 8);
     EXPECT_FALSE(table.getLessonAward(3, 1));
     EXPECT_EQ(xmlPropInfo::getUnloadCost(8302), 6);
+    EXPECT_EQ(xmlPropInfo::getUnloadCost(8303), 0) << "past the end, as the server charges it";
     EXPECT_EQ(xmlPropInfo::getUnloadCost(kOreId), 0);
     EXPECT_EQ(table.firstRecharge.equip.mainValue, 47);
     EXPECT_THAT(table.firstRecharge.equip.affixes, ElementsAre(Affix{AffixType::Str, 5, 0, false, true}));
