@@ -51,7 +51,9 @@ std::filesystem::path TableFiles::locate(std::string_view file) const {
 }
 
 void TableFiles::replace(std::string_view file, std::string_view xml) {
-    const Document document(xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, "utf-8", XML_PARSE_NONET),
+    // Read as the client reads a download: what can be recovered of a damaged text counts.
+    constexpr int kAsTheClient = XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    const Document document(xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, "utf-8", kAsTheClient),
                             xmlFreeDoc);
     if (document) mGroupsByFile.insert_or_assign(std::string(file), groupsOf(*document));
 }

@@ -22,8 +22,8 @@ public:
     const Json& find(std::string_view file, std::string_view group, const Json& value,
                      std::string_view key = "id") const;
 
-    /// From now on the table is this text, as a test's newer copy that the downloads serve. A text that is no XML
-    /// changes nothing, as it changes nothing in the game.
+    /// From now on the table is this text, as a test's newer copy that the downloads serve. Of a damaged text, what
+    /// can be recovered is the table, and a text that yields no document changes nothing, as in the game.
     void replace(std::string_view file, std::string_view xml);
 
     /// Where the table lies; empty when there is none.

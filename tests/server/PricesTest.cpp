@@ -64,6 +64,15 @@ TEST_F(Prices, PastTheEndOfTheFactorsTheyAreNought) {
     EXPECT_EQ(sellCoins(mTables, gold), 1420);
 }
 
+// Of a damaged table, what can be read is the table, as the client reads the same download; no document changes
+// nothing.
+TEST_F(Prices, ADamagedTableIsWhatCanBeReadOfIt) {
+    mTables.replace("Intensify", "<Root><Group name='intensify'><I enhance='[10,20,30]'/>");
+    EXPECT_EQ(mTables.row("Intensify", "intensify")["enhance"].size(), 3);
+    mTables.replace("Intensify", "");
+    EXPECT_EQ(mTables.row("Intensify", "intensify")["enhance"].size(), 3);
+}
+
 TEST_F(Prices, ProficiencyIsPricedInWholeHundreds) {
     for (auto [level, price] : {std::pair{0, 100}, {9, 1000}, {19, 2000}})
         EXPECT_EQ(proficiencyCoins(mTables, level), price) << level;
