@@ -6,6 +6,7 @@
 #include "game/data/player/challenge/ChallengeProxy.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/data/player/equip/EquipProxy.h"
+#include "game/data/player/hook/HookProxy.h"
 #include "game/data/player/shop/ShopProxy.h"
 #include "game/data/tables/StaticBase.h"
 #include "game/data/tables/StaticChallenge.h"
@@ -20,6 +21,7 @@
 #include "game/net/dungeon/EliteCommands.h"
 #include "game/net/equip/EquipCommands.h"
 #include "game/net/growth/GrowthCommands.h"
+#include "game/net/hook/HookCommands.h"
 #include "game/net/raid/WorldBossCommands.h"
 #include "game/net/reward/RewardCommands.h"
 #include "game/net/shop/LotteryCommands.h"
@@ -30,6 +32,8 @@
 #include "game/view/challenge/ChallengeRules.h"
 #include "game/view/friend/FriendRules.h"
 #include "game/view/prop/BagRules.h"
+#include "game/view/shop/LotteryRules.h"
+#include "game/view/shop/StoreRules.h"
 #include "tests/game/net/ServerFixture.h"
 
 namespace velmora {
@@ -105,6 +109,23 @@ int bagSlotsPrice() {
     const StaticGlobal& global = StaticGlobal::shared();
     return *bag::expansionPrice(global.init.equipagemax, global.buyequipagemax.add, global.buyequipagemax.money,
                                 bag().maxCount);
+}
+int energyPurchasePrice() {
+    return energyPrice(StaticShop::shared().energy.money, UserProxy::shared().buyEnergyTimes);
+}
+// The purchase dialog of energy, and its alert when none is left today.
+bool energyPurchaseLetsThrough() {
+    const UserProxy& user = UserProxy::shared();
+    if (user.buyEnergyTimes >= user.getNumBuyEnergy()) return refuse(Code::NoEnergyPurchase);
+    return gCheckMoney(energyPurchasePrice());
+}
+int ticketPrice() {
+    return lottery::ticketCost(StaticShop::shared().lottery.money, ShopProxy::shared().lotteryTimes);
+}
+// The wheel, past the day's free draws; short of tickets it offers them.
+bool wheelLetsThrough() {
+    return ShopProxy::shared().getFreeLotteryCount() > 0 || UserProxy::shared().user.lotteryFree >= ticketPrice() ||
+           refuse(Code::Tickets);
 }
 int paidTaskRefresh() {
     const TaskSettings& task = StaticGlobal::shared().task;
@@ -204,6 +225,11 @@ const Boundary kBoundaries[] = {
      arenaLetsThrough,
      {},
      getPvpChallengeList},
+    {"EnergyPurchases", "daily/supplies/energy", [] { return UserProxy::shared().getNumBuyEnergy() - 1; }, 1,
+     Code::NoEnergyPurchase, buyEnergy, energyPurchaseLetsThrough},
+    {"EnergyGems", "money", energyPurchasePrice, -1, Code::Gems, buyEnergy, energyPurchaseLetsThrough},
+    {"WheelTickets", "lotteryFree", ticketPrice, -1, Code::Tickets, drawLottery, wheelLetsThrough,
+     setting("daily/lotteryFree/used", 100), [] { getLotteryList(); }},
     {"TrainCoins", "coin", [] { return StaticGlobal::shared().train.cost[0]; }, -1, Code::Coins, [] { train(0); }},
     {"ArenaCoolDownGems",
      "money",
@@ -230,6 +256,24 @@ const Boundary kBoundaries[] = {
      [] { buySpeedUp(SpeedUpPurchase::Uses); },
      {},
      setting("lasting/quickBattle", {{"freeUses", 0}, {"refillAt", kLongAfter}})},
+    {"ArenaFightsGems",
+     "money",
+     [] { return StaticChallenge::shared().buypvptimes; },
+     -1,
+     Code::Gems,
+     [] { buyPvpTimes(1); },
+     {},
+     setting("daily/arenaDay/fights", 17)},
+    {"MopUpRunsGems",
+     "money",
+     [] { return dungeons().getBuyClearOutTimesCost(); },
+     -1,
+     Code::Gems,
+     [] { buyDungeonCleanOutTimes(1); },
+     {},
+     setting("pay", 60)},
+    {"IdleBagGems", "money", [] { return HookProxy::shared().getBagExtendCost(); }, -1, Code::Gems,
+     [] { hookExtend(1); }},
     {"ShopRefreshGems", "money", [] { return StaticShop::shared().refreshMoney; }, -1, Code::Gems, refreshShop},
     {"LotteryRefreshGems",
      "money",
