@@ -67,6 +67,11 @@ int nodeEnergy() {
     return dungeons().getCurNodeInfo().energy;
 }
 
+// The feature's entry opens its dialog from its level on; below it an alert names the level.
+bool featureLetsThrough(int level) {
+    return UserProxy::shared().user.level >= level || refuse(Code::LevelTooLow);
+}
+
 // The stage list, then the helper choice.
 bool stageListLetsThrough() {
     if (bag().getCount() > bag().maxCount) return refuse(Code::BagFull);
@@ -230,6 +235,14 @@ const Boundary kBoundaries[] = {
     {"EnergyGems", "money", energyPurchasePrice, -1, Code::Gems, buyEnergy, energyPurchaseLetsThrough},
     {"WheelTickets", "lotteryFree", ticketPrice, -1, Code::Tickets, drawLottery, wheelLetsThrough,
      setting("daily/lotteryFree/used", 100), [] { getLotteryList(); }},
+    {"TrainLevel", "level", [] { return StaticGlobal::shared().train.level; }, -1, Code::LevelTooLow, [] { train(0); },
+     [] { return featureLetsThrough(StaticGlobal::shared().train.level); }},
+    {"ProficiencyLevel", "level", [] { return StaticGlobal::shared().proficiency.level; }, -1, Code::LevelTooLow,
+     [] { upgradeProficiency(0); }, [] { return featureLetsThrough(StaticGlobal::shared().proficiency.level); },
+     setting("proficiencyLevels", Json::array({0, 0, 0, 0, 0, 0, 0, 0}))},
+    {"TechnologyLevel", "level", [] { return StaticGlobal::shared().tech.level; }, -1, Code::LevelTooLow,
+     [] { upgradeTechnology(0); }, [] { return featureLetsThrough(StaticGlobal::shared().tech.level); },
+     setting("techLevels", Json::array({0, 0, 0}))},
     {"TrainCoins", "coin", [] { return StaticGlobal::shared().train.cost[0]; }, -1, Code::Coins, [] { train(0); }},
     {"ArenaCoolDownGems",
      "money",
