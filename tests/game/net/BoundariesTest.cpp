@@ -243,6 +243,13 @@ const Boundary kBoundaries[] = {
     {"TechnologyLevel", "level", [] { return StaticGlobal::shared().tech.level; }, -1, Code::LevelTooLow,
      [] { upgradeTechnology(0); }, [] { return featureLetsThrough(StaticGlobal::shared().tech.level); },
      setting("techLevels", Json::array({0, 0, 0}))},
+    // The world map's gates.
+    {"EliteLevel", "level", [] { return StaticDungeon::shared().elite.level; }, -1, Code::LevelTooLow,
+     [] { eliteFightBoss(dungeons().eliteMax); },
+     [] { return featureLetsThrough(StaticDungeon::shared().elite.level); },
+     setting("daily/eliteDay/won", Json::array())},
+    {"IdleLevel", "level", [] { return StaticGlobal::shared().plugin.level; }, -1, Code::LevelTooLow,
+     [] { hookExtend(1); }, [] { return featureLetsThrough(StaticGlobal::shared().plugin.level); }},
     {"TrainCoins", "coin", [] { return StaticGlobal::shared().train.cost[0]; }, -1, Code::Coins, [] { train(0); }},
     {"ArenaCoolDownGems",
      "money",
