@@ -19,6 +19,7 @@
 #include "game/net/dungeon/CleanOutCommands.h"
 #include "game/net/dungeon/DungeonCommands.h"
 #include "game/net/dungeon/EliteCommands.h"
+#include "game/net/dungeon/SpecialCommands.h"
 #include "game/net/equip/EquipCommands.h"
 #include "game/net/growth/GrowthCommands.h"
 #include "game/net/hook/HookCommands.h"
@@ -105,6 +106,19 @@ const xmlBox& firstBox() {
 int eliteEnergy() {
     return StaticDungeon::shared().getEliteInfo(dungeons().eliteMax).energy;
 }
+// A special stage open today, at its first level; every weekday opens one.
+const xmlSpecialInfo& openSpecial() {
+    for (const auto& [id, special] : StaticDungeon::shared().specials)
+        if (special.isOpen()) return special;
+    throw std::runtime_error("no special stage is open today");
+}
+// The special stages' dialog: the runs of the day, then the energy.
+bool specialLetsThrough() {
+    const xmlSpecialInfo& special = openSpecial();
+    if (dungeons().getNumSpecial(special.id) >= special.times) return refuse(Code::NoSpecialRun);
+    return gCheckEnergy(special.energy);
+}
+
 int friendSlotsPrice() {
     const StaticGlobal& global = StaticGlobal::shared();
     return friendSlotPrice(global.friendListMax, global.init.friendmax, global.buyfriendmax.add,
@@ -250,6 +264,8 @@ const Boundary kBoundaries[] = {
      setting("daily/eliteDay/won", Json::array())},
     {"IdleLevel", "level", [] { return StaticGlobal::shared().plugin.level; }, -1, Code::LevelTooLow,
      [] { hookExtend(1); }, [] { return featureLetsThrough(StaticGlobal::shared().plugin.level); }},
+    {"SpecialEnergy", "energy", [] { return openSpecial().energy; }, -1, Code::Energy,
+     [] { specialStart(openSpecial().id); }, specialLetsThrough},
     {"TrainCoins", "coin", [] { return StaticGlobal::shared().train.cost[0]; }, -1, Code::Coins, [] { train(0); }},
     {"ArenaCoolDownGems",
      "money",
