@@ -85,6 +85,10 @@ void requireBagRoom(const Context& c, int count) {
     require(std::ssize(c.player.pieces) + count <= c.player.bagSize, Error::BagFull);
 }
 
+void requireBagNotOverfull(const Context& c) {
+    require(std::ssize(c.player.pieces) <= c.player.bagSize, Error::BagFull);
+}
+
 Piece& grantPiece(Context& c, Piece piece) {
     piece.index = ++c.player.lastPieceIndex;
     return c.player.pieces.emplace_back(std::move(piece));

@@ -18,6 +18,9 @@ void grantItem(Context& c, int id, Int count);
 
 /// Refuses unless the bag has room for `count` more pieces. Granting does not ask: what is won is never lost.
 void requireBagRoom(const Context& c, int count = 1);
+/// Refuses while the bag holds more pieces than its capacity. A run asks only this: it may start with the bag exactly
+/// full, what it wins goes in beyond the capacity, and the next run waits until the bag is cleared.
+void requireBagNotOverfull(const Context& c);
 /// Puts the piece into the bag under a new index. The reference holds until the bag next changes.
 Piece& grantPiece(Context& c, Piece piece);
 Piece& grantPiece(Context& c, int templateId);

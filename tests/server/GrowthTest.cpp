@@ -61,11 +61,16 @@ TEST_F(GrowthTest, TheGuidedRollIsFreeAndPositiveOnlyBeforeAnyTraining) {
 
 TEST_F(GrowthTest, TechnologyTakesItsPointsAndStopsAtThePlayersLevelAndTheLastCost) {
     const std::vector<int> costs = tables().row("Technology", "technology")["defcost"].asInts();
-    control(
-        {{"set", {{"technologyPoint", costs[0] + costs[1]}, {"level", 2}, {"techLevels", Json::array({0, 0, 0})}}}});
+    const int open = tables().row("Technology", "technology")["level"].asInt(); // and two researches below it
+    control({{"set",
+              {{"technologyPoint", costs[open - 2] + costs[open - 1]},
+               {"level", open - 1},
+               {"techLevels", Json::array({0, open - 2, 0})}}}});
+    EXPECT_EQ(refusal("UpgradeTechnology", {{"type", 1}}), Error::LevelTooLow); // not open yet
+    control({{"set", {{"level", open}}}});
     const Json up = call("UpgradeTechnology", {{"type", 1}});
-    EXPECT_EQ(up["technologyPoint"], costs[1]);
-    EXPECT_EQ(up["technologyInfo"], Json::array({0, 1, 0}));
+    EXPECT_EQ(up["technologyPoint"], costs[open - 1]);
+    EXPECT_EQ(up["technologyInfo"], Json::array({0, open - 1, 0}));
     EXPECT_GT(up["battle"]["def"].asInt(), 0);
     call("UpgradeTechnology", {{"type", 1}});
     EXPECT_EQ(refusal("UpgradeTechnology", {{"type", 1}}), Error::LevelTooLow);
@@ -101,11 +106,17 @@ TEST_F(GrowthTest, TheGuidedResearchIsFreeBeforeAnyOther) {
 }
 
 TEST_F(GrowthTest, ProficiencyCostsItsPriceAndStaysBelowThePlayersLevel) {
-    const int price = proficiencyCoins(tables(), 0);
-    control({{"set", {{"coin", price}, {"level", 1}, {"proficiencyLevels", Json::array({0, 0, 0, 0, 0, 0, 0, 0})}}}});
+    const int open = tables().row("Proficiency", "proficiency")["level"].asInt();
+    const int price = proficiencyCoins(tables(), open - 1);
+    control({{"set",
+              {{"coin", price},
+               {"level", open - 1},
+               {"proficiencyLevels", Json::array({0, 0, open - 1, 0, 0, 0, 0, 0})}}}});
+    EXPECT_EQ(refusal("UpgradeProficiency", {{"type", 0}}), Error::LevelTooLow); // not open yet
+    control({{"set", {{"level", open}}}});
     const Json up = call("UpgradeProficiency", {{"type", 2}});
     EXPECT_EQ(up["coin"], 0);
-    EXPECT_EQ(up["proficiencyInfo"], Json::array({0, 0, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(up["proficiencyInfo"], Json::array({0, 0, open, 0, 0, 0, 0, 0}));
     EXPECT_EQ(refusal("UpgradeProficiency", {{"type", 2}}), Error::LevelTooLow);
     EXPECT_EQ(refusal("UpgradeProficiency", {{"type", 3}}), Error::Coins);
     EXPECT_EQ(refusal("UpgradeProficiency", {{"type", 8}}), Error::BadRequest);

@@ -70,7 +70,7 @@ Json dungeonStart(Context& c) {
     const std::vector<OfferedHelper>& helpers = c.player.state<OfferedHelpers>().helpers;
     const auto chosen = std::ranges::find(helpers, helper, &OfferedHelper::gid);
     require(chosen != helpers.end(), Error::NotFound);
-    requireBagRoom(c);
+    requireBagNotOverfull(c);
     pay(c, Currency::Energy, c.tables.find("Dungeon", "node", stage / 100)["energy"].asInt());
 
     DungeonRun& run = c.player.state<DungeonRun>();

@@ -18,8 +18,14 @@ constexpr int kTrainLesson = 3, kTechLesson = 4; // the lessons whose steps are 
 constexpr const char* kTechCosts[] = {"atkcost", "defcost", "lifecost"};
 constexpr int kGuidedTrainMode = 1;
 
+// The game opens each of these at a level of its table, and sends nothing of it below.
+void requireOpen(const Context& c, std::string_view table, std::string_view group) {
+    requireLevel(c, c.tables.row(table, group)["level"].asInt());
+}
+
 Json upgradeProficiency(Context& c) {
     const int slot = c.params.integer("type", 0, kSlotCount - 1);
+    requireOpen(c, "Proficiency", "proficiency");
     int& level = c.player.proficiencyLevels.at(slot);
     require(level < c.player.level, Error::LevelTooLow);
     const Json& formula = c.tables.row("Proficiency", "proficiency")["value"];
@@ -38,6 +44,7 @@ Json technology(Context& c, bool guided) {
     int& level = c.player.techLevels.at(type);
     require(level < std::ssize(costs), Error::AtMaximum);
     if (!free) {
+        requireOpen(c, "Technology", "technology");
         require(level < c.player.level, Error::LevelTooLow);
         pay(c, Currency::TechPoints, costs[level]);
     }
@@ -59,6 +66,7 @@ Json roll(Context& c, int mode, bool guided) {
         tentative = {rollTraining(c.random, caps, c.player.trainValues, kGuidedRoll), true};
         return trainReply(c);
     }
+    requireOpen(c, "Train", "train");
     const std::vector<int> prices = c.tables.row("Train", "train")["cost"].asInts();
     require(mode < std::ssize(prices), Error::NotAllowed);
     if (mode == kGoldTraining) require(vipPerk(c, "trainGold") > 0, Error::VipNeeded);

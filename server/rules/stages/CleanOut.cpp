@@ -86,7 +86,7 @@ Json cleanOut(Context& c) {
     require(stage < c.player.dungeonMax, Error::NotOpen); // cleared
     int& used = c.player.today<MopUps>().used;
     require(used + times <= allowance(c), Error::LimitReached);
-    requireBagRoom(c, times);
+    requireBagNotOverfull(c);
 
     Json awards = Json::array();
     for (int i = 0; i < times; ++i) awards.push(runOnce(c, stage, box, sellWhite, sellYellow));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/core/platform/Device.h"
+#include "game/net/Download.h"
 #include "host/services/ServerProcess.h"
 #include "tests/game/net/NetTest.h"
 
@@ -45,6 +46,24 @@ protected:
         deliver();
     }
 
+    // Walks the versioned files as the loader does after a login; the names of the copies that were fetched.
+    std::vector<std::string> downloadVersionedFiles() {
+        UserProxy::shared().serverId = NetController::shared().sid; // the server chosen on the title screen
+        const std::size_t before = sent.size();
+        bool done = false;
+        DownloadModule::shared().download({&walker, [&] { done = true; }}, {}, false);
+        for (int round = 0; round < 500 && !done && DownloadModule::shared().isWalking(); ++round) {
+            HttpClient::shared().waitForAnswers();
+            HttpClient::shared().deliverAnswers();
+        }
+        EXPECT_TRUE(done);
+        std::vector<std::string> fetched;
+        for (std::size_t at = before; at < sent.size(); ++at)
+            if (sent[at].url.find("gateway.php") == std::string::npos && sent[at].tag != "COMMON")
+                fetched.push_back(sent[at].tag);
+        return fetched;
+    }
+
     Json control(const Json& order) const {
         const HttpResponse answer = transfer({.method = HttpRequest::Method::Post,
                                               .url = "http://" + server.address() + "/control",
@@ -54,6 +73,8 @@ protected:
     }
 
     host::ServerProcess server;
+    struct Walker : Lifetime {
+    } walker;
 };
 
 } // namespace velmora

@@ -1,0 +1,400 @@
+// Each command that the game checks before sending, played at its boundary against a real velmora-server: exactly
+// enough or exactly full, and one past. The game sends exactly when the server then accepts, and a shortage that the
+// game finds is the one that the server answers.
+#include "engine/base/World.h"
+#include "game/core/text/LocalString.h"
+#include "game/data/player/challenge/ChallengeProxy.h"
+#include "game/data/player/dungeon/DungeonsProxy.h"
+#include "game/data/player/equip/EquipProxy.h"
+#include "game/data/player/hook/HookProxy.h"
+#include "game/data/player/shop/ShopProxy.h"
+#include "game/data/tables/StaticBase.h"
+#include "game/data/tables/StaticChallenge.h"
+#include "game/data/tables/StaticDungeon.h"
+#include "game/data/tables/StaticGlobal.h"
+#include "game/data/tables/StaticShop.h"
+#include "game/net/Checks.h"
+#include "game/net/NetErrors.h"
+#include "game/net/buy/SupplyCommands.h"
+#include "game/net/dungeon/CleanOutCommands.h"
+#include "game/net/dungeon/DungeonCommands.h"
+#include "game/net/dungeon/EliteCommands.h"
+#include "game/net/dungeon/SpecialCommands.h"
+#include "game/net/equip/EquipCommands.h"
+#include "game/net/growth/GrowthCommands.h"
+#include "game/net/hook/HookCommands.h"
+#include "game/net/raid/WorldBossCommands.h"
+#include "game/net/reward/RewardCommands.h"
+#include "game/net/shop/LotteryCommands.h"
+#include "game/net/shop/ShopCommands.h"
+#include "game/net/social/ArenaCommands.h"
+#include "game/net/social/FriendCommands.h"
+#include "game/net/task/TaskCommands.h"
+#include "game/view/challenge/ChallengeRules.h"
+#include "game/view/friend/FriendRules.h"
+#include "game/view/prop/BagRules.h"
+#include "game/view/shop/LotteryRules.h"
+#include "game/view/shop/StoreRules.h"
+#include "tests/game/net/ServerFixture.h"
+
+namespace velmora {
+namespace {
+
+using Code = NetErrorCode;
+
+constexpr int kStage = 1905; // cleared by the veteran, on a map with a mop-up
+
+DungeonsProxy& dungeons() {
+    return DungeonsProxy::shared();
+}
+EquipProxy& bag() {
+    return EquipProxy::shared();
+}
+
+// The screens' own answers to a shortage that no check of the currencies finds: the alert, or the purchase of more,
+// that the server's refusal would open alike.
+bool refuse(Code code) {
+    postNetError("", code);
+    return false;
+}
+
+// The world map has written the stage's node into the tower record, as it does before the stage list opens.
+int nodeEnergy() {
+    TowerInfo& tower = dungeons().tower;
+    tower.clear();
+    tower.mode = TowerMode::Normal;
+    tower.node = kStage / 100;
+    tower.stageId = kStage;
+    return dungeons().getCurNodeInfo().energy;
+}
+
+// The feature's entry opens its dialog from its level on; below it an alert names the level.
+bool featureLetsThrough(int level) {
+    return UserProxy::shared().user.level >= level || refuse(Code::LevelTooLow);
+}
+
+// The stage list, then the helper choice.
+bool stageListLetsThrough() {
+    if (bag().getCount() > bag().maxCount) return refuse(Code::BagFull);
+    return gCheckEnergy(nodeEnergy());
+}
+void startTheStage() {
+    dungeons().tower.helper = dungeons().helperList.back();
+    dungeonStart(kStage, dungeons().tower.helper.gid);
+}
+
+// The stage row's mop-up button, then one run of the mop-up dialog with the free box.
+bool mopUpLetsThrough() {
+    if (!dungeons().isClearOutOpen()) return refuse(Code::LevelTooLow); // "ClearoutOpenTip" names the level
+    if (bag().getCount() > bag().maxCount) return refuse(Code::BagFull);
+    if (dungeons().clearoutTimes < 1) return refuse(Code::LimitReached);
+    return gCheckEnergy(nodeEnergy()) && bag().getCount() <= 500;
+}
+void mopUpOnce() {
+    dungeonCleanOutByTimes(kStage, 0, 0, 0, 1);
+}
+
+bool arenaLetsThrough() {
+    const ChallengeProxy& arena = ChallengeProxy::shared();
+    const ChallengeStep step = challengeStep(World::shared().now(), arena.pvpCDTime, arena.pvpTimes, arena.pvpMaxTimes);
+    return step == ChallengeStep::Fight || refuse(Code::LimitReached);
+}
+
+const xmlBox& firstBox() {
+    return StaticShop::shared().boxes.begin()->second;
+}
+int eliteEnergy() {
+    return StaticDungeon::shared().getEliteInfo(dungeons().eliteMax).energy;
+}
+// A special stage open today, at its first level; every weekday opens one.
+const xmlSpecialInfo& openSpecial() {
+    for (const auto& [id, special] : StaticDungeon::shared().specials)
+        if (special.isOpen()) return special;
+    throw std::runtime_error("no special stage is open today");
+}
+// The special stages' dialog: the runs of the day, then the energy.
+bool specialLetsThrough() {
+    const xmlSpecialInfo& special = openSpecial();
+    if (dungeons().getNumSpecial(special.id) >= special.times) return refuse(Code::NoSpecialRun);
+    return gCheckEnergy(special.energy);
+}
+
+int friendSlotsPrice() {
+    const StaticGlobal& global = StaticGlobal::shared();
+    return friendSlotPrice(global.friendListMax, global.init.friendmax, global.buyfriendmax.add,
+                           global.buyfriendmax.money);
+}
+int bagSlotsPrice() {
+    const StaticGlobal& global = StaticGlobal::shared();
+    return *bag::expansionPrice(global.init.equipagemax, global.buyequipagemax.add, global.buyequipagemax.money,
+                                bag().maxCount);
+}
+int energyPurchasePrice() {
+    return energyPrice(StaticShop::shared().energy.money, UserProxy::shared().buyEnergyTimes);
+}
+// The purchase dialog of energy, and its alert when none is left today.
+bool energyPurchaseLetsThrough() {
+    const UserProxy& user = UserProxy::shared();
+    if (user.buyEnergyTimes >= user.getNumBuyEnergy()) return refuse(Code::NoEnergyPurchase);
+    return gCheckMoney(energyPurchasePrice());
+}
+int ticketPrice() {
+    return lottery::ticketCost(StaticShop::shared().lottery.money, ShopProxy::shared().lotteryTimes);
+}
+// The wheel, past the day's free draws; short of tickets it offers them.
+bool wheelLetsThrough() {
+    return ShopProxy::shared().getFreeLotteryCount() > 0 || UserProxy::shared().user.lotteryFree >= ticketPrice() ||
+           refuse(Code::Tickets);
+}
+int paidTaskRefresh() {
+    const TaskSettings& task = StaticGlobal::shared().task;
+    return GlobalProxy::shared().curRefreshTaskTimes < task.refreshTimes ? 0 : task.refreshMoney;
+}
+
+// Test controls that overwrite a field of the saved player, or of a feature's records, lasting or of the day:
+// "daily/record/field", or "daily/record" with the record's fields.
+Json setting(std::string_view quantity, Json value) {
+    const std::size_t at = quantity.rfind('/');
+    if (at == std::string_view::npos) {
+        Json field = Json::object();
+        field.set(quantity, std::move(value));
+        return {{"set", std::move(field)}};
+    }
+    if (std::ranges::count(quantity, '/') == 2) {
+        Json field = Json::object();
+        field.set(quantity.substr(at + 1), std::move(value));
+        return setting(quantity.substr(0, at), std::move(field));
+    }
+    Json record = Json::object();
+    record.set(quantity.substr(at + 1), std::move(value));
+    return setting(quantity.substr(0, at), {{"records", std::move(record)}});
+}
+
+struct Boundary {
+    const char* name;
+    const char* quantity;   // what the test controls set
+    int (*edge)();          // its value at the boundary, on the side that goes through, as the game reads it
+    int past;               // one past the boundary, from there
+    Code shortage;          // what both give one past it
+    void (*send)();         // the command, as the screen sends it
+    bool (*check)() = {};   // the screen's check ahead of sending; by default the check of the quantity, a currency
+    Json also = {};         // the test controls that make the command open, first
+    void (*tell)() = [] {}; // what the screen has asked for when it opens, beyond the player data
+};
+
+void PrintTo(const Boundary& boundary, std::ostream* out) {
+    *out << boundary.name;
+}
+
+// The check that the screens run of a currency before they send.
+bool checkCurrency(const Boundary& boundary) {
+    const std::string_view quantity = boundary.quantity;
+    const int need = boundary.edge();
+    if (quantity == "money") return gCheckMoney(need);
+    if (quantity == "coin") return gCheckCoin(need);
+    if (quantity == "energy") return gCheckEnergy(need);
+    if (quantity == "wishPoint") return gCheckWishPoint(need);
+    ADD_FAILURE() << quantity << " is no currency";
+    return false;
+}
+
+constexpr std::int64_t kLongAfter = 1'900'000'000; // a cool-down that runs for years
+
+const Boundary kBoundaries[] = {
+    // The bag: a run starts with it exactly full, and not with a piece more.
+    {"StageBag",
+     "bagSize",
+     [] { return bag().getCount(); },
+     -1,
+     Code::BagFull,
+     startTheStage,
+     stageListLetsThrough,
+     {},
+     dungeonGetHelperList},
+    {"StageEnergy",
+     "energy",
+     nodeEnergy,
+     -1,
+     Code::Energy,
+     startTheStage,
+     stageListLetsThrough,
+     {},
+     dungeonGetHelperList},
+    {"MopUpBag", "bagSize", [] { return bag().getCount(); }, -1, Code::BagFull, mopUpOnce, mopUpLetsThrough},
+    {"MopUpEnergy", "energy", nodeEnergy, -1, Code::Energy, mopUpOnce, mopUpLetsThrough},
+    {"MopUpLevel", "level", [] { return StaticGlobal::shared().clearout.level; }, -1, Code::LevelTooLow, mopUpOnce,
+     mopUpLetsThrough},
+    {"MopUpRuns", "daily/mopUps/used", [] { return DungeonsProxy::getNumClearOut() - 1; }, 1, Code::LimitReached,
+     mopUpOnce, mopUpLetsThrough},
+    // The newest elite stage, from the card of its boss.
+    {"EliteEnergy",
+     "energy",
+     eliteEnergy,
+     -1,
+     Code::Energy,
+     [] { eliteFightBoss(dungeons().eliteMax); },
+     {},
+     setting("daily/eliteDay/won", Json::array())},
+    {"ArenaFights",
+     "daily/arenaDay/fights",
+     [] { return ChallengeProxy::shared().pvpMaxTimes - 1; },
+     1,
+     Code::LimitReached,
+     [] { pvpChallengePlayer(ChallengeProxy::shared().getChallengeList().back().gid); },
+     arenaLetsThrough,
+     {},
+     getPvpChallengeList},
+    {"EnergyPurchases", "daily/supplies/energy", [] { return UserProxy::shared().getNumBuyEnergy() - 1; }, 1,
+     Code::NoEnergyPurchase, buyEnergy, energyPurchaseLetsThrough},
+    {"EnergyGems", "money", energyPurchasePrice, -1, Code::Gems, buyEnergy, energyPurchaseLetsThrough},
+    {"WheelTickets", "lotteryFree", ticketPrice, -1, Code::Tickets, drawLottery, wheelLetsThrough,
+     setting("daily/lotteryFree/used", 100), [] { getLotteryList(); }},
+    {"TrainLevel", "level", [] { return StaticGlobal::shared().train.level; }, -1, Code::LevelTooLow, [] { train(0); },
+     [] { return featureLetsThrough(StaticGlobal::shared().train.level); }},
+    {"ProficiencyLevel", "level", [] { return StaticGlobal::shared().proficiency.level; }, -1, Code::LevelTooLow,
+     [] { upgradeProficiency(0); }, [] { return featureLetsThrough(StaticGlobal::shared().proficiency.level); },
+     setting("proficiencyLevels", Json::array({0, 0, 0, 0, 0, 0, 0, 0}))},
+    {"TechnologyLevel", "level", [] { return StaticGlobal::shared().tech.level; }, -1, Code::LevelTooLow,
+     [] { upgradeTechnology(0); }, [] { return featureLetsThrough(StaticGlobal::shared().tech.level); },
+     setting("techLevels", Json::array({0, 0, 0}))},
+    // The world map's gates.
+    {"EliteLevel", "level", [] { return StaticDungeon::shared().elite.level; }, -1, Code::LevelTooLow,
+     [] { eliteFightBoss(dungeons().eliteMax); },
+     [] { return featureLetsThrough(StaticDungeon::shared().elite.level); },
+     setting("daily/eliteDay/won", Json::array())},
+    {"IdleLevel", "level", [] { return StaticGlobal::shared().plugin.level; }, -1, Code::LevelTooLow,
+     [] { hookExtend(1); }, [] { return featureLetsThrough(StaticGlobal::shared().plugin.level); }},
+    {"SpecialEnergy", "energy", [] { return openSpecial().energy; }, -1, Code::Energy,
+     [] { specialStart(openSpecial().id); }, specialLetsThrough},
+    {"TrainCoins", "coin", [] { return StaticGlobal::shared().train.cost[0]; }, -1, Code::Coins, [] { train(0); }},
+    {"ArenaCoolDownGems",
+     "money",
+     [] { return StaticChallenge::shared().cdresetmoney; },
+     -1,
+     Code::Gems,
+     pvpResetCDTime,
+     {},
+     setting("lasting/arena/coolDownEnd", kLongAfter)},
+    {"BossCoolDownGems",
+     "money",
+     [] { return StaticGlobal::shared().worldboss.cdcost; },
+     -1,
+     Code::Gems,
+     resetWBCDTime,
+     {},
+     setting("lasting/worldBoss/nextFightAt", kLongAfter),
+     [] { getWorldBoss(); }},
+    {"QuickBattleGems",
+     "money",
+     [] { return StaticDungeon::shared().anim.buytimes; },
+     -1,
+     Code::Gems,
+     [] { buySpeedUp(SpeedUpPurchase::Uses); },
+     {},
+     setting("lasting/quickBattle", {{"freeUses", 0}, {"refillAt", kLongAfter}})},
+    {"ArenaFightsGems",
+     "money",
+     [] { return StaticChallenge::shared().buypvptimes; },
+     -1,
+     Code::Gems,
+     [] { buyPvpTimes(1); },
+     {},
+     setting("daily/arenaDay/fights", 17)},
+    {"MopUpRunsGems",
+     "money",
+     [] { return dungeons().getBuyClearOutTimesCost(); },
+     -1,
+     Code::Gems,
+     [] { buyDungeonCleanOutTimes(1); },
+     {},
+     setting("pay", 60)},
+    {"IdleBagGems", "money", [] { return HookProxy::shared().getBagExtendCost(); }, -1, Code::Gems,
+     [] { hookExtend(1); }},
+    {"ShopRefreshGems", "money", [] { return StaticShop::shared().refreshMoney; }, -1, Code::Gems, refreshShop},
+    {"LotteryRefreshGems",
+     "money",
+     [] { return StaticShop::shared().lottery.refresh; },
+     -1,
+     Code::Gems,
+     refreshLotteryList,
+     {},
+     {},
+     [] { getLotteryList(); }},
+    {"LotteryTicketsGems", "money", [] { return 200; }, -1, Code::Gems, [] { buylotteryFree(200); }},
+    {"FriendSlotsGems", "money", friendSlotsPrice, -1, Code::Gems, buyFriendListMax},
+    {"BagSlotsGems", "money", bagSlotsPrice, -1, Code::Gems, buyEquipageListMax},
+    {"EliteRefreshGems", "money", [] { return dungeons().getEliteCost(); }, -1, Code::Gems, resetEliteTimes},
+    // Past the day's free refreshes.
+    {"TaskRefreshGems",
+     "money",
+     paidTaskRefresh,
+     -1,
+     Code::Gems,
+     refreshTaskList,
+     {},
+     setting("daily/tasks/refreshes", 10)},
+    {"WishBoxPoints", "wishPoint", [] { return firstBox().point; }, -1, Code::WishPoints,
+     [] { openBox(firstBox().id, 1); }},
+};
+
+// Whether the events show that shortage: the refusal's dialog, or the toast of its own text.
+bool shows(const std::vector<std::string>& events, int code) {
+    const std::string refusal = fmt::format(" {:#x}", code), toast = "ShowToast " + tr(errorTextKey(code));
+    return std::ranges::any_of(events, [&](const std::string& event) {
+        return (event.starts_with("NetError ") && event.ends_with(refusal)) || event == toast;
+    });
+}
+// The code of the last refusal among the events, 0 for none.
+int lastRefusal(const std::vector<std::string>& events) {
+    int code = 0;
+    for (const std::string& event : events)
+        if (event.starts_with("NetError ")) code = std::stoi(event.substr(event.rfind(' ') + 1), nullptr, 16);
+    return code;
+}
+
+class Boundaries : public ServerFixture, public testing::WithParamInterface<std::tuple<Boundary, bool>> {
+protected:
+    Boundaries() : ServerFixture("veteran") {}
+    ~Boundaries() override { Files::shared().setSearchPaths(searched); }
+
+    const std::vector<std::string> searched = Files::shared().getSearchPaths();
+};
+
+TEST_P(Boundaries, TheGameSendsExactlyWhatTheServerAccepts) {
+    const auto& [boundary, over] = GetParam();
+    enter(false);
+    Files::shared().setSearchPaths(contentSearchPaths(gGetDeviceLanguage()));
+    parseStaticTables(true); // the tables shipped, then the server's, as the launch and the loader take them
+    downloadVersionedFiles();
+    parseStaticTables(false);
+    if (!boundary.also.isNull()) control(boundary.also);
+    net.getSelfInfo();
+    boundary.tell();
+    deliver();
+    control(setting(boundary.quantity, boundary.edge() + (over ? boundary.past : 0)));
+    net.getSelfInfo(); // to learn of it
+    boundary.tell();
+    deliver();
+    takeEvents();
+
+    const bool sends = boundary.check ? boundary.check() : checkCurrency(boundary);
+    const std::vector<std::string> shown = takeEvents();
+    boundary.send(); // as the game would, and asked anyway where the game holds it back
+    deliver();
+    const int answer = lastRefusal(takeEvents());
+
+    EXPECT_EQ(answer, over ? static_cast<int>(boundary.shortage) : 0) << "the server's answer";
+    EXPECT_EQ(sends, answer == 0) << "the game's decision";
+    if (!sends) {
+        EXPECT_TRUE(shows(shown, answer)) << "the game shows another shortage than the server's";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, Boundaries, testing::Combine(testing::ValuesIn(kBoundaries), testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "OnePast" : "AtTheEdge");
+                         });
+
+} // namespace
+} // namespace velmora
