@@ -290,6 +290,12 @@ bool NetController::sendListRequest(ListGuard guard, const std::string& cmd) {
     return true;
 }
 
+bool NetController::isAwaited(std::string_view cmd) const {
+    const auto named = [&](const PackageInfo& package) { return package.cmd == cmd; };
+    return ((mWaitReceive || mStopped) && mCurCmd == cmd) || std::ranges::any_of(mPackages, named) ||
+           std::ranges::any_of(mFailedPackages, named);
+}
+
 bool NetController::takeGuard(ListGuard guard) {
     bool& held = mGuards[static_cast<int>(guard)];
     return !std::exchange(held, true);

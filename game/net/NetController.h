@@ -84,6 +84,8 @@ public:
     // The last request of that command was refused or lost, and no answer to it has come since: what its reply
     // would tell is not known. A screen that shows it says nothing of it then, and asks again when it next opens.
     bool hasFailed(std::string_view cmd) const { return mFailed.contains(cmd); }
+    // A request of that command waits to be sent, for its answer, or for the player's "Try again".
+    bool isAwaited(std::string_view cmd) const;
 
     // Addresses (NetAddresses.cpp). `setUpAddresses` is the start-up: built-in list, cache, speed test, random pick.
     void setUpAddresses();

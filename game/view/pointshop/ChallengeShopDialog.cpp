@@ -16,7 +16,6 @@
 #include "game/data/player/global/GlobalProxy.h"
 #include "game/data/tables/StaticShop.h"
 #include "game/net/Checks.h"
-#include "game/net/NetController.h"
 #include "game/net/NetErrors.h"
 #include "game/net/shop/ShopCommands.h"
 #include "game/net/social/RankCommands.h"
@@ -156,16 +155,11 @@ void ChallengeShopDialog::_refresh() {
 
 // Nothing for sale only by a list that came: one on its way or that could not be had says nothing of it.
 void ChallengeShopDialog::_showNoneTip() {
-    const NetController& net = NetController::shared();
-    const ListGuard list = mShop == kBossShop ? ListGuard::WorldBossShop : ListGuard::HonourShop;
-    mNoneTip->setVisible(mRows.empty() && !net.isGuarded(list) && !net.hasFailed(_listCmd()));
+    mNoneTip->setVisible(mRows.empty() && listCame(_listCmd()));
 }
 
 void ChallengeShopDialog::update(float) {
-    const std::optional<std::string> left = renewalText(static_cast<double>(_refreshTime() - now()), _listCmd());
-    mTime->setVisible(left.has_value());
-    mTimeTitle->setVisible(left.has_value());
-    if (left) mTime->setString(*left);
+    showRenewal(*mTime, *mTimeTitle, static_cast<double>(_refreshTime() - now()), _listCmd());
     _showNoneTip();
     if (mAsking && now() > _refreshTime()) _askList();
 }

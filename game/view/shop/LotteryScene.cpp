@@ -272,11 +272,8 @@ bool LotteryContent::_renewing() const {
 }
 
 void LotteryContent::update(float seconds) {
-    const std::optional<std::string> left =
-        renewalText(static_cast<double>(shop().lotteryRefreshTime - World::shared().now()), "GetLotteryList");
-    mTime->setVisible(left.has_value());
-    mTimeTitle->setVisible(left.has_value());
-    if (left) mTime->setString(*left);
+    showRenewal(*mTime, *mTimeTitle, static_cast<double>(shop().lotteryRefreshTime - World::shared().now()),
+                "GetLotteryList");
     _requestExpired();
     if (mSpin.idle()) return;
 

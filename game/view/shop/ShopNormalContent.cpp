@@ -151,11 +151,8 @@ void ShopNormalContent::_requestExpired() {
 }
 
 void ShopNormalContent::update(float) {
-    const std::optional<std::string> left =
-        renewalText(static_cast<double>(ShopProxy::shared().shopRefreshTime - World::shared().now()), "GetShop");
-    mTime->setVisible(left.has_value());
-    mTimeTitle->setVisible(left.has_value());
-    if (left) mTime->setString(*left);
+    showRenewal(*mTime, *mTimeTitle, static_cast<double>(ShopProxy::shared().shopRefreshTime - World::shared().now()),
+                "GetShop");
     _requestExpired();
 }
 

@@ -170,10 +170,7 @@ void TaskContent::_expand(bool expanded) {
 void TaskContent::update(float) {
     mNum->setVisible(UserProxy::shared().user.level >= kBadgeLevel && !limitReached());
     mNum->setCount(settings().finishTimes - global().curFinishTaskTimes); // the tasks that today still pays
-    const std::optional<std::string> left = renewalText(global().taskRefreshTime, kTaskListCmd);
-    mRefreshTimeTitle->setVisible(left.has_value());
-    mRefreshTime->setVisible(left.has_value());
-    if (left) mRefreshTime->setString(*left);
+    showRenewal(*mRefreshTime, *mRefreshTimeTitle, global().taskRefreshTime, kTaskListCmd);
 }
 
 // Offers whose renewal was lost or refused are asked for again as the panel opens, on the map or by a touch.

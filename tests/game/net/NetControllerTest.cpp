@@ -347,9 +347,11 @@ TEST_F(NetTest, ARefusedOrLostCommandCountsAsFailedUntilItsNextAnswer) {
     net._sendCommand("GetTaskList");
     deliver();
     EXPECT_TRUE(net.hasFailed("GetTaskList"));
+    EXPECT_FALSE(net.isAwaited("GetTaskList"));
     net._sendCommand("GetTaskList");
     deliver();
     EXPECT_TRUE(net.hasFailed("GetTaskList"));
+    EXPECT_TRUE(net.isAwaited("GetTaskList")) << "put aside for the next request";
     // A fresh request sends the one put aside in its place, not after it.
     net._sendCommand("GetTaskList");
     deliver();
@@ -360,9 +362,11 @@ TEST_F(NetTest, ARefusedOrLostCommandCountsAsFailedUntilItsNextAnswer) {
     net._sendCommand("WBGetShop"); // retried: the queue waits for the player
     deliver();
     EXPECT_TRUE(net.hasFailed("WBGetShop"));
+    EXPECT_TRUE(net.isAwaited("WBGetShop"));
     net.retry();
     deliver();
     EXPECT_FALSE(net.hasFailed("WBGetShop"));
+    EXPECT_FALSE(net.isAwaited("WBGetShop"));
 }
 
 TEST_F(NetTest, ARequestThatKeepsFailingIsPutAsideOnce) {
