@@ -127,9 +127,11 @@ void NetController::_sendCurPackage() {
         _putAside();
         return _sendNext();
     }
-    // Only a fresh or retried request brings back those put aside, so that they never chase one another.
+    // Only a fresh or retried request brings back those put aside, so that they never chase one another; a copy of
+    // the very request that goes now would only be sent twice.
     if (!mCurPackage.putAside) {
-        for (PackageInfo& failed : mFailedPackages) mPackages.push_back(std::move(failed));
+        for (PackageInfo& failed : mFailedPackages)
+            if (!isSameRequest(failed, mCurPackage)) mPackages.push_back(std::move(failed));
         mFailedPackages.clear();
     }
     mWaitReceive = true;
@@ -179,6 +181,7 @@ void NetController::parseData(const engine::HttpResponse& response) {
     if (const std::optional<ListGuard> guard = guardOf(cmd)) releaseGuard(*guard);
 
     if (result.isObject() && readJsonInt(result["status"]) == 1) {
+        mFailed.insert(cmd);
         _parseError(cmd, readJsonInt(result["__code"]));
         return _sendNext();
     }
@@ -198,6 +201,7 @@ void NetController::parseData(const engine::HttpResponse& response) {
     if (data.has("auth") && !data["auth"].isNull()) auth = data["auth"].asString();
     const bool isLogin = _isGameInitCmd(cmd);
     if (!isLogin) _readSynch(data);
+    mFailed.erase(cmd);
     if (const net::ReplyParser parse = net::findReplyParser(cmd)) parse(data);
 
     if (flag == kOptionalUpdateFlag && isLogin && UserProxy::shared().isNew == 0)
@@ -225,6 +229,7 @@ void NetController::_parseError(const std::string& cmd, int code) {
 }
 
 void NetController::_netErrorHandler() {
+    mFailed.insert(mCurCmd);
     _failover();
     GetNetXML::shared().getNetErrorNotice();
     if (GlobalProxy::shared().maintenance) return _halt(MaintainMode::Maintenance);
@@ -283,6 +288,12 @@ bool NetController::sendListRequest(ListGuard guard, const std::string& cmd) {
     if (!takeGuard(guard)) return false;
     _sendCommand(cmd);
     return true;
+}
+
+bool NetController::isAwaited(std::string_view cmd) const {
+    const auto named = [&](const PackageInfo& package) { return package.cmd == cmd; };
+    return ((mWaitReceive || mStopped) && mCurCmd == cmd) || std::ranges::any_of(mPackages, named) ||
+           std::ranges::any_of(mFailedPackages, named);
 }
 
 bool NetController::takeGuard(ListGuard guard) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,11 @@ public:
     bool sendListRequest(ListGuard guard, const std::string& cmd);
     void releaseGuard(ListGuard guard) { mGuards[static_cast<int>(guard)] = false; }
     bool isGuarded(ListGuard guard) const { return mGuards[static_cast<int>(guard)]; }
+    // The last request of that command was refused or lost, and no answer to it has come since: what its reply
+    // would tell is not known. A screen that shows it says nothing of it then, and asks again when it next opens.
+    bool hasFailed(std::string_view cmd) const { return mFailed.contains(cmd); }
+    // A request of that command waits to be sent, for its answer, or for the player's "Try again".
+    bool isAwaited(std::string_view cmd) const;
 
     // Addresses (NetAddresses.cpp). `setUpAddresses` is the start-up: built-in list, cache, speed test, random pick.
     void setUpAddresses();
@@ -155,6 +161,7 @@ private:
     std::deque<PackageInfo> mPackages;       // foreground ones jump to the front
     std::deque<PackageInfo> mFailedPackages; // put aside after a failed transfer
     std::array<bool, 5> mGuards{};
+    std::set<std::string, std::less<>> mFailed;
     std::string mCurCmd, mCurText;
     PackageInfo mCurPackage, mRetryPackage;
     std::string mRetryText;

@@ -55,9 +55,11 @@ void CommonNotify::update(float seconds) {
 
 void CommonNotify::_tick(float elapsed) {
     const std::int64_t now = lastTickSecond;
-    UserVO& player = UserProxy::shared().user;
+    UserProxy& account = UserProxy::shared();
+    UserVO& player = account.user;
     const auto& limits = StaticGlobal::shared().player;
-    if (regenerate(player.energy, player.energyTime, limits.energyMax, limits.energytime, now))
+    // The gear's recovery bonus shortens each point here as on the server, so that the header keeps its pace.
+    if (regenerate(player.energy, player.energyTime, limits.energyMax, account.getEachEnergyTime(), now))
         post("kVCRefreshEnergy");
     if (regenerate(player.power, player.powerTime, limits.powerMax, limits.powertime, now)) post("kVCRefreshPower");
 

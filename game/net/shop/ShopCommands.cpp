@@ -72,8 +72,14 @@ void readWBShop(const Json& info) {
     global.wbShop = net::_readPvpShopList(info["wbShop"][1]);
 }
 
+// Of the medals, only these two answers and a collected message tell.
+void readMedals(const Json& info) {
+    GlobalProxy::shared().wbCoin = readJsonInt(info["wbCoin"]);
+    GlobalProxy::shared().wbCoinKnown = true;
+}
+
 void _parseWBGetShop(const Json& data) {
-    GlobalProxy::shared().wbCoin = readJsonInt(infoOf(data)["wbCoin"]);
+    readMedals(infoOf(data));
     readWBShop(infoOf(data));
     post("WBGetShop");
 }
@@ -89,7 +95,7 @@ void _parseWBBuyItem(const Json& data) {
     const Json& info = infoOf(data);
     player().coin = readJsonInt(info["coin"]);
     player().money = readJsonInt(info["money"]);
-    GlobalProxy::shared().wbCoin = readJsonInt(info["wbCoin"]);
+    readMedals(info);
     readWBShop(info);
     post("WBBuyItem");
 }

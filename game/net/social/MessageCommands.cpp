@@ -58,6 +58,7 @@ void _parseGetRewardMsg(const Json& data) {
     net::_readMoneyAndCoin(info);
     user.energy = readJsonInt(info["energyCur"]);
     GlobalProxy::shared().wbCoin = readJsonInt(info["wbCoin"]);
+    GlobalProxy::shared().wbCoinKnown = true;
     ChallengeProxy::shared().pvpCoin = readJsonInt(info["pvpCoin"]);
     user.lotteryFree = readJsonInt(info["lotteryFree"]);
     net::_readPrivateMessage(info["privateMsgList"]);

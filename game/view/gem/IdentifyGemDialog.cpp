@@ -77,6 +77,7 @@ void IdentifyGemDialog::onLoaded() {
             {"GemFactoryGet", "GemFactoryIdentify", "GemFactoryRef", "GemFactorySell", "GemFactoryBuyOri",
              "GemFactoryIdentifyAll"},
             &IdentifyGemDialog::_onNotification);
+    _showOre();
     _placeOreCount();
     const Ref<CheckBox> box = CheckBox::create("checkbox_select.png", "checkbox_normal.png");
     box->setPosition(mIdentifyAllTip->getPosition() -
@@ -181,12 +182,17 @@ void IdentifyGemDialog::_onNotification(const NotificationObserver& observer) {
     _refresh();
 }
 
+// The rough stones are the bag's, known before the factory answers: a factory that does not answer shows them too.
+void IdentifyGemDialog::_showOre() {
+    const int ore = PropProxy::shared().getOriCount();
+    mNumOri->setString(formatText("%d", ore));
+    mNumOri->setColor(ore > 0 ? kHeld : kNoneHeld);
+}
+
 void IdentifyGemDialog::_refresh() {
     const PropProxy& props = PropProxy::shared();
     const gem::FactoryState now = currentState();
-    const int ore = props.getOriCount();
-    mNumOri->setString(formatText("%d", ore));
-    mNumOri->setColor(ore > 0 ? kHeld : kNoneHeld);
+    _showOre();
 
     for (Node* cell : mCells) cell->removeFromParent();
     mCells.clear();

@@ -47,6 +47,7 @@ private:
     void _refresh();
     void _takeSnapshot();
     void _placeOreCount();
+    void _showOre();
     bool _canIdentify();
     void _buyYuanShi(int flag);
     Ref<Node> _createItem(int id, bool finished, bool highlighted);

@@ -10,7 +10,6 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
-#include "game/core/DateText.h"
 #include "game/core/NotificationCenter.h"
 #include "game/core/Prompts.h"
 #include "game/core/Sound.h"
@@ -22,6 +21,8 @@
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticDungeon.h"
 #include "game/data/tables/StaticGlobal.h"
+#include "game/net/raid/RaidCommands.h"
+#include "game/view/common/Renewal.h"
 #include "game/view/common/UserInfo.h"
 #include "game/view/guide/QNPlayerGuide.h"
 #include "game/view/home/MainMenu.h"
@@ -35,6 +36,7 @@ LAYOUT_CLASS(BigMapScene);
 
 namespace {
 
+constexpr std::string_view kRaidListCmd = "GetGoblinList";
 constexpr float kSlideSeconds = 0.1f;
 constexpr float kBagFrameSeconds = 0.2f;
 constexpr int kBagFrames = 6;
@@ -121,6 +123,8 @@ void BigMapScene::onLoaded() {
 
     refresh();
     mTaskContent->refresh();
+    // Raiders whose return was lost or refused are asked for again as the map opens.
+    if (mustAskAgain(DungeonsProxy::shared().goblinRefreshTime, kRaidListCmd)) getGoblinList();
     scheduleUpdate();
     QNPlayerGuide::onWorldMapLoaded();
     // The first lesson starts only now, after the map was built: it holds the map still under its openings.
@@ -164,7 +168,9 @@ void BigMapScene::update(float) {
         mNumDaily->setGreen();
 
     static const std::string format = tr("RaidRefreshTime");
-    mRefreshTime->setString(formatText(format, countdownText(DungeonsProxy::shared().goblinRefreshTime)));
+    const std::optional<std::string> left = renewalText(DungeonsProxy::shared().goblinRefreshTime, kRaidListCmd);
+    mRefreshTime->setVisible(left.has_value());
+    if (left) mRefreshTime->setString(formatText(format, *left));
 }
 
 // The next visit opens where the player left.

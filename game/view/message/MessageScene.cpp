@@ -13,6 +13,7 @@
 #include "game/data/player/social/MessageProxy.h"
 #include "game/net/NetErrors.h"
 #include "game/net/social/MessageCommands.h"
+#include "game/view/common/Renewal.h"
 #include "game/view/common/UserInfo.h"
 #include "game/view/home/MainMenu.h"
 #include "game/view/message/MessageRows.h"
@@ -22,6 +23,12 @@
 namespace velmora {
 
 LAYOUT_CLASS(MessageScene);
+
+namespace {
+
+constexpr std::string_view kLettersCmd = "GetPrivateMessage", kChatsCmd = "GetTextMessage";
+
+} // namespace
 
 void MessageScene::bind(layout::Binder& b) {
     b.member("mTitle", mTitle).text("Message");
@@ -63,8 +70,8 @@ void MessageScene::onLoaded() {
                                           if (mChatTable) _fitChatTable();
                                       }});
     mNodeChat->setVisible(false);
+    getPrivateMessage(); // first, so that the box on its way is not drawn as empty
     _refreshView();
-    getPrivateMessage();
 }
 
 void MessageScene::refresh() {
@@ -89,7 +96,8 @@ void MessageScene::_refreshView() {
 // Rows stack upwards from the first mail; a kind without a row leaves its slot empty.
 void MessageScene::_showPublic() {
     const std::vector<MessageInfo>& box = MessageProxy::shared().system;
-    mNoneTip->setVisible(box.empty());
+    // Letters on their way, or that could not be had, are not said to be none.
+    mNoneTip->setVisible(box.empty() && listCame(kLettersCmd));
     if (box.empty()) return;
     const float height = MessageRow::kHeight * static_cast<float>(box.size());
     mScroll->setContainerSize({kListWidth, height});
@@ -111,7 +119,7 @@ void MessageScene::_showPrivate() {
     }
     mNodeChat->setVisible(true);
     mChatTable->setTableTouch(true);
-    mNoneTip->setVisible(MessageProxy::shared().chats.empty());
+    mNoneTip->setVisible(MessageProxy::shared().chats.empty() && listCame(kChatsCmd));
     mChatTable->reloadData();
 }
 

@@ -8,7 +8,6 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
-#include "game/core/DateText.h"
 #include "game/core/NotificationCenter.h"
 #include "game/core/Prompts.h"
 #include "game/core/text/Format.h"
@@ -20,6 +19,7 @@
 #include "game/net/NetErrors.h"
 #include "game/net/shop/ShopCommands.h"
 #include "game/net/social/RankCommands.h"
+#include "game/view/common/Renewal.h"
 #include "game/view/pointshop/ChallengeBuyItem.h"
 
 namespace velmora {
@@ -115,9 +115,17 @@ void ChallengeShopDialog::_redrawFromTop() {
     _refresh();
 }
 
+std::string_view ChallengeShopDialog::_listCmd() const {
+    return mShop == kBossShop ? "WBGetShop" : "PvpGetShop";
+}
+
 void ChallengeShopDialog::_refresh() {
-    mAsh->setString(
-        formatText("%d", mShop == kBossShop ? GlobalProxy::shared().wbCoin : ChallengeProxy::shared().pvpCoin));
+    // The honour points come with every load; the medals are unknown until an answer tells them.
+    const GlobalProxy& global = GlobalProxy::shared();
+    const bool pointsKnown = mShop != kBossShop || global.wbCoinKnown;
+    mAsh->setVisible(pointsKnown);
+    if (pointsKnown)
+        mAsh->setString(formatText("%d", mShop == kBossShop ? global.wbCoin : ChallengeProxy::shared().pvpCoin));
     mRows.clear();
     mRows_->removeAllChildren();
     mSavedOffset = mScrollView->getContentOffset();
@@ -142,11 +150,17 @@ void ChallengeShopDialog::_refresh() {
     } else {
         mScrollView->setContentOffset(mSavedOffset);
     }
-    mNoneTip->setVisible(drawn == 0);
+    _showNoneTip();
+}
+
+// Nothing for sale only by a list that came: one on its way or that could not be had says nothing of it.
+void ChallengeShopDialog::_showNoneTip() {
+    mNoneTip->setVisible(mRows.empty() && listCame(_listCmd()));
 }
 
 void ChallengeShopDialog::update(float) {
-    mTime->setString(countdownText(static_cast<double>(_refreshTime() - now())));
+    showRenewal(*mTime, *mTimeTitle, static_cast<double>(_refreshTime() - now()), _listCmd());
+    _showNoneTip();
     if (mAsking && now() > _refreshTime()) _askList();
 }
 

@@ -3,6 +3,7 @@
 // early for gems.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "game/core/screen/Dialog.h"
@@ -50,8 +51,10 @@ private:
     void _refresh();
     void _redrawFromTop();
     void _askList();
+    void _showNoneTip();
     const std::vector<PvpBuyItemInfo>& _offers() const;
     std::int64_t _refreshTime() const;
+    std::string_view _listCmd() const; // the command that brings the list shown
 
     int mShop = kHonourShop;
     Node* mRows_ = nullptr;

@@ -5,7 +5,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
-#include "game/core/DateText.h"
 #include "game/core/NotificationCenter.h"
 #include "game/core/Prompts.h"
 #include "game/core/Sound.h"
@@ -21,6 +20,7 @@
 #include "game/net/NetErrors.h"
 #include "game/net/shop/LotteryCommands.h"
 #include "game/view/common/ItemIcon.h"
+#include "game/view/common/Renewal.h"
 #include "game/view/common/UserInfo.h"
 #include "game/view/equip/EquipIcon.h"
 #include "game/view/home/MainMenu.h"
@@ -272,8 +272,8 @@ bool LotteryContent::_renewing() const {
 }
 
 void LotteryContent::update(float seconds) {
-    const std::int64_t left = shop().lotteryRefreshTime - World::shared().now();
-    mTime->setString(countdownText(left >= 1 ? left : 0));
+    showRenewal(*mTime, *mTimeTitle, static_cast<double>(shop().lotteryRefreshTime - World::shared().now()),
+                "GetLotteryList");
     _requestExpired();
     if (mSpin.idle()) return;
 

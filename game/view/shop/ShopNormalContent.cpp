@@ -6,7 +6,6 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
-#include "game/core/DateText.h"
 #include "game/core/NotificationCenter.h"
 #include "game/core/Prompts.h"
 #include "game/core/Sound.h"
@@ -21,6 +20,7 @@
 #include "game/data/tables/records/PropTemplate.h"
 #include "game/net/Checks.h"
 #include "game/net/shop/ShopCommands.h"
+#include "game/view/common/Renewal.h"
 #include "game/view/player/PlayerClock.h"
 #include "game/view/shop/ShopRules.h"
 
@@ -151,8 +151,8 @@ void ShopNormalContent::_requestExpired() {
 }
 
 void ShopNormalContent::update(float) {
-    const std::int64_t left = ShopProxy::shared().shopRefreshTime - World::shared().now();
-    mTime->setString(countdownText(left >= 1 ? left : 0));
+    showRenewal(*mTime, *mTimeTitle, static_cast<double>(ShopProxy::shared().shopRefreshTime - World::shared().now()),
+                "GetShop");
     _requestExpired();
 }
 

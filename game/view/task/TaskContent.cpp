@@ -5,7 +5,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
-#include "game/core/DateText.h"
 #include "game/core/NotificationCenter.h"
 #include "game/core/Sound.h"
 #include "game/core/screen/Framework.h"
@@ -17,6 +16,7 @@
 #include "game/net/Checks.h"
 #include "game/net/task/TaskCommands.h"
 #include "game/view/common/AlertDialog.h"
+#include "game/view/common/Renewal.h"
 #include "game/view/task/TaskItem.h"
 #include "game/view/task/TaskRules.h"
 #include "game/widgets/Badges.h"
@@ -28,6 +28,7 @@ LAYOUT_CLASS(TaskContent);
 namespace {
 
 constexpr int kTableDepth = 100;
+constexpr std::string_view kTaskListCmd = "GetTaskList";
 constexpr int kBadgeLevel = 2;
 const Color kConfirmColor{199, 96, 67};
 
@@ -100,6 +101,7 @@ void TaskContent::onLoaded() {
     });
     mComplete->setPositionX(mCompleteTitle->getPosition().x + mCompleteTitle->getContentSize().width + kCompleteGap);
     mLine = mCurTask->addChild(Node::create());
+    _askIfStale();
     scheduleUpdate();
 }
 
@@ -168,12 +170,18 @@ void TaskContent::_expand(bool expanded) {
 void TaskContent::update(float) {
     mNum->setVisible(UserProxy::shared().user.level >= kBadgeLevel && !limitReached());
     mNum->setCount(settings().finishTimes - global().curFinishTaskTimes); // the tasks that today still pays
-    mRefreshTime->setString(countdownText(global().taskRefreshTime));
+    showRenewal(*mRefreshTime, *mRefreshTimeTitle, global().taskRefreshTime, kTaskListCmd);
+}
+
+// Offers whose renewal was lost or refused are asked for again as the panel opens, on the map or by a touch.
+void TaskContent::_askIfStale() {
+    if (mustAskAgain(global().taskRefreshTime, kTaskListCmd)) getTaskList();
 }
 
 void TaskContent::_toggle(bool expanded) {
     playClick();
     _expand(expanded);
+    if (expanded) _askIfStale();
     post("TaskContentExpand", mExpanded);
 }
 

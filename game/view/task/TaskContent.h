@@ -55,6 +55,7 @@ public:
 private:
     void _expand(bool expanded);
     void _toggle(bool expanded);
+    void _askIfStale();
     void _onTaskPaid();
     // The confirmation keeps the offer that was chosen when it opened.
     void _confirm(const std::string& key, int id);

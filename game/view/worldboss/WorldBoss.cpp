@@ -80,6 +80,7 @@ void WorldBoss::onLoaded() {
     mLifeBar = addChild(bar);
 
     mKillerNode->setVisible(false);
+    mLifeBar->setVisible(GlobalProxy::shared().boss.type != 0);
     getWorldBoss();
     scheduleUpdate();
     _refreshStatus();
@@ -88,6 +89,8 @@ void WorldBoss::onLoaded() {
 void WorldBoss::_refreshBoss() {
     mShowBoss->removeAllChildren();
     const GlobalProxy& global = GlobalProxy::shared();
+    // Until an answer tells of the boss, its life is not known: the bar shows no 0 %.
+    mLifeBar->setVisible(global.boss.type != 0);
     if (global.boss.type == 0) {
         mLifeBar->setPecent(0);
     } else {
@@ -126,6 +129,8 @@ void WorldBoss::_refreshStatus() {
     }
 
     const WorldBossWindow window = worldBossWindow(global.wbOpenTimes, global.wbOpenTimeLen, global.serverTime);
+    // Nor is a wake before the openings are told.
+    mBeginTime->setVisible(!global.wbOpenTimes.empty());
     const std::string left = countdownText(static_cast<double>(window.secondsLeft));
     if (window.open && alive)
         mBeginTime->setString(formatText("%s: %s", tr("WBFightAlreadyOpen"), left));

@@ -42,6 +42,24 @@ TEST_F(Timers, MissedPointsComeBackOneASecond) {
     EXPECT_EQ(refreshes, 3);
 }
 
+// The server gives a point every ceil(300 / 1.5) = 200 s: an hour after the point due at +200 s it holds 18 more,
+// the next due at +3800 s. Power has no bonus, and keeps the table's plain pace.
+TEST_F(Timers, TheGearsRecoveryBonusKeepsTheServersPace) {
+    UserVO& player = UserProxy::shared().user;
+    player.energyRecoverPercent = 50;
+    const auto start = static_cast<std::int64_t>(clock);
+    player.energy = 50;
+    player.energyTime = start + 200;
+    player.power = 0;
+    player.powerTime = start + 1800;
+    frame(3600);
+    for (int i = 0; i < 20; ++i) nextSecond();
+    EXPECT_EQ(player.energy, 68);
+    EXPECT_EQ(player.energyTime, start + 3800);
+    EXPECT_EQ(player.power, 2);
+    EXPECT_EQ(player.powerTime, start + 5400);
+}
+
 TEST_F(Timers, TwoFramesInOneSecondTickOnceWithBoth) {
     ChallengeProxy::shared().titleRewardTime = 10;
     frame(0.25);

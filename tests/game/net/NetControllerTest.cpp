@@ -339,6 +339,36 @@ TEST_F(NetTest, APutAsideRequestGoesAgainBehindTheNextFreshOne) {
     EXPECT_TRUE(net.putAsidePackages().empty());
 }
 
+// What a screen needs to know to show nothing in place of a figure that no answer brought, and to ask once more.
+TEST_F(NetTest, ARefusedOrLostCommandCountsAsFailedUntilItsNextAnswer) {
+    script["GetTaskList"] = {refusal("GetTaskList", 0x20000015), lost(), reply("GetTaskList")};
+    script["WBGetShop"] = {lost(), reply("WBGetShop")};
+    EXPECT_FALSE(net.hasFailed("GetTaskList"));
+    net._sendCommand("GetTaskList");
+    deliver();
+    EXPECT_TRUE(net.hasFailed("GetTaskList"));
+    EXPECT_FALSE(net.isAwaited("GetTaskList"));
+    net._sendCommand("GetTaskList");
+    deliver();
+    EXPECT_TRUE(net.hasFailed("GetTaskList"));
+    EXPECT_TRUE(net.isAwaited("GetTaskList")) << "put aside for the next request";
+    // A fresh request sends the one put aside in its place, not after it.
+    net._sendCommand("GetTaskList");
+    deliver();
+    EXPECT_THAT(takeSent(), ElementsAre("GetTaskList", "GetTaskList", "GetTaskList"));
+    EXPECT_FALSE(net.hasFailed("GetTaskList"));
+    EXPECT_TRUE(net.putAsidePackages().empty());
+
+    net._sendCommand("WBGetShop"); // retried: the queue waits for the player
+    deliver();
+    EXPECT_TRUE(net.hasFailed("WBGetShop"));
+    EXPECT_TRUE(net.isAwaited("WBGetShop"));
+    net.retry();
+    deliver();
+    EXPECT_FALSE(net.hasFailed("WBGetShop"));
+    EXPECT_FALSE(net.isAwaited("WBGetShop"));
+}
+
 TEST_F(NetTest, ARequestThatKeepsFailingIsPutAsideOnce) {
     constexpr int kTries = 4;
     script["Async"] = std::deque<HttpResponse>(3 * kTries, lost());

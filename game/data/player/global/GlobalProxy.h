@@ -66,7 +66,8 @@ public:
     std::vector<std::int64_t> wbOpenTimes; // server times
     int wbOpenTimeLen = 0;
     std::vector<WorldBossHistory> wbRank, wbRankOld;
-    int wbCoin = 0; // medals
+    int wbCoin = 0;           // medals
+    bool wbCoinKnown = false; // an answer has told them: only a few do, the temple's list first
     std::vector<PvpBuyItemInfo> wbShop;
     std::int64_t wbShopRefreshTime = 0; // local time
 };

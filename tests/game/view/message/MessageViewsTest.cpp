@@ -88,6 +88,7 @@ TEST_F(MessageSceneTest, TheSwitchAsksAtOnceAndRedrawsOnTheAnswer) {
     MessageScene& scene = openBox();
     MessageProxy::shared().chats = {{.gid = 7, .name = "Jornya", .unread = 2, .items = {{1, true, "hi"}}}};
     MessageProxy::shared().updateUnreadChatCount();
+    EXPECT_EQ(sent("GetPrivateMessage"), 1) << "and its answer came";
     post("GetPrivateMessage");
     EXPECT_TRUE(scene.mNoneTip->isVisible());
     EXPECT_TRUE(scene.mNew->isVisible()) << "the chats have unread lines";

@@ -5,6 +5,7 @@
 #include "game/data/player/challenge/ChallengeProxy.h"
 #include "game/data/player/global/GlobalProxy.h"
 #include "game/data/player/user/UserProxy.h"
+#include "game/net/NetController.h"
 #include "game/net/NetErrors.h"
 #include "game/view/pointshop/ChallengeBuyItem.h"
 #include "game/view/pointshop/ChallengeShopDialog.h"
@@ -58,6 +59,9 @@ TEST_F(PointShopTest, EachShopShowsItsOwnListAndAsksWhenItIsStale) {
     GlobalProxy::shared().wbShop.clear();
     ChallengeShopDialog& boss = openShop(ChallengeShopDialog::kBossShop);
     EXPECT_EQ(sent("WBGetShop"), 1) << "empty";
+    EXPECT_FALSE(boss.mNoneTip->isVisible()) << "a list on its way says nothing of what is sold";
+    NetController::shared().releaseGuard(ListGuard::WorldBossShop); // an empty list came
+    boss.update(0);
     EXPECT_TRUE(boss.mNoneTip->isVisible());
     EXPECT_EQ(boss.mTitle->getString(), tr("AshShop"));
 }
