@@ -17,6 +17,7 @@
 #include "game/core/screen/VisibleRect.h"
 #include "game/core/text/LocalString.h"
 #include "game/core/text/NumberText.h"
+#include "game/data/Lookup.h"
 #include "game/data/player/equip/EquipProxy.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticGlobal.h"
@@ -301,13 +302,18 @@ void QNPlayerGuide::nextStep() {
     const xmlStepInfo* info = StaticGlobal::shared().getStepInfo(part, step);
     if (!info) return _remove(); // the lessons were replaced under a running one
     if (info->next == xmlStepInfo::kEnd) {
+        // The server gives a step's gift the first time that the lesson gets there, and the gift is named as it comes.
+        const int* reached = findRow(user.guideSteps, part);
+        const bool gives = !reached || *reached < step;
         user.lessonPart = user.lessonStep = LessonId::kNone;
         if (part == LessonId::kFirstTower) {
             post("PopupLoginDialog");
             post("VNewLessonFinish");
         }
         NetController::shared().updateGuideID(part, step);
-        return _remove();
+        _remove();
+        if (gives) _showAward(part, step);
+        return;
     }
     if (StaticGlobal::shared().hasStep(part, info->next)) changeStep(part, info->next);
 }
