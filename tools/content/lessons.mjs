@@ -96,7 +96,7 @@ const LESSONS = {
     ['', [girl(LOW - 200, true)], 'Come back whenever you have points to spend.', '有了科技点就回来看看。'],
   ],
   5: [
-    ['', [girl(LOW - 200), ...target(button(110, 800, 112, 112), ARROW.right)], 'Mastery sharpens each part of your gear. Pick your head piece to see what it adds.', '精通能强化装备的每个部位。选头部，看看它能带来什么。'],
+    ['', [girl(LOW - 200), ...target(button(110, 800, 112, 112), ARROW.left)], 'Mastery sharpens each part of your gear. Pick the Head slot to see what it adds.', '精通能强化装备的每个部位。选头部，看看它能带来什么。'],
     ['', [girl(LOW - 200, true)], 'Raising mastery costs coins, and the effect grows with every level.', '提升精通要花金币，效果随等级越来越强。'],
   ],
   6: [
