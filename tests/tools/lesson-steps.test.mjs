@@ -36,6 +36,19 @@ test('a step with an opening asks for an action and shows no Next; a step that s
   }
 });
 
+test('Next alone finishes only the lessons that merely tell', () => {
+  const byNext = new Set();
+  for (const part of new Set(STEPS.map((step) => step.part))) {
+    const lesson = new Map(STEPS.filter((step) => step.part === part).map((step) => [step.id, step]));
+    let step = lesson.get(1);
+    const next = ({ elements }) => elements.some(([kind, values]) => kind === 'Girl' && Number(values.btn) > 0);
+    while (step && next(step)) step = lesson.get(Number(step.step.next));
+    if (!step) byNext.add(part); // walked off the last step
+  }
+  // The arena, the friends and evolution only show and tell; every other lesson holds at a step that asks.
+  assert.deepEqual([...byNext].sort((a, b) => a - b), [2, 6, 8]);
+});
+
 // The tutorial's verbs, as the guide says them: an order stands at the start of a sentence or a clause.
 const ACTION = /(?:^|[.!?:;]\s+)(?:(?:now|yes|so|then),?\s+)?(touch|pick|tick|sell|fight|walk|take|open|wear|close|keep|raise|show|turn|train)\b/i;
 
