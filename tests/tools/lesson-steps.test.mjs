@@ -50,7 +50,8 @@ test('Next alone finishes only the lessons that merely tell', () => {
 });
 
 // The tutorial's verbs, as the guide says them: an order stands at the start of a sentence or a clause.
-const ACTION = /(?:^|[.!?:;]\s+)(?:(?:now|yes|so|then),?\s+)?(touch|pick|tick|sell|fight|walk|take|open|wear|close|keep|raise|show|turn|train)\b/i;
+const ACTION =
+  /(?:^|[.!?:;]\s+)(?:(?:now|yes|so|then|let us),?\s+)?(touch|pick|tick|sell|fight|walk|take|open|wear|close|keep|raise|show|turn|train|send|enhance|evolve|equip|buy|challenge|look|save|upgrade|put|go|try|spend|use|climb)\b/i;
 
 test('every step whose words ask for an action is marked so', () => {
   for (const step of STEPS.filter(({ en }) => en && ACTION.test(en)))
@@ -58,6 +59,11 @@ test('every step whose words ask for an action is marked so', () => {
   // The check knows an order from a plain remark.
   assert.ok(ACTION.test('A potion heals you: walk over to drink it.'));
   assert.ok(!ACTION.test('You can turn it off here again.'));
+  // An order for every day or for later is still an order, which a step that moves on by Next cannot follow.
+  assert.ok(ACTION.test('These are your friends. Send them wishes every day.'));
+  assert.ok(ACTION.test('Stronger already! Enhance your gear whenever a floor is too hard.'));
+  assert.ok(ACTION.test('An evolved piece keeps its enhancement. Look out for the materials on the floors.'));
+  assert.ok(!ACTION.test('Wish points buy companions\' help and other treasures.'));
 });
 
 test('the training lesson names the rows as the training dialog does, in both written languages', () => {

@@ -100,7 +100,7 @@ const LESSONS = {
     ['', [girl(LOW - 200, true)], 'Raising mastery costs coins, and the effect grows with every level.', '提升精通要花金币，效果随等级越来越强。'],
   ],
   6: [
-    ['', [girl(LOW, true), ...frame([10, 130, 620, 600])], 'These are your friends. Send them wishes every day: each one brings you wish points too.', '这些是你的朋友。每天给他们送祝福：每一次你也能得到祝福点。'],
+    ['', [girl(LOW, true), ...frame([10, 130, 620, 600])], 'These are your friends. Each day you may wish each of them well, and every wish brings you wish points too.', '这些是你的朋友。每天可以为每位朋友送上一次祝福，每一次你也能得到祝福点。'],
     ['', [girl(LOW, true)], 'Wish points buy companions\' help and other treasures. Friends make the climb lighter.', '祝福点可以换取同伴的帮助和其他宝物。有朋友，攀登会轻松许多。'],
   ],
   7: [
@@ -108,13 +108,13 @@ const LESSONS = {
     ['', [girl(HIGH), ...target(button(92, 158, 136, 60))], 'Enhancing makes a piece stronger. Let us try.', '强化能让装备变强。我们来试试。'],
     ['', [girl(HIGH), ...target(button(320, 196, 172, 72))], 'Gems make an enhancement certain. Enhance with gems: this one is free.', '用宝石强化一定成功。用宝石强化吧：这一次免费。'],
     ['', []],
-    ['', [girl(HIGH, true)], 'Stronger already! Enhance your gear whenever a floor is too hard.', '已经更强了！哪一层太难，就来强化装备。'],
+    ['', [girl(HIGH, true)], 'Stronger already! Whenever a floor is too hard, enhanced gear is the way up.', '已经更强了！哪一层太难，强化过的装备就能帮你上去。'],
   ],
   8: [
     // The guide stands over the values, clear of the pieces and of the materials that she speaks of.
     ['', [girl(575, true), ...frame([30, 600, 580, 230]), ...frame([40, 200, 560, 190])], 'Evolving turns a piece into a finer one, using another piece and materials.', '进化会用另一件装备和材料，把装备变成更好的一件。'],
     // The guide stands high here, clear of the materials that she speaks of.
-    ['', [girl(HIGH, true), ...frame([40, 200, 560, 190])], 'An evolved piece keeps its enhancement. Look out for the materials on the floors.', '进化后的装备会保留强化等级。留意塔里掉落的材料。'],
+    ['', [girl(HIGH, true), ...frame([40, 200, 560, 190])], 'An evolved piece keeps its enhancement. The materials drop on the tower\'s floors.', '进化后的装备会保留强化等级。材料会在塔里掉落。'],
   ],
   9: [
     ['b', [girl(LOW), ...sideTarget([538, 12, 88, 88], ARROW.left, 1)], 'This floor is long. Open the tower\'s tools.', '这一层很长。打开塔里的工具。'],
