@@ -36,6 +36,7 @@ constexpr const char* kFramePicture = "xinshou_9.png";
 constexpr const char* kNextUp = "next_up.png";
 constexpr const char* kNextDown = "next_down.png";
 constexpr const char* kNextSound = "sound/snd_btn_02.mp3";
+constexpr std::string_view kGuidedCommand = "ByGuide"; // the end of the name of a command for a lesson's free step
 
 constexpr float kGirlX = 30;
 constexpr Size kGirlTextBox{560, 165};
@@ -115,9 +116,15 @@ void QNPlayerGuide::onEnter() {
     Node::onEnter();
     _followErrors(0);
     schedule("errors", 0, {this, &QNPlayerGuide::_followErrors});
-    // A refused request ends the walk or the fight that the overlay stood aside for.
-    observe(this, {kNetError}, [this] {
-        if (mLook == Look::Aside) _remove();
+    // A refused request ends the walk or the fight that the overlay stood aside for. A refused free step (a command
+    // "…ByGuide") ends a later lesson: the server gives that step no more, and its opening would hold the player there.
+    observe(this, {kNetError}, [this](const NotificationObserver& seen) {
+        if (mLook == Look::Aside) return _remove();
+        const NetErrorInfo* error = seen.getObject().get<NetErrorInfo>();
+        UserProxy& user = UserProxy::shared();
+        if (!error || !error->cmd.ends_with(kGuidedCommand) || user.lessonPart == LessonId::kFirstTower) return;
+        user.lessonPart = user.lessonStep = LessonId::kNone;
+        _remove();
     });
 }
 
