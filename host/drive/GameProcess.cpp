@@ -8,22 +8,23 @@
 #include <cstring>
 
 #include "host/drive/Commands.h"
+#include "host/drive/Sweep.h"
 #include "host/services/Pipe.h"
 
 namespace host {
 
 namespace {
 
-// Reports once after the launch, and once for each command: with it, a lesson that the command left with no way on.
+// Reports once after the launch, and once for each command: with it, what the lessons' rules found after the command.
 int serve(int socket, const GameSetup& setup) try {
     Game game(setup);
-    for (Json answer, trap;;) {
+    for (Json answer, lessons;;) {
         const Json report{
-            {"answer", answer}, {"now", game.now()}, {"hasErrors", !game.contentErrors.empty()}, {"trap", trap}};
+            {"answer", answer}, {"now", game.now()}, {"hasErrors", !game.contentErrors.empty()}, {"lessons", lessons}};
         const auto line = sendLine(socket, report.toString()) ? readLine(socket) : std::nullopt;
         if (!line) return EXIT_SUCCESS;
         answer = runCommand(game, *line);
-        trap = game.ask("openings")["trap"];
+        lessons = game.ask("openings");
     }
 } catch (const std::exception& error) {
     fmt::print(stderr, "velmora-drive: {}\n", error.what());
@@ -67,7 +68,7 @@ Json GameProcess::receive() {
     mSetup.now = report["now"].asDouble();
     mHasErrors = report["hasErrors"].asBool();
     // Every run holds to it, whatever it plays: the run fails here, and its replay ends with this command.
-    if (const Json& trap = report["trap"]; trap.isString()) throw LessonTrap(trap.asString());
+    holdLessonRules(report["lessons"]);
     return report["answer"];
 }
 

@@ -18,9 +18,10 @@ struct CommandError : std::runtime_error {
         : std::runtime_error(fmt::format(format, std::forward<Args>(args)...)) {}
 };
 
-// A lesson's step that leaves no way on. Every run fails at once on it, whatever it plays.
+// A lesson's step that leaves no way on, or one that has a way on besides its own. Every run fails at once on it,
+// whatever it plays.
 struct LessonTrap : CommandError {
-    explicit LessonTrap(const std::string& trap) : CommandError("a lesson's trap: {}", trap) {}
+    LessonTrap(std::string_view kind, const std::string& fault) : CommandError("a lesson's {}: {}", kind, fault) {}
 };
 
 // Without its comment and the blanks around it. A `#` inside a word or a quoted text starts no comment.

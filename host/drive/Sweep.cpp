@@ -30,8 +30,13 @@ void openScreen(Game& game, const std::string& name) {
     game.settle();
 }
 
+void holdLessonRules(const Json& openings) {
+    for (const char* kind : {"trap", "shortcut"})
+        if (const Json& fault = openings[kind]; fault.isString()) throw LessonTrap(kind, fault.asString());
+}
+
 void holdOpenings(Game& game) {
-    if (const Json trap = game.ask("openings")["trap"]; trap.isString()) throw LessonTrap(trap.asString());
+    holdLessonRules(game.ask("openings"));
 }
 
 void saveShot(Game& game, const std::filesystem::path& file) {

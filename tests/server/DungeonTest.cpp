@@ -301,11 +301,15 @@ protected:
     LessonTest() : ServerTest(Preset::New) {}
 };
 
-TEST_F(LessonTest, TheEndOfTheFirstLessonClearsStage101Once) {
-    control({{"set", {{"lessonSteps", {{"1", 20}}}, {"dungeonMax", 101}, {"exp", 0}, {"coin", 0}}}});
+// The step on the floor's result clears it, so that the stage list shows the next stage while the lesson goes on.
+TEST_F(LessonTest, TheFirstLessonsWonFloorClearsStage101Once) {
+    control({{"set", {{"lessonSteps", {{"1", 10}}}, {"dungeonMax", 101}, {"exp", 0}, {"coin", 0}}}});
     const Json& stage = tables().find("Stage", "stage", 101);
-    const Json midway = call("UpdateGuideID", {{"part", 1}, {"step", 22}});
+    const Json midway = call("UpdateGuideID", {{"part", 1}, {"step", 16}});
     EXPECT_EQ(midway["dungeonMax"], 101);
+    const Json won = call("UpdateGuideID", {{"part", 1}, {"step", 17}});
+    EXPECT_EQ(won["dungeonMax"], 102);
+    EXPECT_EQ(won["coin"], stage["coin"]);
     const Json done = call("UpdateGuideID", {{"part", 1}, {"step", 23}});
     EXPECT_EQ(done["dungeonMax"], 102);
     EXPECT_EQ(done["coin"], stage["coin"]);

@@ -1,5 +1,6 @@
 // Lesson.xml, the tutorial's scripts, and the guide's words in NewerString. A step shows the guide, and either a Next
-// button or one target: a hole with an arrow and a blinking frame. Coordinates are the layouts' (640 × 960); a step
+// button or one target: a hole with an arrow and a blinking frame. A step with a target asks for an action, and moves
+// on only by that action: it is marked `touch` and shows no Next; a step that merely tells shows Next and no hole. Coordinates are the layouts' (640 × 960); a step
 // marked t or b follows the top or the bottom edge of a taller screen, and an element with a side follows the left (-1)
 // or the right (1) edge of a wider one.
 import { text } from './texts.mjs';
@@ -64,7 +65,7 @@ const LESSONS = {
     ['', [girl(HIGH), ...tileTarget(...ROAD.monster2)], 'Another one. Touch it.', '又来一只。点它。'],
     ['', [girl(HIGH), ...target(FIGHT)], 'Fight it, too.', '也打倒它。'],
     ['', [girl(HIGH), ...tileTarget(...ROAD.box)], 'A chest! Touch it to see what it holds.', '一个宝箱！点它看看里面有什么。'],
-    ['', [girl(LOW - 200), ...target(lifted(button(500, 380, 136, 60), 180), ARROW.below)], 'The gold lock opens the best chests. This time it costs you nothing.', '金锁能打开最好的宝箱。这次不花你一分钱。'],
+    ['', [girl(LOW - 200), ...target(lifted(button(500, 380, 136, 60), 180), ARROW.below)], 'The gold lock opens the best chests. Open it: this time it costs you nothing.', '金锁能打开最好的宝箱。打开它：这次不花你一分钱。'],
     ['', [girl(HIGH), ...target(button(320, 420, 200, 72))], 'Well found. Close it and go on.', '找得好。关上它，继续前进。'],
     ['', [girl(LOW), ...tileTarget(...ROAD.boss)], 'The keeper of this floor waits ahead. Touch it.', '这一层的守卫就在前面。点它。'],
     ['', [girl(HIGH), ...target(lifted(FIGHT, 50))], 'It is strong, but so are you. Fight!', '它很强，但你也一样。战斗吧！'],
@@ -75,8 +76,8 @@ const LESSONS = {
     ['t', [girl(LOW - 120), ...target([134, 536, 480, 96])], 'A weapon! Touch it to look at it.', '一把武器！点它看看。'],
     ['', [girl(HIGH), ...target(button(92, 78, 136, 60))], 'Better than bare hands. Wear it.', '总比赤手空拳强。装备上吧。'],
     ['b', [girl(LOW), ...target(tab(53))], 'Good. Now let us go home.', '很好。现在我们回家。'],
-    ['b', [girl(LOW), ...target(tab(267))], 'From here, the world map leads back to the towers.', '从这里，世界地图带你回到高塔。'],
-    ['', [girl(LOW, true)], 'That is all I can teach you today. Take this gift, and light the next lamp yourself.', '今天我能教你的就这些了。收下这份礼物，下一盏灯由你自己点亮。'],
+    ['b', [girl(LOW), ...target(tab(267))], 'From here, the world map leads back to the towers. Open it.', '从这里，世界地图带你回到高塔。打开它。'],
+    ['', [girl(LOW, true)], 'That is all I can teach you today. A gift waits for you; the next lamp is yours to light.', '今天我能教你的就这些了。有一份礼物等着你；下一盏灯由你自己点亮。'],
   ],
   2: [
     ['', [girl(LOW, true), ...frame([30, 200, 580, 560])], 'This is the arena. Other lamplighters wait here to test you, one duel at a time.', '这里是竞技场。别的掌灯人在这里等着与你一对一较量。'],
@@ -84,10 +85,10 @@ const LESSONS = {
     ['', [girl(LOW, true)], 'Here is something to start with. Good luck in the sand!', '先收下这个作为开始。祝你在沙场上好运！'],
   ],
   3: [
-    ['', [girl(LOW, true), ...frame([40, 440, 560, 300])], 'Training makes your hero stronger for good. Each round shifts strength, agility and vigour a little.', '训练能让你的英雄永久变强。每一轮都会让力量、敏捷和体力有些变化。'],
-    ['', [girl(HIGH), ...target(button(470, 334, 200, 72))], 'The gem training gives the best rounds. This one is on me.', '宝石训练的结果最好。这一次算我的。'],
+    ['', [girl(LOW, true), ...frame([40, 440, 560, 300])], 'Training makes your hero stronger for good. Each round shifts Strength, Dexterity and Vitality a little.', '训练能让你的英雄永久变强。每一轮都会让力量、敏捷和体质有些变化。'],
+    ['', [girl(HIGH), ...target(button(470, 334, 200, 72))], 'The gem training gives the best rounds. Train with gems: this one is on me.', '宝石训练的结果最好。用宝石训练吧：这一次算我的。'],
     ['', [girl(LOW), ...target(button(320, 116, 200, 72))], 'A fine round. Keep it.', '这一轮不错。保存下来。'],
-    ['', [girl(LOW, true)], 'Train whenever you have coins to spare. A stronger hero climbs faster.', '有余钱就来训练吧。英雄越强，爬塔越快。'],
+    ['', [girl(LOW, true)], 'Come back whenever you have coins to spare. A stronger hero climbs faster.', '有余钱就回来训练。英雄越强，爬塔越快。'],
   ],
   4: [
     ['', [girl(LOW - 200, true), ...frame([20, 230, 600, 470])], 'Technologies use the points that stages give you. Each level lasts forever.', '科技使用关卡给你的科技点。每一级都永久有效。'],
@@ -95,25 +96,25 @@ const LESSONS = {
     ['', [girl(LOW - 200, true)], 'Come back whenever you have points to spend.', '有了科技点就回来看看。'],
   ],
   5: [
-    ['', [girl(LOW - 200, true), ...frame([40, 230, 560, 620])], 'Mastery sharpens each part of your gear. Pick a part to see what it adds.', '精通能强化装备的每个部位。选一个部位看看它能带来什么。'],
+    ['', [girl(LOW - 200), ...target(button(110, 800, 112, 112), ARROW.left)], 'Mastery sharpens each part of your gear. Pick the Head slot to see what it adds.', '精通能强化装备的每个部位。选头部，看看它能带来什么。'],
     ['', [girl(LOW - 200, true)], 'Raising mastery costs coins, and the effect grows with every level.', '提升精通要花金币，效果随等级越来越强。'],
   ],
   6: [
-    ['', [girl(LOW, true), ...frame([10, 130, 620, 600])], 'These are your friends. Send them wishes every day: each one brings you wish points too.', '这些是你的朋友。每天给他们送祝福：每一次你也能得到祝福点。'],
+    ['', [girl(LOW, true), ...frame([10, 130, 620, 600])], 'These are your friends. Each day you may wish each of them well, and every wish brings you wish points too.', '这些是你的朋友。每天可以为每位朋友送上一次祝福，每一次你也能得到祝福点。'],
     ['', [girl(LOW, true)], 'Wish points buy companions\' help and other treasures. Friends make the climb lighter.', '祝福点可以换取同伴的帮助和其他宝物。有朋友，攀登会轻松许多。'],
   ],
   7: [
     ['t', [girl(LOW - 120), ...target([134, 536, 480, 96])], 'Your gear is too weak for that floor. Touch your weapon.', '你的装备太弱，打不过那一层。点你的武器。'],
     ['', [girl(HIGH), ...target(button(92, 158, 136, 60))], 'Enhancing makes a piece stronger. Let us try.', '强化能让装备变强。我们来试试。'],
-    ['', [girl(HIGH), ...target(button(320, 196, 172, 72))], 'Gems make an enhancement certain. This one is free.', '用宝石强化一定成功。这一次免费。'],
+    ['', [girl(HIGH), ...target(button(320, 196, 172, 72))], 'Gems make an enhancement certain. Enhance with gems: this one is free.', '用宝石强化一定成功。用宝石强化吧：这一次免费。'],
     ['', []],
-    ['', [girl(HIGH, true)], 'Stronger already! Enhance your gear whenever a floor is too hard.', '已经更强了！哪一层太难，就来强化装备。'],
+    ['', [girl(HIGH, true)], 'Stronger already! Whenever a floor is too hard, enhanced gear is the way up.', '已经更强了！哪一层太难，强化过的装备就能帮你上去。'],
   ],
   8: [
     // The guide stands over the values, clear of the pieces and of the materials that she speaks of.
     ['', [girl(575, true), ...frame([30, 600, 580, 230]), ...frame([40, 200, 560, 190])], 'Evolving turns a piece into a finer one, using another piece and materials.', '进化会用另一件装备和材料，把装备变成更好的一件。'],
     // The guide stands high here, clear of the materials that she speaks of.
-    ['', [girl(HIGH, true), ...frame([40, 200, 560, 190])], 'An evolved piece keeps its enhancement. Look out for the materials on the floors.', '进化后的装备会保留强化等级。留意塔里掉落的材料。'],
+    ['', [girl(HIGH, true), ...frame([40, 200, 560, 190])], 'An evolved piece keeps its enhancement. The materials drop on the tower\'s floors.', '进化后的装备会保留强化等级。材料会在塔里掉落。'],
   ],
   9: [
     ['b', [girl(LOW), ...sideTarget([538, 12, 88, 88], ARROW.left, 1)], 'This floor is long. Open the tower\'s tools.', '这一层很长。打开塔里的工具。'],
@@ -124,19 +125,37 @@ const LESSONS = {
     ['t', [girl(LOW), ...filterTarget([15, 709, 62, 66])], 'You carry better gear than you wear. Show that kind of gear.', '你带着比身上更好的装备。只看这一类装备。'],
     ['t', [girl(LOW - 120), ...target([134, 536, 480, 96])], 'This one is stronger than yours. Touch it.', '这一件比你身上的强。点它。'],
     ['', [girl(HIGH), ...target(button(92, 78, 136, 60))], 'Wear it.', '装备上。'],
-    ['t', [girl(LOW, true), ...target([488, 646, 136, 56], ARROW.below)], 'Old gear only fills your bag. Let us sell what you no longer need.', '旧装备只会塞满背包。把用不着的卖掉吧。'],
-    ['t', [girl(LOW - 120, true), ...target([532, 556, 60, 60], ARROW.left)], 'Tick the plain piece.', '勾选这件普通的装备。'],
-    ['t', [girl(LOW, true), ...target([488, 646, 136, 56], ARROW.below)], 'Now sell what you ticked.', '现在卖掉勾选的装备。'],
-    ['', [girl(LOW - 200, true), ...target(button(450, 348, 200, 72))], 'Yes, sell it.', '对，卖掉它。'],
-    ['', [girl(LOW, true)], 'A tidy bag is a light bag. Sell what you outgrow, and wear the best you find.', '整洁的背包才轻便。用不上的就卖掉，找到最好的就穿上。'],
+    ['t', [girl(LOW), ...target([488, 646, 136, 56], ARROW.below)], 'Old gear only fills your bag. Touch Sell… to pick what you no longer need.', '旧装备只会塞满背包。点“选择出售”，挑出用不着的。'],
+    ['t', [girl(LOW - 120), ...target([532, 556, 60, 60], ARROW.left)], 'Tick the plain piece.', '勾选这件普通的装备。'],
+    ['t', [girl(LOW), ...target([488, 646, 136, 56], ARROW.below)], 'Now sell what you ticked.', '现在卖掉勾选的装备。'],
+    ['', [girl(LOW - 200), ...target(button(450, 348, 200, 72))], 'Yes, sell it.', '对，卖掉它。'],
+    ['', [girl(LOW, true)], 'A tidy bag is a light bag. What you outgrow is worth coins, and the best you find is worth wearing.', '整洁的背包才轻便。用不上的能换金币，找到最好的就穿上。'],
   ],
 };
+
+// The steps that tell the server as they show. The first lesson's floor counts as cleared once it is won, so that the
+// stage list shows the next stage from then on.
+const SYNCED = { 1: [17] };
+
+/** Whether a step asks for an action: it has a target, and no Next. A step has one way on, never both. */
+function asksForAction(part, id, elements) {
+  const action = elements.some(([kind]) => kind === 'Mask');
+  const next = elements.some(([kind, values]) => kind === 'Girl' && values.btn > 0);
+  if (action && next) throw new Error(`lessons.mjs: step ${id} of lesson ${part} has both a target and a Next`);
+  return action;
+}
 
 function steps(part, list) {
   return list.map(([offset, elements], index) => {
     const id = index + 1;
     const next = id === list.length ? -1 : id + 1;
-    const attributes = { id, next, offset: { t: 'top', b: 'bottom' }[offset] };
+    const attributes = {
+      id,
+      next,
+      touch: asksForAction(part, id, elements) ? 'true' : undefined,
+      sync: SYNCED[part]?.includes(id) ? 'true' : undefined,
+      offset: { t: 'top', b: 'bottom' }[offset],
+    };
     return element('Step', attributes, elements.map(([kind, values]) => element(kind, values)).join(''));
   });
 }

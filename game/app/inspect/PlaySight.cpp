@@ -10,6 +10,7 @@
 #include "game/core/screen/Framework.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/data/player/user/UserProxy.h"
+#include "game/data/tables/StaticGlobal.h"
 #include "game/view/guide/QNPlayerGuide.h"
 #include "game/view/tower/TowerMap.h"
 #include "game/view/tower/TowerPath.h"
@@ -69,6 +70,18 @@ bool reachableTileAt(Vec2 point) {
     return !gFindPath(scene->grid(), hero.getTile(), x, y).empty();
 }
 
+// A step has one way on: one that asks for an action (marked `touch`) moves on only by it, so it shows no Next, and
+// one that shows Next only tells, so it leaves no opening. The words of what breaks that, or none.
+std::string secondWayOn(const QNPlayerGuide& overlay) {
+    const UserProxy& user = UserProxy::shared();
+    const xmlStepInfo* info = StaticGlobal::shared().getStepInfo(user.lessonPart, user.lessonStep);
+    if (!info || !overlay.getNext()) return {};
+    const std::string step = fmt::format("step {} of lesson {}", user.lessonStep, user.lessonPart);
+    if (info->touch) return step + " asks for an action, yet shows Next";
+    if (!overlay.getHoles().empty()) return step + " shows Next, yet leaves an opening";
+    return {};
+}
+
 } // namespace
 
 Json floor(const Json&) {
@@ -105,7 +118,9 @@ Json guide(const Json&) {
 
 Json openings(const Json&) {
     const QNPlayerGuide& overlay = QNPlayerGuide::shared();
-    if (!overlay.isShown() || !overlay.isVisible() || overlay.getNext() || !HttpClient::shared().isIdle()) return {};
+    if (!overlay.isShown() || !overlay.isVisible()) return {};
+    if (const std::string shortcut = secondWayOn(overlay); !shortcut.empty()) return {{"shortcut", shortcut}};
+    if (overlay.getNext() || !HttpClient::shared().isIdle()) return {};
     const std::vector<Seen> all = survey();
     // A list that was dragged is judged where it comes to rest.
     const auto moving = [](const Seen& seen) {

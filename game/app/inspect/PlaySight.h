@@ -14,7 +14,8 @@ Json guide(const Json& arguments);
 // The rule that no lesson traps a player: while a step of it shows, one of its openings lies over something that takes
 // a touch there: its Next, an enabled button or a table's row on the top screen, or a tile of the open tower that the
 // hero can walk to. {} when that holds (or no step shows, or a request is still waiting for its answer, as a step that
-// waits for a reply does), else {"trap": what the openings lie over}.
+// waits for a reply does), else {"trap": what the openings lie over}. And a step has one way on: {"shortcut": what
+// breaks that} when a step that asks for an action (marked `touch`) shows Next, or one with Next leaves an opening.
 Json openings(const Json& arguments);
 
 } // namespace velmora::inspect

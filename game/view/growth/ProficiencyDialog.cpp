@@ -116,6 +116,7 @@ void ProficiencyDialog::onBtnPart(Button& sender) {
     if (found == mButtons.end()) return;
     mPicked = static_cast<int>(found - mButtons.begin());
     refresh();
+    QNPlayerGuide::shared().nextStepFrom(sender); // the lesson's pick
 }
 
 void ProficiencyDialog::onBtnUpgrade() {

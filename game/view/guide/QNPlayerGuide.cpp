@@ -17,6 +17,7 @@
 #include "game/core/screen/VisibleRect.h"
 #include "game/core/text/LocalString.h"
 #include "game/core/text/NumberText.h"
+#include "game/data/Lookup.h"
 #include "game/data/player/equip/EquipProxy.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticGlobal.h"
@@ -35,6 +36,7 @@ constexpr const char* kFramePicture = "xinshou_9.png";
 constexpr const char* kNextUp = "next_up.png";
 constexpr const char* kNextDown = "next_down.png";
 constexpr const char* kNextSound = "sound/snd_btn_02.mp3";
+constexpr std::string_view kGuidedCommand = "ByGuide"; // the end of the name of a command for a lesson's free step
 
 constexpr float kGirlX = 30;
 constexpr Size kGirlTextBox{560, 165};
@@ -114,9 +116,15 @@ void QNPlayerGuide::onEnter() {
     Node::onEnter();
     _followErrors(0);
     schedule("errors", 0, {this, &QNPlayerGuide::_followErrors});
-    // A refused request ends the walk or the fight that the overlay stood aside for.
-    observe(this, {kNetError}, [this] {
-        if (mLook == Look::Aside) _remove();
+    // A refused request ends the walk or the fight that the overlay stood aside for. A refused free step (a command
+    // "…ByGuide") ends a later lesson: the server gives that step no more, and its opening would hold the player there.
+    observe(this, {kNetError}, [this](const NotificationObserver& seen) {
+        if (mLook == Look::Aside) return _remove();
+        const NetErrorInfo* error = seen.getObject().get<NetErrorInfo>();
+        UserProxy& user = UserProxy::shared();
+        if (!error || !error->cmd.ends_with(kGuidedCommand) || user.lessonPart == LessonId::kFirstTower) return;
+        user.lessonPart = user.lessonStep = LessonId::kNone;
+        _remove();
     });
 }
 
@@ -301,13 +309,18 @@ void QNPlayerGuide::nextStep() {
     const xmlStepInfo* info = StaticGlobal::shared().getStepInfo(part, step);
     if (!info) return _remove(); // the lessons were replaced under a running one
     if (info->next == xmlStepInfo::kEnd) {
+        // The server gives a step's gift the first time that the lesson gets there, and the gift is named as it comes.
+        const int* reached = findRow(user.guideSteps, part);
+        const bool gives = !reached || *reached < step;
         user.lessonPart = user.lessonStep = LessonId::kNone;
         if (part == LessonId::kFirstTower) {
             post("PopupLoginDialog");
             post("VNewLessonFinish");
         }
         NetController::shared().updateGuideID(part, step);
-        return _remove();
+        _remove();
+        if (gives) _showAward(part, step);
+        return;
     }
     if (StaticGlobal::shared().hasStep(part, info->next)) changeStep(part, info->next);
 }

@@ -57,7 +57,7 @@ void TableEquip::_tapped(Node&, int index) {
 }
 
 void TableEquip::_checkClick(CellEquip& row) {
-    QNPlayerGuide::shared().nextStep();
+    QNPlayerGuide::shared().nextStepFrom(*row.getCheckBox());
     const int id = row.getPieceId();
     std::erase(mSelected, id);
     if (row.isChecked()) mSelected.push_back(id);

@@ -37,6 +37,8 @@ void StateSelectScene::bind(layout::Binder& b) {
 void StateSelectScene::onLoaded() {
     observe(this, {"DungeonStart"}, [] { Framework::shared().changeState("TowerScene"); });
     observe(this, {"SelStage"}, &StateSelectScene::_onSelStage);
+    // The first lesson's floor counts as cleared on the server while the lesson goes on, with this list on screen.
+    observe(this, {"UpdateGuideID"}, &StateSelectScene::_onStagesChanged);
     mMapId = DungeonsProxy::shared().tower.node;
     _changeStep();
 }
@@ -46,15 +48,26 @@ void StateSelectScene::_changeStep() {
     mTable = nullptr;
     mHelperContent = nullptr;
     if (msStep == kStages) {
-        const Ref<TableStage> table = make<TableStage>(TowerMode::Normal, mMapId);
-        table->setPosition({0, 0});
-        mTable = mContainer->addChild(table);
+        _showStages();
         QNPlayerGuide::shared().nextStep();
         mDungeonName->setString(fmt::format("{}. {}", mMapId, DungeonsProxy::shared().getCurNodeName()));
     } else if (msStep == kHelpers) {
         mHelperContent = mContainer->addChild(HelperContent::create());
         mDungeonName->setString(tr("SelectHelper"));
     }
+}
+
+void StateSelectScene::_showStages() {
+    const Ref<TableStage> table = make<TableStage>(TowerMode::Normal, mMapId);
+    table->setPosition({0, 0});
+    mTable = mContainer->addChild(table);
+}
+
+// The list shows the stages that the server holds open, from the moment it shows.
+void StateSelectScene::_onStagesChanged() {
+    if (msStep != kStages || !mTable) return;
+    mContainer->removeAllChildren();
+    _showStages();
 }
 
 void StateSelectScene::onBtnBack() {

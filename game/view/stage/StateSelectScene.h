@@ -48,6 +48,8 @@ protected:
 
 private:
     void _onSelStage();
+    void _showStages();
+    void _onStagesChanged();
 
     int mMapId = 0;
     TableStage* mTable = nullptr;

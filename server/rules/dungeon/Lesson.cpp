@@ -1,4 +1,5 @@
-// The lessons' progress. The first lesson plays stage 101 without the server, so its end counts as that clear.
+// The lessons' progress. The first lesson plays stage 101 without the server, so the step that it shows once the
+// floor is won counts as that clear.
 #include "server/rules/dungeon/Run.h"
 
 #include "server/player/Economy.h"
@@ -9,7 +10,7 @@ namespace {
 
 constexpr int kLessons = 10;
 constexpr int kFirstLesson = 1;
-constexpr int kFirstLessonLastStep = 23;
+constexpr int kFirstLessonFloorWon = 17; ///< the step on the floor's result, told as it shows
 constexpr int kLessonStage = 101;
 constexpr int kStepsPerLesson = 10000; ///< Global.xml's "guide" ids are lesson × this + step.
 
@@ -24,7 +25,7 @@ Json updateGuideID(Context& c) {
         grant(c, Currency::Gems, award["money"].asInt());
         grant(c, Currency::WishPoints, award["wish"].asInt());
     }
-    if (part == kFirstLesson && step >= kFirstLessonLastStep && reached < kFirstLessonLastStep &&
+    if (part == kFirstLesson && step >= kFirstLessonFloorWon && reached < kFirstLessonFloorWon &&
         player.dungeonMax <= kLessonStage) {
         const Json& stage = stageRow(c, kLessonStage);
         grantExp(c, stage["exp"].asInt());

@@ -9,6 +9,7 @@
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticGlobal.h"
 #include "game/net/NetErrors.h"
+#include "game/view/common/AlertDialog.h"
 #include "game/view/guide/QNPlayerGuide.h"
 #include "tests/game/view/account/AccountViewTest.h"
 
@@ -97,6 +98,23 @@ TEST_F(QNPlayerGuideTest, TheLastStepOfTheFirstLessonEndsItAndTellsTheServer) {
     EXPECT_FALSE(guide().isShown());
     EXPECT_THAT(posted, ElementsAre("PopupLoginDialog", "VNewLessonFinish"));
     EXPECT_EQ(paramsOf("UpdateGuideID"), (Json{{"part", 1}, {"step", 2}}));
+}
+
+// The server gives a step's gift the first time that the lesson reaches it: the gift is named then, and only then.
+TEST_F(QNPlayerGuideTest, ALessonsGiftIsNamedAsItIsGivenAndNotAgain) {
+    StaticGlobal::shared().lessonAwards[10002] = {.part = 1, .step = 2, .money = 50};
+    for (const int reached : {1, 2}) {
+        UserProxy::shared().guideSteps[1] = reached;
+        guide().changeStep(1, 2);
+        guide().onBtnNext();
+        run(0.05f);
+        const auto* alert = dynamic_cast<AlertDialog*>(Framework::shared().getTopDialog());
+        EXPECT_EQ(alert != nullptr, reached < 2) << reached;
+        if (alert) Framework::shared().getTopDialog()->close();
+        run(0.05f);
+        EXPECT_EQ(UserProxy::shared().lessonPart, LessonId::kNone);
+    }
+    StaticGlobal::shared().lessonAwards.erase(10002);
 }
 
 TEST_F(QNPlayerGuideTest, AStepThatVanishedUnderARunningLessonTakesTheOverlayAway) {
