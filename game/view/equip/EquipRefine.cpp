@@ -144,7 +144,8 @@ void EquipRefine::onBtnRefineAll(Button& sender) {
     mCosts = mPiece.getRefineAllCoin(mAffix);
     const Affix& affix = mPiece.affixes[mAffix];
     const int top = affix.getRefineValueByLevel(mCosts.maxLevel);
-    if (mCosts.canTen) {
+    // With exactly ten levels left, ten more is the top: one value, said once.
+    if (mCosts.canTen && mCosts.maxLevel > affix.refineLevel + 10) {
         AlertGemsDialog::initContent(tr("Refine"),
                                      tr("Refine10Tip", affix.getTitle(),
                                         affix.getRefineValueByLevel(affix.refineLevel + 10), affix.getTitle(), top),
