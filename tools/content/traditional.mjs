@@ -4,8 +4,9 @@ import { spawnSync } from 'node:child_process';
 const SEPARATOR = '\n\u0001\n';
 
 /**
- * Words that the converter's Taiwanese phrases get wrong for a game, with what they become: a reload of a page for
- * refreshing a list, a file's storing for something well kept, a famous mathematician for the end of invented names.
+ * Words that the converter's Taiwanese phrases get wrong for a game, each kept as its plain traditional form. Else
+ * refreshing a list becomes a page's reload, something well kept a stored file, invented names that end in 欧拉 the
+ * mathematician's, "not online" 不線上, publishing a software release, opening the stiffer 開啟 and the bag 揹包.
  */
 export const KEPT_WORDS = {
   刷新: '刷新',
@@ -14,6 +15,7 @@ export const KEPT_WORDS = {
   在线: '在線',
   发布: '發佈',
   打开: '打開',
+  背包: '背包',
 };
 const KEPT = Object.entries(KEPT_WORDS);
 const KEPT_PATTERN = new RegExp(KEPT.map(([word]) => word).join('|'), 'g');
