@@ -3,6 +3,8 @@
 #include "engine/scene/ProgressBar.h"
 #include "engine/text/Label.h"
 #include "game/core/text/Format.h"
+#include "game/core/text/Grouped.h"
+#include "game/core/text/NumberText.h"
 
 namespace velmora {
 
@@ -21,8 +23,8 @@ void ProgressText::setPecent(float x) {
     timer->setPercentage(maximum > 0 ? value / maximum * ProgressBar::kFull : 0);
     switch (mode) {
     case kPercent: label->setString(formatText("%0.2f%%", x * 100)); break;
-    case kValueOfMaximum: label->setString(formatText("%d/%d", static_cast<int>(x), static_cast<int>(maximum))); break;
-    default: label->setString(formatText("%d", static_cast<int>(x)));
+    case kValueOfMaximum: label->setString(groupedRatio(static_cast<int>(x), static_cast<int>(maximum))); break;
+    default: label->setString(gTQCommaPrint(static_cast<int>(x)));
     }
 }
 

@@ -149,7 +149,7 @@ bool monkey(DriverOptions options) {
     std::optional<ServerProcess> server;
     std::string device;
     if (options.width) device += fmt::format(" --size {}x{}", options.width, options.height);
-    if (!options.language.empty()) device += " --lang " + options.language;
+    if (!options.language.empty()) device += " --lang " + languageOption(options.language);
     const MonkeyRun run{.seed = options.seed, .events = options.monkey, .player = options.player, .device = device};
     MonkeyResult result;
     {

@@ -1,12 +1,23 @@
 #include "host/services/Options.h"
 
+#include <array>
 #include <cstdio>
+#include <string_view>
 
 namespace host {
 
 namespace {
 
 constexpr int kSmallestSide = 64, kLargestSide = 8192;
+
+// The game's languages: the name that --lang takes, and the phone's name for it.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kLanguages{
+    {{"en_us", "en"}, {"zh_cn", "zh_CN"}, {"zh_tw", "zh_TW"}}};
+
+std::string lowered(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return c == '-' ? '_' : std::tolower(c); });
+    return text;
+}
 
 void readSize(const std::string& text, CommonOptions& common) {
     char rest = 0;
@@ -39,7 +50,7 @@ std::optional<cxxopts::ParseResult> parseOptions(cxxopts::Options& options, int 
     }
     if (!given.unmatched().empty()) throw std::runtime_error("unexpected argument '" + given.unmatched()[0] + "'");
     if (given.count("size")) readSize(size, common);
-    if (given.count("lang")) common.language = deviceLanguage(language);
+    if (given.count("lang")) common.language = chosenLanguage(language);
     if (given.count("player") &&
         !std::set<std::string>{"new", "schooled", "pupil", "novice", "veteran"}.contains(common.player))
         throw std::runtime_error("--player takes new, schooled, pupil, novice or veteran, not '" + common.player + "'");
@@ -49,8 +60,21 @@ std::optional<cxxopts::ParseResult> parseOptions(cxxopts::Options& options, int 
     return given;
 }
 
+std::string chosenLanguage(const std::string& name) {
+    const std::string wanted = lowered(name);
+    for (const auto& [option, device] : kLanguages)
+        if (wanted == option || wanted == lowered(std::string(device))) return std::string(device);
+    throw std::runtime_error("--lang takes en_us, zh_cn or zh_tw, not '" + name + "'");
+}
+
+std::string languageOption(const std::string& device) {
+    for (const auto& [option, phone] : kLanguages)
+        if (device == phone) return std::string(option);
+    return device;
+}
+
 std::string deviceLanguage(std::string locale) {
-    std::ranges::transform(locale, locale.begin(), [](unsigned char c) { return c == '-' ? '_' : std::tolower(c); });
+    locale = lowered(std::move(locale));
     if (!locale.starts_with("zh")) return "en";
     const bool isTraditional =
         locale.starts_with("zh_tw") || locale.starts_with("zh_hk") || locale.starts_with("zh_hant");

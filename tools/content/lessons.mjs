@@ -54,7 +54,7 @@ const sideTarget = (rect, direct, side) => target(rect, direct).map(([kind, valu
 // Each step: [offset, elements, English, Chinese]. Offsets: '' none, 't' top, 'b' bottom.
 const LESSONS = {
   1: [
-    ['', [girl(LOW, true)], 'Welcome, apprentice! The twenty-four towers have gone dark. I am Wick, and I will show you how to light them again.', '欢迎你，学徒！二十四座高塔都暗了。我是灯芯，我来教你怎样重新点亮它们。'],
+    ['', [girl(LOW, true)], 'Welcome, apprentice! The twenty-four towers have gone dark. I am Wick, and I will show you how to light them again.', '欢迎你，学徒！二十四座高塔都暗了。我是小芯，我来教你怎样重新点亮它们。'],
     // The world map fills a wider screen from its left edge, so the first land's tower moves left with that edge.
     ['b', [girl(HIGH), ...sideTarget([183, 337, 65, 65], ARROW.above, -1)], 'This is Wickwood, the first land. Touch its tower to see its stages.', '这里是灯芯林，第一片土地。点一下它的高塔，看看有哪些关卡。'],
     ['t', [girl(LOW), ...target([13, 665, 615, 110], ARROW.below)], 'Each stage is one floor of the tower. Touch the first one.', '每个关卡都是塔里的一层。点第一个。'],
@@ -91,7 +91,7 @@ const LESSONS = {
     ['', [girl(LOW, true)], 'Come back whenever you have coins to spare. A stronger hero climbs faster.', '有余钱就回来训练。英雄越强，爬塔越快。'],
   ],
   4: [
-    ['', [girl(LOW - 200, true), ...frame([20, 230, 600, 470])], 'Technologies use the points that stages give you. Each level lasts forever.', '科技使用关卡给你的科技点。每一级都永久有效。'],
+    ['', [girl(LOW - 200, true), ...frame([20, 230, 600, 470])], 'Lore uses the points that stages give you. Each level lasts forever.', '科技使用关卡给你的科技点。每一级都永久有效。'],
     ['', [girl(LOW - 120), ...target([448, 560, 136, 60])], 'Raise your attack first. This level is free.', '先提升攻击。这一级免费。'],
     ['', [girl(LOW - 200, true)], 'Come back whenever you have points to spend.', '有了科技点就回来看看。'],
   ],

@@ -1,5 +1,5 @@
-// The tutorial's overlay: the guide with the light panel that her words are written on, the frame around a target, the
-// speech bubble and the Next button. The arrow that points at a target is the world map's.
+// The tutorial's overlay: the guide, Wick the lantern, with the light panel that her words are written on, the frame
+// around a target, the speech bubble and the Next button. The arrow that points at a target is the world map's.
 import {
   INK, TONES, alpha, at, buttonFace, glow, icon, parchment, picture, plate, rect, stroke, trim,
 } from '../kit/index.mjs';
@@ -12,10 +12,9 @@ const PANEL_TOP = GUIDE_H / 2 - 2;
 const PANEL_H = 196;
 
 const guide = [
-  // Her face in front of pale wings, so that she reads as a person and not as a butterfly.
-  glow(100, PANEL_TOP - 80, 100, '#bfe8ff', 0.55),
-  icon('fairy-wings', ['#f6fbff', '#bfe4ff', '#6c8fc8'], { size: 200, x: 100, y: PANEL_TOP - 92 }),
-  icon('woman-elf-face', ['#fff1e0', '#f2c6a0', '#8a5a3c'], { size: 118, x: 100, y: PANEL_TOP - 74 }),
+  // Wick, the lantern that speaks in the tower's conversations and the intro, in the warm light of her own flame.
+  glow(100, PANEL_TOP - 80, 110, '#ffd878', 0.6),
+  icon('lantern-flame', ['#fff3c8', '#ffc848', '#9a6418'], { size: 170, x: 100, y: PANEL_TOP - 88 }),
   at(0, PANEL_TOP, [parchment(GUIDE_W, PANEL_H, 2, 14), trim(GUIDE_W, PANEL_H, 1, 14, 'gold', 3)]),
   rect(20, PANEL_TOP + 10, GUIDE_W - 40, 2, 0, alpha(TONES.bronze[1], 0.5)),
 ];

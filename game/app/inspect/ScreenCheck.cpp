@@ -1,12 +1,14 @@
 #include "game/app/inspect/ScreenCheck.h"
 
 #include <cctype>
+#include <set>
 
 #include "engine/input/TouchDispatcher.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "game/app/inspect/Targets.h"
 #include "game/core/screen/Framework.h"
+#include "game/core/text/FriendCode.h"
 #include "game/core/text/LocalString.h"
 #include "game/widgets/Badges.h"
 
@@ -45,6 +47,28 @@ std::optional<std::string> reachFault(const Seen& seen) {
     return fault;
 }
 
+// A figure of five digits or more that is written without the language's thousands separators: "20000". Not a friend
+// code, which a player types rather than reads as an amount, nor a hero's attack, defence or life, which are printed
+// short ("99999", then "100.0k") so that they fit their fields.
+std::optional<std::string_view> ungroupedFigure(std::string_view text, const Node& node) {
+    constexpr std::size_t kLongestUngrouped = 4;
+    static const std::set<std::string, std::less<>> kShortValues{"mAttack", "mDefense", "mLife"};
+    if (gIsValidFidByS(text) == 0) return std::nullopt;
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (kShortValues.contains(node.getName()) && std::ranges::all_of(text, isDigit)) return std::nullopt;
+    for (std::size_t at = 0; at < text.size();) {
+        if (!isDigit(text[at])) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() && isDigit(text[end])) ++end;
+        if (end - at > kLongestUngrouped) return text.substr(at, end - at);
+        at = end;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 ScreenCheck::ScreenCheck() {
@@ -74,6 +98,8 @@ std::optional<std::string> ScreenCheck::textFault(const Seen& seen) const {
         return fault("is the blank title of a button");
     if (*text == "0" && dynamic_cast<const Count*>(seen.node->getParent()))
         return fault("is a badge that counts nothing");
+    if (const auto figure = ungroupedFigure(*text, *seen.node))
+        return fault(fmt::format("holds the figure {} without thousands separators", *figure));
     if (const auto* label = dynamic_cast<const Label*>(seen.node); label && label->overflows())
         return fault("overflows its box");
     const Rect written = writtenBox(seen);

@@ -51,7 +51,8 @@ void writeDatesIntoContent(xmlActivity& event) {
     const auto start = parseDateText(event.start), end = parseDateText(event.end);
     if (event.forever || isRanking || event.content.size() < 2 || !start || !end) return;
     const auto brief = [](const std::tm& t) {
-        return formatText("%d.%d %d:%d", t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min);
+        // Minutes in two digits, as every clock of the game writes them: "1.1 0:00", not "1.1 0:0".
+        return formatText("%d.%d %d:%02d", t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min);
     };
     event.content[1] = formatText("  %s ~ %s", brief(*start), brief(*end));
 }

@@ -133,7 +133,7 @@ void DlgFight::showBossReward() {
     mBtnClose->setPositionY(elite ? kCloseUnderEliteReward : kCloseUnderBossReward);
     if (!elite) return;
     mSucceedCoin->setString(gTQCommaPrint(mBattle->result.coin));
-    mSucceedExp->setString(formatText("%d", mBattle->result.exp));
+    mSucceedExp->setString(gTQCommaPrint(mBattle->result.exp));
     if (award.campaignPropId >= 1) runAction(act::after(kExtraItemDelay, {this, &DlgFight::_showChunJieLiBaoTip}));
 }
 

@@ -174,7 +174,7 @@ void FightItemInfo::placeBar() {
 }
 
 std::string damageDigits(int damage) {
-    return formatText(":%d", damage);
+    return formatText(": %d", damage);
 }
 
 Vec2 FightItemInfo::deltaTo(const FightItemInfo& other) const {

@@ -17,8 +17,7 @@ namespace velmora {
 class DlgFight;
 class ProgressText;
 
-// A blow's number in the digits of "fight_number.png", whose ":" is the minus: the minus stands against the digits,
-// as a blank would take a whole glyph's room there.
+// A blow's number in the digits of "fight_number.png", whose ":" is the minus, and a blank between them: ": 22".
 std::string damageDigits(int damage);
 
 class FightItemInfo : public Lifetime {

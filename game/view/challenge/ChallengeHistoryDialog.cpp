@@ -9,6 +9,7 @@
 #include "game/core/NotificationCenter.h"
 #include "game/core/Sound.h"
 #include "game/core/screen/Framework.h"
+#include "game/core/text/Grouped.h"
 #include "game/core/text/LocalString.h"
 #include "game/core/text/NumberText.h"
 #include "game/data/player/challenge/ChallengeProxy.h"
@@ -53,7 +54,7 @@ void ChallengeHistoryItem::refresh() {
     const bool won = mInfo.result == 1;
     std::string text;
     if (!mInfo.isDefender)
-        text = won ? tr("HistoryItem1", elapsed, mInfo.name, coin, mInfo.rank)
+        text = won ? trGrouped("HistoryItem1", elapsed, mInfo.name, coin, mInfo.rank)
                    : tr("HistoryItem2", elapsed, mInfo.name, coin);
     else
         text = won ? tr("HistoryItem4", elapsed, mInfo.name) : tr("HistoryItem3", elapsed, mInfo.name, mInfo.rank);

@@ -144,15 +144,20 @@ void EquipRefine::onBtnRefineAll(Button& sender) {
     mCosts = mPiece.getRefineAllCoin(mAffix);
     const Affix& affix = mPiece.affixes[mAffix];
     const int top = affix.getRefineValueByLevel(mCosts.maxLevel);
+    // With exactly ten levels left, ten more is the top: its value is said once.
+    const bool tenIsTop = mCosts.maxLevel <= affix.refineLevel + 10;
+    const std::string allTip = tr("RefineAllTip", affix.getTitle(), top);
     if (mCosts.canTen) {
         AlertGemsDialog::initContent(tr("Refine"),
-                                     tr("Refine10Tip", affix.getTitle(),
-                                        affix.getRefineValueByLevel(affix.refineLevel + 10), affix.getTitle(), top),
+                                     tenIsTop ? allTip
+                                              : tr("Refine10Tip", affix.getTitle(),
+                                                   affix.getRefineValueByLevel(affix.refineLevel + 10),
+                                                   affix.getTitle(), top),
                                      MoneyType::Coin, {this, &EquipRefine::_refine10}, tr("Refine10"), mCosts.tenCost,
                                      {this, &EquipRefine::_refineAll}, tr("Max"), mCosts.allCost);
     } else {
-        AlertGemsDialog::initContent(tr("Refine"), tr("RefineAllTip", affix.getTitle(), top), MoneyType::Coin,
-                                     {this, &EquipRefine::_refineAll}, tr("Refine"), mCosts.allCost);
+        AlertGemsDialog::initContent(tr("Refine"), allTip, MoneyType::Coin, {this, &EquipRefine::_refineAll},
+                                     tr("Refine"), mCosts.allCost);
     }
     Framework::shared().popup("AlertGemsDialog");
 }

@@ -8,6 +8,7 @@
 #include "game/core/NotificationCenter.h"
 #include "game/core/Prompts.h"
 #include "game/core/Sound.h"
+#include "game/core/text/Grouped.h"
 #include "game/core/text/LocalString.h"
 #include "game/data/player/social/FriendProxy.h"
 #include "game/data/tables/StaticGlobal.h"
@@ -56,8 +57,8 @@ void AddHelperDialog::bind(layout::Binder& b) {
 }
 
 void AddHelperDialog::onLoaded() {
-    mTip->setString(tr("SendFriendInviteTip", StaticGlobal::shared().friends.helper[kFriendHelpPoints],
-                       FriendProxy::shared().wishPoint));
+    mTip->setString(trGrouped("SendFriendInviteTip", StaticGlobal::shared().friends.helper[kFriendHelpPoints],
+                              FriendProxy::shared().wishPoint));
 }
 
 void AddHelperDialog::refresh() {

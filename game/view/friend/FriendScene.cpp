@@ -12,6 +12,7 @@
 #include "game/core/screen/Framework.h"
 #include "game/core/text/Format.h"
 #include "game/core/text/FriendCode.h"
+#include "game/core/text/Grouped.h"
 #include "game/core/text/LocalString.h"
 #include "game/core/text/NumberText.h"
 #include "game/data/player/social/FriendProxy.h"
@@ -96,7 +97,7 @@ void FriendScene::_refreshCount() {
 }
 
 void FriendScene::_refreshPoint() {
-    mPoint->setString(formatText("%d", FriendProxy::shared().wishPoint));
+    mPoint->setString(gTQCommaPrint(FriendProxy::shared().wishPoint));
 }
 
 // Rows stack upwards from the first friend, and the view opens at the top, on the last.
@@ -127,7 +128,7 @@ void FriendScene::_refreshWishBtn() {
 void FriendScene::_onWish(int points) {
     _refreshPoint();
     _refreshWishBtn();
-    showToast(tr("GetWishPointSucceed", points));
+    showToast(trGrouped("GetWishPointSucceed", points));
 }
 
 // The button reads the field as it stands, also while the keyboard is still open.

@@ -10,6 +10,7 @@
 #include "game/core/Sound.h"
 #include "game/core/screen/Framework.h"
 #include "game/core/text/Format.h"
+#include "game/core/text/Grouped.h"
 #include "game/core/text/LocalString.h"
 #include "game/core/text/NumberText.h"
 #include "game/data/player/prop/PropProxy.h"
@@ -171,7 +172,7 @@ void IdentifyGemDialog::_onNotification(const NotificationObserver& observer) {
     } else if (name == "GemFactoryIdentifyAll") {
         _takeSnapshot();
         const int sold = observer.getObject().as<int>();
-        showToast(sold <= 0 ? tr("IdentifyEnd") : tr("IdentifyEndAndSellWaste", sold));
+        showToast(sold <= 0 ? tr("IdentifyEnd") : trGrouped("IdentifyEndAndSellWaste", sold));
     } else if (name == "GemFactoryGet") {
         showToast(tr("GetSucceed"));
     } else if (name == "GemFactorySell") {

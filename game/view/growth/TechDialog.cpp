@@ -10,6 +10,7 @@
 #include "game/core/Prompts.h"
 #include "game/core/Sound.h"
 #include "game/core/text/Format.h"
+#include "game/core/text/Grouped.h"
 #include "game/core/text/LocalString.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticGlobal.h"
@@ -74,7 +75,7 @@ void TechItem::refresh() {
         return;
     }
     mNeed->setString(formatText("%d", row.cost));
-    mDesc->setString(tr(formatText("TechTip%d", mType), row.gain));
+    mDesc->setString(trGrouped(formatText("TechTip%d", mType), row.gain));
 }
 
 void TechItem::onBtnUpgrade() {
@@ -147,7 +148,7 @@ void TechDialog::refresh() {
         mItems[i] = content->addChild(item);
     }
     mScrollView->scrollToTop();
-    mCurTP->setString(tr("CurTP", UserProxy::shared().user.technologyPoint));
+    mCurTP->setString(trGrouped("CurTP", UserProxy::shared().user.technologyPoint));
 }
 
 void TechDialog::_onUpgraded() {

@@ -32,7 +32,7 @@ std::string hookEventLine(const HookEventInfo& event) {
 }
 
 std::string hookWaitLine(std::int64_t secondsLeft) {
-    return formatText("%s (%d)|255|255|255", tr("hook_wait"), secondsLeft);
+    return formatText("%s (%s)|255|255|255", tr("hook_wait"), countdownText(static_cast<double>(secondsLeft)));
 }
 
 std::string hookWaitLine() {

@@ -9,6 +9,7 @@
 #include "game/core/Sound.h"
 #include "game/core/text/Format.h"
 #include "game/core/text/LocalString.h"
+#include "game/core/text/NumberText.h"
 #include "game/data/player/global/GlobalProxy.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticGlobal.h"
@@ -102,7 +103,7 @@ void MessageDetailDialog::_addAmount(const char* picture, int amount, float scal
     icon->setPosition(kPictureAt);
     icon->setScale(scale);
     cell.addChild(icon);
-    const Ref<Label> label = Label::create(formatText("%d", amount), kDefaultFont, kAmountSize);
+    const Ref<Label> label = Label::create(gTQCommaPrint(amount), kDefaultFont, kAmountSize);
     label->setColor(kAmountColor);
     label->setPosition(kAmountAt);
     cell.addChild(label);

@@ -8,6 +8,7 @@
 #include "game/core/Sound.h"
 #include "game/core/screen/Framework.h"
 #include "game/core/text/Format.h"
+#include "game/core/text/Grouped.h"
 #include "game/core/text/LocalString.h"
 #include "game/data/player/global/GlobalProxy.h"
 #include "game/data/player/social/MessageProxy.h"
@@ -157,7 +158,7 @@ void WishItem::refresh() {
     showSender(mAvatar, mName, mLevel);
     mContent->setString(
         mMessage.type == MessageType::HelpWish
-            ? tr("HelperWishContent", passedSince(mMessage), mMessage.name, mMessage.msg["point"].asInt())
+            ? trGrouped("HelperWishContent", passedSince(mMessage), mMessage.name, mMessage.msg["point"].asInt())
             : tr("WishContent", passedSince(mMessage), mMessage.name));
 }
 

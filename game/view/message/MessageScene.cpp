@@ -8,6 +8,7 @@
 #include "game/core/NotificationCenter.h"
 #include "game/core/Prompts.h"
 #include "game/core/Sound.h"
+#include "game/core/text/Grouped.h"
 #include "game/core/text/LocalString.h"
 #include "game/data/player/global/GlobalProxy.h"
 #include "game/data/player/social/MessageProxy.h"
@@ -131,7 +132,7 @@ void MessageScene::_fitChatTable() {
 }
 
 void MessageScene::_onCollected(int points) {
-    showToast(tr("GetWishPointSucceed", points));
+    showToast(trGrouped("GetWishPointSucceed", points));
     refresh();
 }
 

@@ -9,6 +9,7 @@
 #include "game/core/NotificationCenter.h"
 #include "game/core/Sound.h"
 #include "game/core/screen/Framework.h"
+#include "game/core/text/Grouped.h"
 #include "game/core/text/LocalString.h"
 #include "game/core/text/NumberText.h"
 #include "game/data/player/challenge/ChallengeProxy.h"
@@ -55,7 +56,7 @@ std::string percent(int value) {
 }
 
 std::string outOf(int value, int max) {
-    return formatText("%d/%d", value, max);
+    return groupedRatio(value, max);
 }
 
 std::string countdown(std::int64_t seconds) {
@@ -190,7 +191,7 @@ void PlayerDetailContent::refresh() {
     mEnergy->setString(outOf(user.energy, limits.energyMax));
     mPower->setString(outOf(user.power, limits.powerMax));
     mCoinRate->setString(percent(user.coinPercent));
-    mPoint->setString(formatText("%d", FriendProxy::shared().wishPoint));
+    mPoint->setString(gTQCommaPrint(FriendProxy::shared().wishPoint));
     mFID->setString(account.getSelfInviteCode());
     mLife->setString(gWKTPrint(user.life));
     mAttack->setString(gWKTPrint(user.atk));
@@ -259,10 +260,16 @@ void PlayerDetailContent::update(float) {
     const UserVO& user = account.user;
     const auto& limits = StaticGlobal::shared().player;
     const std::int64_t now = World::shared().now();
-    mEnergyRecover->setString(
-        countdown(secondsToFull(user.energy, limits.energyMax, user.energyTime, account.getEachEnergyTime(), now)));
-    mPowerRecover->setString(
-        countdown(secondsToFull(user.power, limits.powerMax, user.powerTime, limits.powertime, now)));
+    // A full store says so, rather than "Full in 00:00:00".
+    const auto showRefill = [](Label& title, Label& value, bool full, std::int64_t seconds) {
+        title.setString(tr(full ? "RecoveredFull" : "FullRecoverTitle"));
+        value.setVisible(!full);
+        value.setString(countdown(seconds));
+    };
+    showRefill(*EnergyRecoverTitle, *mEnergyRecover, user.energy >= limits.energyMax,
+               secondsToFull(user.energy, limits.energyMax, user.energyTime, account.getEachEnergyTime(), now));
+    showRefill(*mPowerRecoverTitle, *mPowerRecover, user.power >= limits.powerMax,
+               secondsToFull(user.power, limits.powerMax, user.powerTime, limits.powertime, now));
     mServerTime->setString(GlobalProxy::shared().getServerTimeStr());
     _refreshChallenge();
 }

@@ -8,6 +8,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "game/core/screen/Dialog.h"
+#include "game/core/text/NumberText.h"
 #include "game/data/tables/records/PropTemplate.h"
 #include "game/view/equip/EquipIcon.h"
 #include "game/widgets/CheckBox.h"
@@ -94,7 +95,7 @@ void CellEquip::setInfo(const EquipInfo* piece, bool selectMode, Callback<CellEq
     mLevel->setVisible(showsLevel);
     if (showsLevel) mLevel->setString(fmt::format("LV. {}", piece->base->l));
     mPropertyTitle->setImage(kMainPictures[static_cast<int>(piece->getMainType())]);
-    mBaseProperty->setString(std::to_string(piece->getEnhanceMainProperty() + piece->getRefineAffixProperty()));
+    mBaseProperty->setString(gTQCommaPrint(piece->getEnhanceMainProperty() + piece->getRefineAffixProperty()));
     mBaseCompareValue->setPositionX(mBaseProperty->getPosition().x + mBaseProperty->getContentSize().width +
                                     kCompareGap);
 

@@ -137,7 +137,8 @@ void LoginRewardContent::refresh() {
         if (card.nextAt && i == *card.nextAt) nextAt = at;
     }
 
-    const bool nextLine = mClaimableId < 0 && card.daysToNext != 0 && !window.empty();
+    // The line points at the next prize, which glows in the grid; with none in the grid, it says nothing.
+    const bool nextLine = mClaimableId < 0 && card.daysToNext != 0 && card.nextAt.has_value();
     mYouGet->setVisible(!nextLine && !window.empty());
     mNextNode->setVisible(nextLine);
     if (nextLine) {
@@ -161,7 +162,7 @@ void LoginRewardContent::refresh() {
         return;
     }
     mLight->setVisible(false);
-    mBlueLight->setVisible(!window.empty());
+    mBlueLight->setVisible(card.nextAt.has_value());
     mBlueLight->setPosition(nextAt);
     mBlueLight->runAction(
         repeatForever(sequence(scaleTo(kTurnTime, kBlueLightLow), scaleTo(kTurnTime, kBlueLightScale))));

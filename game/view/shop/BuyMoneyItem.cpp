@@ -12,6 +12,7 @@
 #include "game/core/Sound.h"
 #include "game/core/platform/Bridge.h"
 #include "game/core/text/Format.h"
+#include "game/core/text/Grouped.h"
 #include "game/core/text/LocalString.h"
 #include "game/core/text/NumberText.h"
 #include "game/data/player/user/UserProxy.h"
@@ -79,7 +80,7 @@ void BuyMoneyItem::refresh() {
 
     const bool paid = UserProxy::shared().user.pay > 0;
     if (!paid) {
-        mDesc->setString(tr("FirstChargeTip", pack.money));
+        mDesc->setString(trGrouped("FirstChargeTip", pack.money));
         mDescNode->setVisible(true);
     } else if (isPromoted(pack.sale)) {
         mDesc->setString(trId("Sale_%d", pack.sale));

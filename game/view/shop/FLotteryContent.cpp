@@ -14,6 +14,7 @@
 #include "game/core/screen/Framework.h"
 #include "game/core/text/Format.h"
 #include "game/core/text/LocalString.h"
+#include "game/core/text/NumberText.h"
 #include "game/data/player/shop/ShopProxy.h"
 #include "game/data/player/social/FriendProxy.h"
 #include "game/data/tables/StaticShop.h"
@@ -169,12 +170,12 @@ void FLotteryContent::refresh() {
     std::ranges::sort(boxes, std::greater{}, &xmlBox::id);
     if (mTable) mTable->removeFromParent();
     mTable = addChild(TableFLottery::create(std::move(boxes)), kTableDepth);
-    mPoint->setString(formatText("%d", wishPoints()));
+    mPoint->setString(gTQCommaPrint(wishPoints()));
 }
 
 void FLotteryContent::refreshCount() {
     if (mTable) mTable->refreshCount();
-    mPoint->setString(formatText("%d", wishPoints()));
+    mPoint->setString(gTQCommaPrint(wishPoints()));
 }
 
 void FLotteryContent::_onOpenBox() {

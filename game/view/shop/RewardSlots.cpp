@@ -3,7 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
-#include "game/core/text/Format.h"
+#include "game/core/text/NumberText.h"
 #include "game/data/tables/records/Rewards.h"
 #include "game/view/common/ItemIcon.h"
 #include "game/view/equip/EquipIcon.h"
@@ -22,7 +22,7 @@ void addAmount(Node& slot, const char* picture, float scale, int amount) {
     Sprite* icon = slot.addChild(Sprite::create(picture));
     icon->setPosition(kPictureAt);
     icon->setScale(scale);
-    Label* label = slot.addChild(Label::create(formatText("%d", amount), kDefaultFont, kAmountFontSize));
+    Label* label = slot.addChild(Label::create(gTQCommaPrint(amount), kDefaultFont, kAmountFontSize));
     label->setPosition(kAmountAt);
     label->setColor(kAmountColor);
 }

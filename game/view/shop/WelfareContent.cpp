@@ -63,7 +63,7 @@ void WelfareContent::refresh() {
     if (neverPaid) return;
     if (!running) {
         mLeft->setColor(kExpired);
-        mLeft->setString(formatText("0 %s", tr("Day")));
+        mLeft->setString(formatText("0 %s", tr("Days"))); // "0 days": none is plural in English
         return;
     }
     const CardDays days = cardDays(seconds);

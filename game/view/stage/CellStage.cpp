@@ -86,12 +86,12 @@ void CellStage::setInfo(TowerMode, int stageId) {
 
     setBoth(mName, mName1, fmt::format("{}. {}", stageId % 100, DungeonsProxy::getStageName(stageId)));
     setBoth(mEnergyCost, mEnergyCost1, fmt::format("-{}", dungeons.getCurNodeInfo().energy));
-    setBoth(mExp, mExp1, fmt::format("{}: {}", tr("Exp"), record.exp));
+    setBoth(mExp, mExp1, fmt::format("{}: {}", tr("Exp"), gTQCommaPrint(record.exp)));
     setBoth(mCoin, mCoin1, gTQCommaPrint(record.coin));
     const bool hasTp = record.technology > 0;
     mTp->setVisible(hasTp);
     mTp1->setVisible(hasTp);
-    if (hasTp) setBoth(mTp, mTp1, fmt::format("{}: {}", tr("SkillPoint"), record.technology));
+    if (hasTp) setBoth(mTp, mTp1, fmt::format("{}: {}", tr("SkillPoint"), gTQCommaPrint(record.technology)));
 
     const RaidBoss* raid = dungeons.getRaidBoss(stageId);
     mGoblinBg->setVisible(raid != nullptr);

@@ -122,7 +122,7 @@ void EliteItem::refresh() {
         picture->setGray(finished);
     }
     mEnergy->setString(formatText("-%d", elite.energy));
-    mExp->setString(formatText("%s: %d", tr("Exp"), elite.exp));
+    mExp->setString(formatText("%s: %s", tr("Exp"), gTQCommaPrint(elite.exp)));
     mCoin->setString(gTQCommaPrint(elite.coin));
     mEquipImage->setVisible(elite.dropEquipId > 0);
     if (elite.dropEquipId > 0) mEquipImage->setItemID(elite.dropEquipId, elite.dropEvolveLevel);

@@ -10,6 +10,7 @@
 #include "game/core/screen/Framework.h"
 #include "game/core/text/Format.h"
 #include "game/core/text/LocalString.h"
+#include "game/core/text/NumberText.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticDungeon.h"
@@ -64,7 +65,7 @@ void SpecialItem::setID(int id) {
     mBtnBg->setEnabled(info->isOpen() && level >= info->level);
     mIcon->setImage(formatText("special_boss_%d.png", id));
     switch (specialTypeOf(id)) {
-    case SpecialType::Exp: mReward->setString(formatText("%s x %d", tr("Exp"), info->exp)); break;
+    case SpecialType::Exp: mReward->setString(formatText("%s x %s", tr("Exp"), gTQCommaPrint(info->exp))); break;
     case SpecialType::Coin: mReward->setString(formatText("%s x %d", tr("Coin"), info->coin)); break;
     case SpecialType::Item: mReward->setString(trId("SpecialSubReward_%d_%d", kind, n - 1)); break;
     }

@@ -119,7 +119,7 @@ void SpecialSuccessDialog::refresh() {
     bar->setPecent(static_cast<float>(mShown.exp));
     mBar = mExpNode->addChild(bar);
     mLevel->setString(formatText("LV. %d", mShown.level));
-    mExp->setString(formatText("%d", info->exp));
+    mExp->setString(gTQCommaPrint(info->exp));
     scheduleUpdate();
     scheduleOnce("startExp", kFirstFill, {this, &SpecialSuccessDialog::_startAddExp});
 }

@@ -13,6 +13,7 @@
 #include "game/core/Sound.h"
 #include "game/core/screen/Framework.h"
 #include "game/core/text/Format.h"
+#include "game/core/text/Grouped.h"
 #include "game/core/text/LocalString.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/data/player/global/GlobalProxy.h"
@@ -86,7 +87,7 @@ void DailyTaskItem::setTaskInfo(const DailyTask& goal, ScrollView& scroll) {
     mTaskIcon->setFrame(goal.getIconName());
     mTask->setString(goal.getDesc());
     mTaskCount->setString(goal.isTimed() ? formatText("%d:00~%d:00", goal.claimStart, goal.claimEnd)
-                                         : formatText("%d/%d", goal.progress, goal.target));
+                                         : groupedRatio(goal.progress, goal.target));
     mNodeGray->removeAllChildren();
     mClaimed->setVisible(false);
     mBtnGo->setVisible(true);

@@ -17,13 +17,13 @@ constexpr float kScrolledIn = -1; // an offset above this is the top, or the bou
 
 std::vector<LinePart> rewardLine(const TaskReward& reward) {
     std::vector<LinePart> parts;
-    if (reward.exp > 0) parts.push_back({.text = formatText("EXP %d", reward.exp), .gapAfter = kAfterLabel});
+    if (reward.exp > 0) parts.push_back({.text = tr("Exp") + " " + gTQCommaPrint(reward.exp), .gapAfter = kAfterLabel});
     if (reward.coin > 0) {
         parts.push_back({.picture = "icon_coin.png", .gapAfter = kAfterPicture});
         parts.push_back({.text = gTQCommaPrint(reward.coin), .gapAfter = kAfterLabel});
     }
     if (reward.tech != 0)
-        parts.push_back({.text = formatText("%s: %d", tr("SkillPoint"), reward.tech), .gapAfter = kAfterLabel});
+        parts.push_back({.text = tr("SkillPoint") + ": " + gTQCommaPrint(reward.tech), .gapAfter = kAfterLabel});
     if (reward.money != 0) {
         parts.push_back({.picture = "icon_money.png", .gapAfter = kAfterPicture});
         parts.push_back({.text = gTQCommaPrint(reward.money)});
@@ -35,7 +35,7 @@ std::string rewardMessage(const TaskReward& reward) {
     std::vector<std::string> parts;
     if (reward.coin > 0) parts.push_back(formatText("%s %s", tr("Coin"), gTQCommaPrint(reward.coin)));
     if (reward.money > 0) parts.push_back(formatText("%s %s", tr("Money"), gTQCommaPrint(reward.money)));
-    if (reward.exp > 0) parts.push_back(formatText("%s %d", tr("Exp"), reward.exp));
+    if (reward.exp > 0) parts.push_back(tr("Exp") + " " + gTQCommaPrint(reward.exp));
     if (reward.tech > 0) parts.push_back(formatText("%s %d", tr("SkillPoint"), reward.tech));
     if (parts.empty()) return {};
     std::string message = tr("RewardTitle") + ": ";

@@ -10,6 +10,7 @@
 #include "game/core/screen/Dialog.h"
 #include "game/core/screen/Framework.h"
 #include "game/core/text/Format.h"
+#include "game/core/text/Grouped.h"
 #include "game/core/text/LocalString.h"
 #include "game/core/text/NumberText.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
@@ -381,7 +382,7 @@ void TowerScene::onBtnAddLife() {
 }
 
 void TowerScene::_buyLifeTip() {
-    showAlert({.text = tr("DungeonBuyCoin", gTQCommaPrint(lifePrice()), users().user.life / 5),
+    showAlert({.text = trGrouped("DungeonBuyCoin", gTQCommaPrint(lifePrice()), users().user.life / 5),
                .onOk = {this, &TowerScene::_buyLife}});
 }
 

@@ -5,6 +5,7 @@
 #include "engine/storage/Disk.h"
 #include "engine/text/Font.h"
 #include "game/core/text/Format.h"
+#include "game/core/text/Grouped.h"
 #include "game/core/text/StringUtil.h"
 
 namespace velmora {
@@ -23,6 +24,16 @@ TEST(Format, AFormatThatDoesNotFitIsShownAsItStands) {
         EXPECT_EQ(formatText(format, "text"), format);
         EXPECT_EQ(engine::log::takeContentErrors().size(), 1u) << format;
     }
+}
+
+TEST(Format, AReadTextGroupsItsPlainFiguresAndNoOther) {
+    EXPECT_EQ(formatGrouped("%d gems, %s, %02d:%ld, %%d %u, %6d", {20000, "12345", 5, 1234567, 999, 10000}),
+              "20,000 gems, 12345, 05:1,234,567, %d 999,  10000");
+    EXPECT_EQ(formatGrouped("%2$s %1$d", {5'000'000'000, "gems"}), "gems 5000000000");
+    EXPECT_EQ(groupedRatio(101715, 101715), "101,715/101,715");
+    // A string for a "%d" is the content error that it always was, shown as it stands.
+    EXPECT_EQ(formatGrouped("%d of %d", {12000, "text"}), "%d of %d");
+    EXPECT_EQ(engine::log::takeContentErrors().size(), 1u);
 }
 
 TEST(StringUtil, ChecksMailAddresses) {

@@ -209,7 +209,7 @@ TEST_F(Tables, EventsShowTheirDatesAndHideThoseForAllServers) {
     load("Event.xml", event("id='7' order='2'") + event("id='5' order='2'") + event("id='8' forever='1' order='3'"));
     load("EventForAll.xml", "<event id='7'/><event id='9' order='1'/>");
     const StaticGlobal& table = StaticGlobal::shared();
-    EXPECT_THAT(table.getActivity(7)->content, ElementsAre("Title", "  5.1 10:0 ~ 5.3 23:59", "Body"));
+    EXPECT_THAT(table.getActivity(7)->content, ElementsAre("Title", "  5.1 10:00 ~ 5.3 23:59", "Body"));
     EXPECT_EQ(table.getActivity(5)->content[1], "x");
     EXPECT_EQ(table.getActivity(8)->content[1], "x");
     EXPECT_EQ(table.getActivity(9)->start, "");

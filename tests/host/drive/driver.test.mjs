@@ -59,6 +59,7 @@ test('relaunches as another device, and nowhere else', () => {
 test('check finds what a player would see, and a content error fails the run', () => {
   play(['tap onBtnSpoil', ['check', /no_such_picture[^]*"Too far left".* overflows the screen[^]*onBtnUnder.* taken by .*onBtnOver/]]);
   play(['tap onBtnSpoil', ['check', /(?=[^]*" " of .* is the blank title of a button)(?=[^]*"0" of .* is a badge that counts nothing)/]]);
+  play(['tap onBtnSpoil', ['check', /"12,200 and 20000" of .* holds the figure 20000 without thousands separators/]]);
   play(['tap onBtnSpoil', 'expect-error no_such_picture']);
   assert.throws(() => play(['tap onBtnSpoil', 'relaunch']), /content error/);
 });
@@ -90,4 +91,11 @@ test('a sweep holds the lessons\' openings after each screen, not only at its en
   // bring the tower back.
   play(['enter', 'tap onBtnNext', ['sweep HelpDialog BigMapScene', /a lesson's trap: step 2 of lesson 1 .* on HelpDialog/]],
        ['--player', 'new'], false);
+});
+
+test('a language that the game does not have is one clear line and exit 1, and its names in any case are taken', () => {
+  const refused = spawnSync(process.env.DRIVER, ['--lang', 'xx_yy'], { input: '', encoding: 'utf8' });
+  assert.equal(refused.status, 1);
+  assert.equal(refused.stderr, "velmora-drive: --lang takes en_us, zh_cn or zh_tw, not 'xx_yy'\n");
+  play(['expect "Ready"'], ['--lang', 'ZH-TW']);
 });

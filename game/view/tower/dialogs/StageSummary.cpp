@@ -65,9 +65,9 @@ void StageSummary::fill(const TowerInfo& run, int priority, bool tapsInLesson) c
     mStageName->setString(DungeonsProxy::shared().getCurStageName());
     mExpTitle->setString(formatText("%s:", tr(mTitles.exp)));
     mCoinTitle->setString(formatText("%s:", tr(mTitles.coin)));
-    mExp->setString(formatText("+%d", run.exp));
+    mExp->setString("+" + gTQCommaPrint(run.exp));
     mCoin->setString(formatText("+%s", gTQCommaPrint(run.coin)));
-    mPoint->setString(formatText("+%d", helperWishPoints(run)));
+    mPoint->setString("+" + gTQCommaPrint(helperWishPoints(run)));
     mTech->setString(formatText("+%d", stageTechPoints()));
 
     const bool taps = tapsInLesson || UserProxy::shared().lessonPart != LessonId::kFirstTower;

@@ -84,8 +84,8 @@ TEST_F(DlgFightMonsterTest, TheReplayPlaysEveryBlowOnThePlansClockAndHandsTheTil
     forgiveFamilyPictures();
 }
 
-// Each life text stands over its bar, off its edge; a blow's number keeps its minus against its digits.
-TEST_F(DlgFightMonsterTest, TheLifeTextsStandOffTheBarsAndTheNumbersCloseUp) {
+// Each life text stands over its bar, off its edge; a blow's number is its minus, a blank and its digits.
+TEST_F(DlgFightMonsterTest, TheLifeTextsStandOffTheBarsAndTheNumbersReadMinusBlankDigits) {
     record(true);
     const Ref<DlgFightMonster> opened = openOn(3);
     for (FightMonsterItemInfo* fighter : {&opened->getHero(), &opened->getMonster()}) {
@@ -94,8 +94,8 @@ TEST_F(DlgFightMonsterTest, TheLifeTextsStandOffTheBarsAndTheNumbersCloseUp) {
     }
     seconds(1.5f);
     const std::string shown = opened->getMonster().getDamageLabel()->getString();
-    EXPECT_EQ(shown.find(' '), std::string::npos) << shown;
-    EXPECT_EQ(damageDigits(22), ":22");
+    EXPECT_TRUE(shown.starts_with(": ")) << shown;
+    EXPECT_EQ(damageDigits(22), ": 22");
     opened->close();
     forgiveFamilyPictures();
 }

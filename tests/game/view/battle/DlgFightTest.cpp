@@ -110,7 +110,7 @@ TEST_F(DlgFightTest, ACounterStrikeLowersTheAttackersBarAsTheBlockersLungeLands)
     seconds(0.1f);
     EXPECT_EQ(hero.getBar()->getValue(), 243);
     EXPECT_TRUE(hero.getDamageLabel()->isVisible());
-    EXPECT_EQ(hero.getDamageLabel()->getString(), ":17");
+    EXPECT_EQ(hero.getDamageLabel()->getString(), ": 17");
     opened->close();
     forgiveFamilyPictures();
 }

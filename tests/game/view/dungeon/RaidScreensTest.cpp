@@ -107,7 +107,7 @@ TEST_F(RaidScreensTest, TheLifeTextStaysClearOfTheName) {
     ListView& table = *scene.getTable()->getTable();
     auto& row = dynamic_cast<RaidAidItem&>(*table.rowAt(0)->getChildByTag(RaidAidItem::kRowTag));
     const Label& life = *row.getLifeBar()->label;
-    ASSERT_EQ(life.getString(), "101715/101715");
+    ASSERT_EQ(life.getString(), "101,715/101,715");
     // Below the name's line, so that no name, however wide its box lets it grow, can reach the life.
     EXPECT_LE(life.worldBox().top(), row.mName->worldBox().y) << row.mName->getString();
 }

@@ -70,7 +70,7 @@ TEST_F(SpriteHookTest, FindsComeDueByTheServersClockNotTheDevicesOwn) {
     EXPECT_EQ(hook.events.size(), 1u);
     EXPECT_EQ(hook.getAllCount(), 2);
     EXPECT_EQ(linesContaining(dialog, "[2026-01-05 10:00:00]"), 1);
-    EXPECT_EQ(linesContaining(dialog, "(1)"), 1); // the wait for the next one
+    EXPECT_EQ(linesContaining(dialog, "(00:00:01)"), 1); // the wait for the next one, as every timer reads
 
     setDeviceClock(kDeviceNow + 1); // the server's clock follows
     frames(2);

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "game/app/Inward.h"
+#include "game/core/text/Grouped.h"
 #include "game/core/text/LocalString.h"
 #include "game/core/text/StringUtil.h"
 #include "game/data/player/global/GlobalProxy.h"
@@ -83,7 +84,7 @@ TEST_F(GemStoreTest, ANewPlayerIsOfferedTheFirstPurchaseBonusOnEveryPackAndTheLo
     ASSERT_EQ(content.rows().size(), StaticShop::shared().packs.size());
     for (BuyMoneyItem* row : content.rows()) {
         const xmlBuyMoney& pack = StaticShop::shared().packs.at(row->packId());
-        EXPECT_EQ(row->mDesc->getString(), tr("FirstChargeTip", pack.money));
+        EXPECT_EQ(row->mDesc->getString(), trGrouped("FirstChargeTip", pack.money));
         EXPECT_TRUE(row->mDescNode->isVisible());
         EXPECT_EQ(row->mDescBg->getContentSize().width, row->mDesc->getContentSize().width + 50);
     }

@@ -76,9 +76,9 @@ TEST_F(TaskRulesTest, TheRewardMessageListsWhatIsThereInItsOrder) {
         for (const auto& part : parts) shown.push_back(part.picture.empty() ? part.text : part.picture);
         return shown;
     };
-    EXPECT_THAT(
-        texts(tasks::rewardLine({.coin = 1500, .money = 3, .tech = 2, .exp = 7})),
-        testing::ElementsAre("EXP 7", "icon_coin.png", "1,500", tr("SkillPoint") + ": 2", "icon_money.png", "3"));
+    EXPECT_THAT(texts(tasks::rewardLine({.coin = 1500, .money = 3, .tech = 2, .exp = 12000})),
+                testing::ElementsAre(tr("Exp") + " 12,000", "icon_coin.png", "1,500", tr("SkillPoint") + ": 2",
+                                     "icon_money.png", "3"));
 }
 
 struct Requests : Lifetime {
