@@ -11,7 +11,8 @@ const MAP_BOTTOM = 4;
 const TILE_INSET = 5; // a hole includes its edges, so it stays inside the tile
 const FRAME_MARGIN = 6;
 const BLINK = 0.6;
-// Where the guide stands: clear above a low target, or clear below a high one.
+// Where the lesson would like the guide: above a low target, or below a high one. The overlay moves her to the nearest
+// place that covers nothing that the step or the dialog on top shows.
 const HIGH = 740;
 const LOW = 420;
 const ARROW = { below: 0, above: 1, left: 2, right: 3 }; // where the arrow stands, pointing at the target
