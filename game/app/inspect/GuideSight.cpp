@@ -33,27 +33,33 @@ struct Covered {
     std::string what;
 };
 
-// What she must leave clear: the step's own marks and every text in view on the dialog on top, then its buttons with
-// their titles.
+// What she must leave clear, the most needed first: the step's own marks and every text in view on the dialog on top,
+// then its buttons with their titles; or, with no dialog open, the step's marks, then the screen's texts.
 std::array<std::vector<Covered>, 2> keptClear(const QNPlayerGuide& overlay, const std::vector<Seen>& all) {
     std::array<std::vector<Covered>, 2> kept;
     for (const Rect& mark : overlay.getMarks()) kept[0].push_back({mark, "the step's mark " + units(mark)});
-    const Dialog* top = Framework::shared().getTopDialog();
-    if (!top || top->isClosed()) return kept;
+    const Framework& framework = Framework::shared();
+    const Dialog* dialog = framework.getTopDialog();
+    const bool onDialog = dialog && !dialog->isClosed();
+    const Node* top = onDialog ? dialog : framework.getCurState();
+    if (!top) return kept;
     const int topDepth = depthOf(*top);
     for (const Seen& seen : all) {
         if (seen.depth != topDepth || !seen.isInView() || seen.faded || !seen.node->isWithin(*top)) continue;
         const Button* button = buttonOf(*seen.node);
-        if (const Rect text = textBox(seen); !text.isEmpty())
-            kept[button ? 1 : 0].push_back({text, fmt::format("\"{}\" {}", *textOf(*seen.node), units(text))});
-        else if (button == seen.node)
+        if (const Rect text = textBox(seen); !text.isEmpty()) {
+            if (onDialog || !button)
+                kept[onDialog && !button ? 0 : 1].push_back(
+                    {text, fmt::format("\"{}\" {}", *textOf(*seen.node), units(text))});
+        } else if (onDialog && button == seen.node) {
             kept[1].push_back({seen.shown, describe(*seen.node) + ' ' + units(seen.shown)});
+        }
     }
     return kept;
 }
 
-// Whether the rule finds her a place clear of the buttons too, where she stands.
-bool roomBesideButtons(const QNPlayerGuide& overlay, const std::array<std::vector<Covered>, 2>& kept) {
+// How many of those the rule finds her a place clear of, where she stands now.
+std::size_t tiersWithRoom(const QNPlayerGuide& overlay, const std::array<std::vector<Covered>, 2>& kept) {
     const Node& space = *overlay.getPanel()->getParent();
     const Transform toSpace = space.nodeToWorld().inverse();
     std::vector<std::vector<Rect>> tiers(kept.size());
@@ -65,7 +71,7 @@ bool roomBesideButtons(const QNPlayerGuide& overlay, const std::array<std::vecto
         }
     const GuideShape shape{overlay.getPanel()->getContentSize(), overlay.getFigure()->getContentSize()};
     const Rect area = toSpace.apply(Director::shared().getVisibleRect());
-    return placeGuide(shape, area, tiers, {}).kept == tiers.size();
+    return placeGuide(shape, area, tiers, {}).kept;
 }
 
 } // namespace
@@ -88,9 +94,9 @@ Json guideCovers(const Json&) {
     };
     if (std::ranges::any_of(all, moving)) return {};
     const auto kept = keptClear(overlay, all);
-    // Her picture and panel may lie over the dialog's buttons only where the screen leaves no other room.
+    // She gives up the later ones only where the screen leaves no room clear of them.
     std::vector<Covered> clear = kept[0];
-    if (roomBesideButtons(overlay, kept)) clear.insert(clear.end(), kept[1].begin(), kept[1].end());
+    if (tiersWithRoom(overlay, kept) == kept.size()) clear.insert(clear.end(), kept[1].begin(), kept[1].end());
     const std::pair<const char*, const Node*> parts[] = {{"picture", overlay.getFigure()},
                                                          {"panel", overlay.getPanel()}};
     for (const auto& [name, part] : parts) {

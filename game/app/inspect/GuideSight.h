@@ -10,7 +10,8 @@ namespace velmora::inspect {
 Rect textBox(const Seen& seen);
 
 // While a step shows: neither the guide's picture nor her panel overlaps the step's openings, frames, arrows and
-// bubbles, nor a text or button of the dialog on top. {} when that holds (or no step shows, or a request or a list is
+// bubbles, nor a text of the dialog on top, nor its buttons, nor with no dialog open the screen's texts, unless the
+// placement rule finds no room clear of those last. {} when that holds (or no step shows, or a request or a list is
 // still on its way), else {"trap": what she covers}.
 Json guideCovers(const Json& arguments);
 

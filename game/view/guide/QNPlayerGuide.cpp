@@ -373,17 +373,23 @@ void QNPlayerGuide::_place() {
     if (!mGirl || !getParent()) return;
     const Rect screen = Director::shared().getVisibleRect();
     // The step's own marks and the dialog's texts, then its buttons, then its face from its first text or button to
-    // its last: better left whole, where there is room.
+    // its last: better left whole, where there is room. With no dialog open, the screen's own texts and buttons are
+    // worth leaving clear too, where there is room.
     std::vector<std::vector<Rect>> tiers(3);
     for (const Rect& mark : getMarks()) tiers[0].push_back(mark);
-    if (const Dialog* top = Framework::shared().getTopDialog(); top && !top->isClosed()) {
-        Readable readable;
+    const Framework& framework = Framework::shared();
+    Readable readable;
+    if (const Dialog* top = framework.getTopDialog(); top && !top->isClosed()) {
         collectReadable(*top, std::nullopt, false, screen, readable);
         tiers[0].insert(tiers[0].end(), readable.texts.begin(), readable.texts.end());
         tiers[1] = readable.buttons;
         for (const auto* kind : {&readable.texts, &readable.buttons})
             for (const Rect& box : *kind) tiers[2].push_back(tiers[2].empty() ? box : around(tiers[2].back(), box));
         if (!tiers[2].empty()) tiers[2] = {tiers[2].back()};
+    } else if (const Node* state = framework.getCurState()) {
+        collectReadable(*state, std::nullopt, false, screen, readable);
+        tiers[1] = readable.texts;
+        tiers[2] = readable.buttons;
     }
     for (auto& tier : tiers)
         for (Rect& box : tier) box = inSpaceOf(*mGirl, grown(box, kGuideClearance));
