@@ -80,6 +80,15 @@ std::size_t Label::shownLines() const {
     return fitting > 1 ? static_cast<std::size_t>(std::min<float>(fitting, mLayout.lines.size())) : 1;
 }
 
+Rect Label::getTextBox() const {
+    const Size box = getContentSize();
+    const Size text{std::min(getTextSize().width, box.width), std::min(getTextSize().height, box.height)};
+    const Size spare = box - text;
+    const float x = mHAlign == HAlign::Left ? 0 : mHAlign == HAlign::Center ? spare.width / 2 : spare.width;
+    const float y = mVAlign == VAlign::Top ? spare.height : mVAlign == VAlign::Center ? spare.height / 2 : 0;
+    return {x, y, text.width, text.height};
+}
+
 bool Label::overflows() const {
     const Size excess = getTextSize() - getContentSize();
     return !mText.empty() && (excess.width > 1 || excess.height > mLayout.lineHeight * kSpareLineHeight);

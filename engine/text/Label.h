@@ -41,6 +41,8 @@ public:
 
     // Of the text itself, whatever the dimensions.
     Size getTextSize() const { return mLayout.size(); }
+    // Where the text itself lies in the label, by its alignment, cut to the label's size.
+    Rect getTextBox() const;
     int getLineCount() const { return static_cast<int>(mLayout.lines.size()); }
     // Some of the text lies outside the dimensions.
     bool overflows() const;

@@ -12,7 +12,8 @@ const MAP_BOTTOM = 4;
 const TILE_INSET = 5; // a hole includes its edges, so it stays inside the tile
 const FRAME_MARGIN = 6;
 const BLINK = 0.6;
-// Where the guide stands: clear above a low target, or clear below a high one.
+// Where the lesson would like the guide: above a low target, or below a high one. The overlay moves her to the nearest
+// place that covers nothing that the step or the dialog on top shows.
 const HIGH = 740;
 const LOW = 420;
 const ARROW = { below: 0, above: 1, left: 2, right: 3 }; // where the arrow stands, pointing at the target
@@ -73,8 +74,8 @@ const LESSONS = {
     ['', [girl(LOW), ...tileTarget(...ROAD.exit)], 'The stairs lead out. Take them.', '楼梯通向外面。走上去吧。'],
     ['', [girl(LOW + 120), ...target(button(320, 60, 200, 72))], 'The floor is yours, and so is what you found on it. Let us go back.', '这一层是你的了，找到的东西也都归你。我们回去吧。'],
     ['b', [girl(LOW), ...target(tab(160))], 'Now put on what you found. Open your bag.', '现在把找到的东西穿上。打开你的背包。'],
-    ['t', [girl(LOW - 120), ...target([134, 536, 480, 96])], 'A weapon! Touch it to look at it.', '一把武器！点它看看。'],
-    ['', [girl(HIGH), ...target(button(92, 78, 136, 60))], 'Better than bare hands. Wear it.', '总比赤手空拳强。装备上吧。'],
+    ['t', [girl(LOW - 120), ...target([134, 536, 480, 96], ARROW.below)], 'A weapon! Touch it to look at it.', '一把武器！点它看看。'],
+    ['', [girl(HIGH), ...target(button(92, 78, 136, 60), ARROW.below)], 'Better than bare hands. Wear it.', '总比赤手空拳强。装备上吧。'],
     ['b', [girl(LOW), ...target(tab(53))], 'Good. Now let us go home.', '很好。现在我们回家。'],
     ['b', [girl(LOW), ...target(tab(267))], 'From here, the world map leads back to the towers. Open it.', '从这里，世界地图带你回到高塔。打开它。'],
     ['', [girl(LOW, true)], 'That is all I can teach you today. A gift waits for you; the next lamp is yours to light.', '今天我能教你的就这些了。有一份礼物等着你；下一盏灯由你自己点亮。'],
@@ -104,9 +105,9 @@ const LESSONS = {
     ['', [girl(LOW, true)], 'Wish points buy companions\' help and other treasures. Friends make the climb lighter.', '祝福点可以换取同伴的帮助和其他宝物。有朋友，攀登会轻松许多。'],
   ],
   7: [
-    ['t', [girl(LOW - 120), ...target([134, 536, 480, 96])], 'Your gear is too weak for that floor. Touch your weapon.', '你的装备太弱，打不过那一层。点你的武器。'],
+    ['t', [girl(LOW - 120), ...target([134, 536, 480, 96], ARROW.below)], 'Your gear is too weak for that floor. Touch your weapon.', '你的装备太弱，打不过那一层。点你的武器。'],
     ['', [girl(HIGH), ...target(button(92, 158, 136, 60))], 'Enhancing makes a piece stronger. Let us try.', '强化能让装备变强。我们来试试。'],
-    ['', [girl(HIGH), ...target(button(320, 196, 172, 72))], 'Gems make an enhancement certain. Enhance with gems: this one is free.', '用宝石强化一定成功。用宝石强化吧：这一次免费。'],
+    ['', [girl(HIGH), ...target(button(320, 196, 172, 72), ARROW.below)], 'Gems make an enhancement certain. Enhance with gems: this one is free.', '用宝石强化一定成功。用宝石强化吧：这一次免费。'],
     ['', []],
     ['', [girl(HIGH, true)], 'Stronger already! Whenever a floor is too hard, enhanced gear is the way up.', '已经更强了！哪一层太难，强化过的装备就能帮你上去。'],
   ],
@@ -123,8 +124,8 @@ const LESSONS = {
   ],
   10: [
     ['t', [girl(LOW), ...filterTarget([15, 709, 62, 66])], 'You carry better gear than you wear. Show that kind of gear.', '你带着比身上更好的装备。只看这一类装备。'],
-    ['t', [girl(LOW - 120), ...target([134, 536, 480, 96])], 'This one is stronger than yours. Touch it.', '这一件比你身上的强。点它。'],
-    ['', [girl(HIGH), ...target(button(92, 78, 136, 60))], 'Wear it.', '装备上。'],
+    ['t', [girl(LOW - 120), ...target([134, 536, 480, 96], ARROW.below)], 'This one is stronger than yours. Touch it.', '这一件比你身上的强。点它。'],
+    ['', [girl(HIGH), ...target(button(92, 78, 136, 60), ARROW.below)], 'Wear it.', '装备上。'],
     ['t', [girl(LOW), ...target([488, 646, 136, 56], ARROW.below)], 'Old gear only fills your bag. Touch Sell… to pick what you no longer need.', '旧装备只会塞满背包。点“选择出售”，挑出用不着的。'],
     ['t', [girl(LOW - 120), ...target([532, 556, 60, 60], ARROW.left)], 'Tick the plain piece.', '勾选这件普通的装备。'],
     ['t', [girl(LOW), ...target([488, 646, 136, 56], ARROW.below)], 'Now sell what you ticked.', '现在卖掉勾选的装备。'],

@@ -104,16 +104,15 @@ Json floor(const Json&) {
 
 Json guide(const Json&) {
     const QNPlayerGuide& overlay = QNPlayerGuide::shared();
-    Json holes = Json::array();
+    Json holes = Json::array(), picture, panel;
     const bool shown = overlay.isShown() && overlay.isVisible();
-    if (shown)
-        for (const ColorLayer* hole : overlay.getHoles()) {
-            const Rect box = hole->worldBox();
-            const Vec2 corner = box.origin() - layoutOrigin();
-            holes.append(Json::array(
-                {std::lround(corner.x), std::lround(corner.y), std::lround(box.width), std::lround(box.height)}));
-        }
-    return {{"shown", shown}, {"holes", holes}};
+    if (shown) {
+        for (const ColorLayer* hole : overlay.getHoles()) holes.append(layoutRect(hole->worldBox()));
+        if (const Node* figure = overlay.getFigure(); figure && figure->isVisible())
+            picture = layoutRect(figure->worldBox());
+        if (const Node* words = overlay.getPanel()) panel = layoutRect(words->worldBox());
+    }
+    return {{"shown", shown}, {"holes", holes}, {"picture", picture}, {"panel", panel}};
 }
 
 Json openings(const Json&) {

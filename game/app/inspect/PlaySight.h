@@ -9,7 +9,8 @@ namespace velmora::inspect {
 // {"hero": [x, y], "moving", "tiles": [[x, y, kind, variant]]}: every tile whose picture shows something, by what it
 // shows (a wall, a foe, a key of a colour, ...). Fails while no tower is open.
 Json floor(const Json& arguments);
-// {"shown", "holes": [[x, y, w, h]]}, in layout units from the bottom left, as `look` gives rectangles.
+// {"shown", "holes": [[x, y, w, h]], "picture", "panel"}: the openings, and the guide's picture and the panel with
+// her words (null when the step has none), in layout units from the bottom left, as `look` gives rectangles.
 Json guide(const Json& arguments);
 // The rule that no lesson traps a player: while a step of it shows, one of its openings lies over something that takes
 // a touch there: its Next, an enabled button or a table's row on the top screen, or a tile of the open tower that the

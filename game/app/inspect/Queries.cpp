@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "game/app/SceneManager.h"
 #include "game/app/inspect/DiskFaults.h"
+#include "game/app/inspect/GuideSight.h"
 #include "game/app/inspect/NetState.h"
 #include "game/app/inspect/PlaySight.h"
 #include "game/app/inspect/Samples.h"
@@ -51,14 +52,11 @@ Json status(const Json&) {
 // `texts` are those in view inside it.
 Json toJson(const Seen& seen, const std::vector<std::string>& texts) {
     const Button* button = buttonOf(*seen.node);
-    const Vec2 corner = seen.box.origin() - layoutOrigin();
-    const std::array rect{std::lround(corner.x), std::lround(corner.y), std::lround(seen.box.width),
-                          std::lround(seen.box.height)};
     return {{"name", seen.node->getName()},
             {"action", button ? button->getActionName() : ""},
             {"text", fmt::format("{}", fmt::join(texts, " "))},
             {"enabled", !button || button->isEnabled()},
-            {"rect", Json::arrayOf(rect)}};
+            {"rect", layoutRect(seen.box)}};
 }
 
 Json look(const Json& arguments) {
@@ -80,7 +78,20 @@ Json look(const Json& arguments) {
     }
     answer.set("buttons", buttons);
     answer.set("texts", Json::arrayOf(visibleTexts(all, nullptr)));
+    Json labels = Json::array();
+    for (const Seen& seen : all) {
+        const Rect box = textBox(seen);
+        if (box.isEmpty() || seen.faded) continue;
+        labels.append(Json{{"text", *textOf(*seen.node)}, {"rect", layoutRect(box)}, {"top", seen.depth >= topDepth}});
+    }
+    answer.set("labels", labels);
     return answer;
+}
+
+// The lessons' rules that every run holds: no step traps the player, and the guide covers nothing that it speaks of.
+Json lessonRules(const Json& arguments) {
+    Json answer = openings(arguments);
+    return answer["trap"].isString() ? answer : guideCovers(arguments);
 }
 
 // Takes a target and "index". Answers with the "count" of matches and, if there is one at that index, with that.
@@ -214,7 +225,7 @@ const std::map<std::string_view, Json (*)(const Json&)> kQueries{
     {"net", netState},
     {"floor", floor},
     {"guide", guide},
-    {"openings", openings},
+    {"openings", lessonRules},
 };
 
 } // namespace

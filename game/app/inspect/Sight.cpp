@@ -1,5 +1,7 @@
 #include "game/app/inspect/Sight.h"
 
+#include <cmath>
+
 #include "engine/scene/Director.h"
 #include "engine/text/AtlasLabel.h"
 #include "engine/text/Label.h"
@@ -186,6 +188,12 @@ Vec2 layoutOrigin() {
 Json toPixels(Vec2 world) {
     const Vec2 pixel = Director::shared().worldToPixel(world);
     return {{"x", double{pixel.x}}, {"y", double{pixel.y}}};
+}
+
+Json layoutRect(const Rect& world) {
+    const Vec2 corner = world.origin() - layoutOrigin();
+    return Json::array(
+        {std::lround(corner.x), std::lround(corner.y), std::lround(world.width), std::lround(world.height)});
 }
 
 } // namespace velmora::inspect

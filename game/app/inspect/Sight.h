@@ -42,6 +42,8 @@ bool textMatches(std::string_view shown, std::string_view wanted, Match match);
 // For messages: `Button mBtnOk (onBtnOk) in AlertDialog`.
 std::string describe(const Node& node);
 Vec2 layoutOrigin();
+// [x, y, w, h] of a box of the world, in whole layout units from the layout's bottom left.
+Json layoutRect(const Rect& world);
 Json toPixels(Vec2 world);
 
 } // namespace velmora::inspect

@@ -4,9 +4,11 @@
 
 #include "engine/action/Actions.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/AtlasLabel.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "game/core/NotificationCenter.h"
@@ -24,12 +26,14 @@
 #include "game/net/NetController.h"
 #include "game/net/NetErrors.h"
 #include "game/view/common/AlertDialog.h"
+#include "game/view/guide/GuidePlacement.h"
 #include "game/view/home/MainMenu.h"
 
 namespace velmora {
 namespace {
 
 constexpr const char* kGirlPicture = "xinshou_jingling03.png";
+constexpr const char* kPanelPicture = "xinshou_panel.png";
 constexpr const char* kArrowPicture = "xinshou_jiantou01.png";
 constexpr const char* kBubblePicture = "xinshou_shuoming_bg.png";
 constexpr const char* kFramePicture = "xinshou_9.png";
@@ -38,12 +42,15 @@ constexpr const char* kNextDown = "next_down.png";
 constexpr const char* kNextSound = "sound/snd_btn_02.mp3";
 constexpr std::string_view kGuidedCommand = "ByGuide"; // the end of the name of a command for a lesson's free step
 
-constexpr float kGirlX = 30;
-constexpr Size kGirlTextBox{560, 165};
-constexpr Vec2 kGirlTextAt{30, -95};
+// The panel's top left corner from the guide's element, where the lesson would have it. The panel is as tall as her
+// words, with the Next button under them at its right.
+constexpr Vec2 kPanelTopLeft{-270, 2};
+constexpr float kPanelWidth = 600, kPanelPadding = 16, kLeastPanelHeight = 72;
+constexpr Insets kPanelRim{24, 24, 24, 24};
+constexpr float kGirlTextWidth = 560;
 constexpr float kGirlFontSize = 24, kBubbleFontSize = 26;
 constexpr Size kNextSize{160, 60};
-constexpr Vec2 kNextAt{230, -135};
+constexpr float kNextRight = 20, kNextGap = 6;
 constexpr Vec2 kBubbleTextAt{30, -30};
 constexpr Color kHoleColor{200, 200, 200};
 constexpr float kArrowTravel = 15, kArrowSeconds = 0.4f;
@@ -73,11 +80,51 @@ std::vector<const DWValues*> drawingOrder(const xmlStepInfo& info) {
     return order;
 }
 
+Rect grown(const Rect& box, float by) {
+    return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
+}
+
+Rect around(const Rect& a, const Rect& b) {
+    const float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    return {x, y, std::max(a.right(), b.right()) - x, std::max(a.top(), b.top()) - y};
+}
+
+// A box of the world in a node's own space.
+Rect inSpaceOf(const Node& node, const Rect& world) {
+    return node.nodeToWorld().inverse().apply(world);
+}
+
+// What the guide leaves clear on the dialog on top, in the world: its texts, and its buttons with their titles. A
+// list's rows count only where its clip shows them, and nothing counts that is faded to nothing.
+struct Readable {
+    std::vector<Rect> texts, buttons;
+};
+
+void collectReadable(const Node& node, std::optional<Rect> clip, bool inButton, const Rect& screen, Readable& found) {
+    if (!node.isVisible() || node.getOpacity() == 0) return;
+    std::optional<Rect> box;
+    const bool isButton = dynamic_cast<const Button*>(&node) != nullptr;
+    if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->getString().empty())
+        box = node.nodeToWorld().apply(label->getTextBox());
+    else if (const auto* atlas = dynamic_cast<const AtlasLabel*>(&node); atlas && !atlas->getString().empty())
+        box = node.worldBox();
+    else if (isButton)
+        box = node.worldBox();
+    if (box) {
+        Rect shown = box->intersection(screen);
+        if (clip) shown = shown.intersection(*clip);
+        if (!shown.isEmpty()) (inButton || isButton ? found.buttons : found.texts).push_back(shown);
+    }
+    if (const auto own = node.worldClip()) clip = clip ? clip->intersection(*own) : *own;
+    for (const auto& child : node.getChildren()) collectReadable(*child, clip, inButton || isButton, screen, found);
+}
+
 bool movedInBagLesson(std::string_view kind) {
     return kind == "Mask" || kind == "Rect";
 }
 
-void addArrow(Node& node, int direct, int w, int h) {
+// Returns the room that the arrow takes in the element's node as it moves.
+Rect addArrow(Node& node, int direct, int w, int h) {
     const auto arrow = Sprite::create(kArrowPicture);
     const float ah = arrow->getContentSize().height;
     struct Pointing {
@@ -101,6 +148,10 @@ void addArrow(Node& node, int direct, int w, int h) {
         arrow->runAction(act::repeatForever(act::sequence(out, act::reverse(out))));
     }
     node.addChild(arrow);
+    const Rect still = arrow->nodeToParent().apply(Rect::of({}, arrow->getContentSize()));
+    if (direct > kArrowStill) return still;
+    const Vec2 travel = pointing[direct].travel;
+    return around(still, Rect::of(still.origin() + travel, still.size()));
 }
 
 } // namespace
@@ -116,6 +167,8 @@ void QNPlayerGuide::onEnter() {
     Node::onEnter();
     _followErrors(0);
     schedule("errors", 0, {this, &QNPlayerGuide::_followErrors});
+    _place();
+    schedule("keepClear", 0, {this, &QNPlayerGuide::_keepClear});
     // A refused request ends the walk or the fight that the overlay stood aside for. A refused free step (a command
     // "…ByGuide") ends a later lesson: the server gives that step no more, and its opening would hold the player there.
     observe(this, {kNetError}, [this](const NotificationObserver& seen) {
@@ -157,9 +210,7 @@ void QNPlayerGuide::exit() {
     if (!UserProxy::shared().inLesson()) return _remove();
     stopAllActions();
     mLook = Look::Aside;
-    mContainer->removeAllChildren();
-    mHoles.clear();
-    mNext = nullptr;
+    _clearDrawing();
     mBefore.clear();
     for (const Ref<Dialog>& dialog : Framework::shared().getDialogs()) mBefore.emplace_back(dialog.get());
     if (getParent() == nullptr) Framework::shared().getLayerTop()->addChild(Ref(this));
@@ -202,11 +253,11 @@ void QNPlayerGuide::changeStep(int part, int step) {
             Statistics::shared().customEvent("Guide_4", formatText("%d_%d", part, step));
         }
     }
-    mContainer->removeAllChildren();
-    mNext = nullptr;
+    _clearDrawing();
     if (info->sync) NetController::shared().updateGuideID(part, step);
     _draw(part, step, *info);
     Framework::shared().getLayerTop()->addChild(Ref(this));
+    _place();
 }
 
 void QNPlayerGuide::_draw(int part, int step, const xmlStepInfo& info) {
@@ -234,16 +285,21 @@ void QNPlayerGuide::_draw(int part, int step, const xmlStepInfo& info) {
 void QNPlayerGuide::_drawElement(const DWValues& element, Node& node, int part, int step) {
     const int w = attribute(element, "w"), h = attribute(element, "h");
     if (element.kind == "Girl") {
-        const auto girl = Sprite::create(kGirlPicture);
-        girl->setPositionX(kGirlX);
-        node.addChild(girl);
+        mGirl = &node;
+        const auto figure = Sprite::create(kGirlPicture);
+        figure->setAnchorPoint({0, 0});
+        mFigure = node.addChild(figure);
+        const auto panel = NineSlice::create(kPanelPicture);
+        panel->setInsets(kPanelRim);
+        panel->setAnchorPoint({0, 0});
+        mPanel = node.addChild(panel);
         const auto text = Label::create(tr(formatText("ls_text_%d_%d_%d", part, step, 0)), kDefaultFont, kGirlFontSize);
-        text->setDimensions(kGirlTextBox);
+        text->setDimensions({kGirlTextWidth, 0});
         text->setHorizontalAlignment(HAlign::Left);
-        text->setVerticalAlignment(VAlign::Top);
         text->setColor(kBlack);
-        text->setPosition(kGirlTextAt);
-        node.addChild(text);
+        text->setAnchorPoint({0, 1});
+        panel->addChild(text);
+        float height = kPanelPadding + text->getContentSize().height + kPanelPadding;
         if (element.get("btn", -1) > 0) {
             const bool draw = UserProxy::shared().isLessonEnd(part, step) && (part == 1 || part == 2);
             const auto next = Button::create(kNextUp, {this, [this] { onBtnNext(); }});
@@ -252,22 +308,30 @@ void QNPlayerGuide::_drawElement(const DWValues& element, Node& node, int part, 
             next->setTitleColor(kWhite);
             next->setTitleColor(kWhite, Button::State::Highlighted);
             next->setPreferredSize(kNextSize);
-            next->setPosition(kNextAt);
+            next->setPosition({kPanelWidth - kNextRight - kNextSize.width / 2, kPanelPadding + kNextSize.height / 2});
             next->setZoomOnTouchDown(false);
             next->setTouchPriority(kNextPriority);
             next->setActionName("onBtnNext");
-            mNext = node.addChild(next);
+            mNext = panel->addChild(next);
+            height += kNextGap + kNextSize.height;
         }
+        height = std::max(height, kLeastPanelHeight);
+        panel->setContentSize({kPanelWidth, height});
+        text->setPosition({(kPanelWidth - kGirlTextWidth) / 2, height - kPanelPadding});
+        mWanted = kPanelTopLeft - Vec2{0, height};
     } else if (element.kind == "Mask") {
         const auto hole = ColorLayer::create(kHoleColor, 0);
         hole->setContentSize({static_cast<float>(w), static_cast<float>(h)});
         mHoles.push_back(node.addChild(hole));
-        if (const int direct = attribute(element, "direct"); direct >= 0) addArrow(node, direct, w, h);
+        mMarks.push_back(node.nodeToParent().apply(Rect::of({}, hole->getContentSize())));
+        if (const int direct = attribute(element, "direct"); direct >= 0)
+            mMarks.push_back(node.nodeToParent().apply(addArrow(node, direct, w, h)));
     } else if (element.kind == "Rect") {
         const auto frame = NineSlice::create(kFramePicture);
         frame->setAnchorPoint({0, 0});
         frame->setContentSize({static_cast<float>(w), static_cast<float>(h)});
         node.addChild(frame);
+        mMarks.push_back(node.nodeToParent().apply(Rect::of({}, frame->getContentSize())));
         if (const float blink = element.get("blink", -1); blink > 0)
             frame->runAction(act::repeatForever(act::sequence(act::fadeIn(blink), act::fadeOut(blink))));
     } else if (element.kind == "Arrow") {
@@ -275,7 +339,9 @@ void QNPlayerGuide::_drawElement(const DWValues& element, Node& node, int part, 
         const float flipY = attribute(element, "flipy") >= 1 ? -1.0f : 1.0f;
         node.setScaleX(flipX);
         node.setScaleY(flipY);
-        node.addChild(Sprite::create(kBubblePicture));
+        const Sprite* bubble = node.addChild(Sprite::create(kBubblePicture));
+        mMarks.push_back(
+            node.nodeToParent().apply(bubble->nodeToParent().apply(Rect::of({}, bubble->getContentSize()))));
         if (element.has("textid")) {
             const auto text =
                 Label::create(tr(formatText("ls_explain_%d_%d_%d", part, step, attribute(element, "textid"))),
@@ -288,6 +354,64 @@ void QNPlayerGuide::_drawElement(const DWValues& element, Node& node, int part, 
         }
     }
     // "Text", "Explain", "Light" and "Eb" leave their node empty.
+}
+
+void QNPlayerGuide::_clearDrawing() {
+    mContainer->removeAllChildren();
+    mHoles.clear();
+    mMarks.clear();
+    mKeptClear.clear();
+    mNext = mGirl = mFigure = mPanel = nullptr;
+}
+
+std::vector<Rect> QNPlayerGuide::getMarks() const {
+    std::vector<Rect> marks;
+    const Transform toWorld = mContainer->nodeToWorld();
+    for (const Rect& mark : mMarks) marks.push_back(toWorld.apply(mark));
+    return marks;
+}
+
+// The screen under the step can change while it shows (a reply fills a dialog in, a list loads), so the guide looks
+// again at each frame; she moves only when what she must leave clear has moved.
+void QNPlayerGuide::_keepClear(float) {
+    if (isShown()) _place();
+}
+
+void QNPlayerGuide::_place() {
+    if (!mGirl || !getParent()) return;
+    const Rect screen = Director::shared().getVisibleRect();
+    // The step's own marks and the dialog's texts, then its buttons, then its face from its first text or button to
+    // its last: better left whole, where there is room. With no dialog open, the screen's own texts and buttons are
+    // worth leaving clear too, where there is room.
+    std::vector<std::vector<Rect>> tiers(3);
+    for (const Rect& mark : getMarks()) tiers[0].push_back(mark);
+    const Framework& framework = Framework::shared();
+    Readable readable;
+    if (const Dialog* top = framework.getTopDialog(); top && !top->isClosed()) {
+        collectReadable(*top, std::nullopt, false, screen, readable);
+        tiers[0].insert(tiers[0].end(), readable.texts.begin(), readable.texts.end());
+        tiers[1] = readable.buttons;
+        for (const auto* kind : {&readable.texts, &readable.buttons})
+            for (const Rect& box : *kind) tiers[2].push_back(tiers[2].empty() ? box : around(tiers[2].back(), box));
+        if (!tiers[2].empty()) tiers[2] = {tiers[2].back()};
+    } else if (const Node* state = framework.getCurState()) {
+        collectReadable(*state, std::nullopt, false, screen, readable);
+        tiers[1] = readable.texts;
+        tiers[2] = readable.buttons;
+    }
+    for (auto& tier : tiers)
+        for (Rect& box : tier) box = inSpaceOf(*mGirl, grown(box, kGuideClearance));
+    tiers.push_back({inSpaceOf(*mGirl, screen)}); // the screen too, when it turns
+    if (tiers == mKeptClear) return;
+    mKeptClear = tiers;
+    const Rect area = tiers.back().front();
+    tiers.pop_back();
+    const GuidePlace place = placeGuide({mPanel->getContentSize(), mFigure->getContentSize()}, area, tiers, mWanted);
+    mPanel->setScale(place.scale);
+    mPanel->setPosition(place.panel.origin());
+    mFigure->setScale(place.scale);
+    mFigure->setVisible(place.figure.has_value());
+    if (place.figure) mFigure->setPosition(place.figure->origin());
 }
 
 bool QNPlayerGuide::onTouchBegan(const Touch& touch) {

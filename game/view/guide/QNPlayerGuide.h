@@ -54,6 +54,12 @@ public:
     const std::vector<ColorLayer*>& getHoles() const { return mHoles; }
     // The step's Next button, null for a step that has none.
     const Node* getNext() const { return mNext; }
+    // The guide's picture (hidden where it found no room) and the panel with her words, null when the step shows no
+    // guide.
+    const Node* getFigure() const { return mFigure; }
+    const Node* getPanel() const { return mPanel; }
+    // What the guide must leave clear of the step itself, in the world: its holes, frames, arrows and bubbles.
+    std::vector<Rect> getMarks() const;
     // Whether a step is on screen (an error's alert may still hide it for a while).
     bool isShown() const { return getParent() != nullptr && mLook == Look::Step; }
     bool isAside() const { return getParent() != nullptr && mLook == Look::Aside; }
@@ -73,10 +79,19 @@ private:
     void _draw(int part, int step, const xmlStepInfo& info);
     void _drawElement(const DWValues& element, Node& node, int part, int step);
     void _followErrors(float);
+    void _clearDrawing();
+    void _keepClear(float);
+    void _place();
 
     Node* mContainer = nullptr;
     std::vector<ColorLayer*> mHoles;
     Node* mNext = nullptr;
+    Node* mGirl = nullptr;
+    Node* mFigure = nullptr;
+    Node* mPanel = nullptr;
+    Vec2 mWanted;                              // where the lesson puts the panel, in the guide's element
+    std::vector<Rect> mMarks;                  // in the container
+    std::vector<std::vector<Rect>> mKeptClear; // what the guide was last placed around, in her element
     Look mLook = Look::Step;
     // The dialogs that were open when the overlay stepped aside: a touch on them stays the overlay's.
     std::vector<Weak<Node>> mBefore;

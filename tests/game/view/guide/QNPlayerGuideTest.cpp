@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/ColorLayer.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "game/core/Prompts.h"
 #include "game/core/screen/Framework.h"
@@ -243,6 +244,41 @@ TEST_F(QNPlayerGuideTest, AsideTheLessonKeepsTheScreenAndOnlyItsOwnControlMovesI
     EXPECT_EQ(UserProxy::shared().lessonStep, 2);
     control->removeFromParent();
     elsewhere->removeFromParent();
+}
+
+// The guide's panel and picture stand clear of the step's frame and of every text and button of the dialog on top,
+// and move when the dialog on top changes under the step.
+TEST_F(QNPlayerGuideTest, TheGuideCoversNeitherHerFrameNorTheDialogOnTop) {
+    // Her panel would stand over the middle of the screen, where an alert writes its question, and a frame lies
+    // above it.
+    lessons()[1].steps[2] = step(2, -1,
+                                 {element("Girl", {{"x", 290}, {"y", 560}, {"btn", 1}}),
+                                  element("Rect", {{"x", 40}, {"y", 640}, {"w", 560}, {"h", 200}})});
+    const auto covers = [](const Rect& box) {
+        const Node* figure = guide().getFigure();
+        return guide().getPanel()->worldBox().intersects(box) ||
+               (figure->isVisible() && figure->worldBox().intersects(box));
+    };
+    guide().changeStep(1, 2);
+    run(0.05f);
+    for (const Rect& mark : guide().getMarks()) EXPECT_FALSE(covers(mark));
+    showAlert({.text = "Sell the plain piece for 120 coins?"});
+    run(0.05f);
+    std::vector<const Node*> readable;
+    std::function<void(const Node&)> collect = [&](const Node& node) {
+        if (dynamic_cast<const Label*>(&node) && !static_cast<const Label&>(node).getString().empty())
+            readable.push_back(&node);
+        if (dynamic_cast<const Button*>(&node)) readable.push_back(&node);
+        for (const auto& child : node.getChildren()) collect(*child);
+    };
+    collect(*Framework::shared().getTopDialog());
+    ASSERT_FALSE(readable.empty());
+    for (const Node* node : readable) {
+        const auto* label = dynamic_cast<const Label*>(node);
+        EXPECT_FALSE(covers(label ? node->nodeToWorld().apply(label->getTextBox()) : node->worldBox()));
+    }
+    for (const Rect& mark : guide().getMarks()) EXPECT_FALSE(covers(mark));
+    Framework::shared().getTopDialog()->close();
 }
 
 } // namespace
