@@ -88,10 +88,11 @@ Json look(const Json& arguments) {
     return answer;
 }
 
-// The lessons' rules that every run holds: no step traps the player, and the guide covers nothing that it speaks of.
+// The lessons' rules that every run holds: no step traps the player or has a second way on, and the guide covers
+// nothing that it speaks of.
 Json lessonRules(const Json& arguments) {
     Json answer = openings(arguments);
-    return answer["trap"].isString() ? answer : guideCovers(arguments);
+    return answer["trap"].isString() || answer["shortcut"].isString() ? answer : guideCovers(arguments);
 }
 
 // Takes a target and "index". Answers with the "count" of matches and, if there is one at that index, with that.
