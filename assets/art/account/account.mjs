@@ -1,5 +1,5 @@
 // The account's dialogs: the signs of sharing, inviting and following, the marks of the sign-in providers and of the
-// mail, and the two faces of a binding's button (bind, unbind).
+// mail, and the faces of the green slab that a binding's button wears.
 import { buttonFace, icon, medallion, picture } from '../kit/index.mjs';
 
 // A disc with a sign, as on the sex marks of the avatars, but large enough to stand beside a line of text.
@@ -8,6 +8,8 @@ const sign = (name, material, size = 88) => [
   icon(name, 'silver', { size: size * 0.6, x: size / 2, y: size / 2 }),
 ];
 
+const GREEN = ['#8fe08a', '#3f9c46', '#1c5a24'];
+
 export default [
   picture('icon_share_feed.png', 88, 88, sign('bugle-call', 'ruby')),
   picture('icon_share_invite.png', 88, 88, sign('shaking-hands', 'emerald')),
@@ -15,7 +17,8 @@ export default [
   picture('icon_link_fb.png', 88, 88, sign('dove', 'sapphire')),
   picture('icon_link_gp.png', 88, 88, sign('eagle-emblem', 'ruby')),
   picture('icon_link_mail.png', 88, 88, sign('envelope', 'amber')),
-  // Not bound: a green slab that invites; bound: a red one that undoes.
-  picture('anniu_putongduan_up.png', 120, 72, buttonFace(120, 72, ['#8fe08a', '#3f9c46', '#1c5a24'])),
-  picture('anniu_putongduan_un.png', 120, 72, buttonFace(120, 72, ['#f0705f', '#c42f36', '#72101f'])),
+  // A green slab that invites, and its iron face: the bag's quick sale and the lucky bag wear this one when they cannot
+  // be used, so it looks as every disabled button does.
+  picture('anniu_putongduan_up.png', 120, 72, buttonFace(120, 72, GREEN)),
+  picture('anniu_putongduan_un.png', 120, 72, buttonFace(120, 72, GREEN, 'disabled')),
 ];

@@ -1,6 +1,6 @@
 // The pictures behind the Button styles, and the check box.
 import {
-  at, buttonFace, buttonPictures, picture, roundButton, symbol, tabFace, trim, well,
+  at, buttonFace, buttonPictures, choiceFace, picture, roundButton, symbol, tabFace, trim, well,
 } from '../kit/index.mjs';
 
 const SLABS = {
@@ -32,6 +32,7 @@ export default [
   Object.entries(SIGNS).map(signButton),
   buttonPictures('btn_round', 96, 96, (state) => roundButton(96, 'indigo', state)),
   buttonPictures('btn_tab', 120, 64, (state) => tabFace(120, 64, state)),
+  buttonPictures('btn_choice', 120, 72, (state) => choiceFace(120, 72, SLABS.secondary, state)),
   picture('checkbox_normal.png', 60, 60, checkBox),
   picture('checkbox_select.png', 60, 60, [checkBox, symbol('check', 32, 28, 32, '#9cf070')]),
 ];

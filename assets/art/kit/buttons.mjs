@@ -27,6 +27,10 @@ export function buttonFace(width, height, material, state = 'normal') {
   ];
 }
 
+/** A slab of a group of which one is chosen, as a filter: its disabled state is the chosen one, lit as a chosen tab. */
+export const choiceFace = (width, height, material, state = 'normal') =>
+  (state === 'disabled' ? buttonFace(width, height, 'crimson') : buttonFace(width, height, material, state));
+
 /** A round button in a square of `size`, with `emblem` (a drawing for that square) on it. */
 export function roundButton(size, material, state = 'normal', emblem = '') {
   const centre = size / 2;

@@ -6,6 +6,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "game/app/inspect/Overlaps.h"
 #include "game/app/inspect/Targets.h"
 #include "game/core/screen/Framework.h"
 #include "game/core/text/FriendCode.h"
@@ -17,16 +18,6 @@ namespace velmora::inspect {
 namespace {
 
 constexpr float kSlack = 2; // units that a text may stick out: its box is a little larger than its ink
-
-// A label with dimensions may be much larger than what is written in it.
-Rect writtenBox(const Seen& seen) {
-    const auto* label = dynamic_cast<const Label*>(seen.node);
-    if (!label) return seen.box;
-    const Size text = label->getTextSize(), room = label->getContentSize() - text;
-    const Vec2 corner{room.width * static_cast<int>(label->getHorizontalAlignment()) / 2,
-                      room.height * (1 - static_cast<int>(label->getVerticalAlignment()) / 2.0f)};
-    return label->nodeToWorld().apply(Rect::of(corner, text));
-}
 
 bool sticksOut(const Rect& box, const Rect& room) {
     const Rect inside = box.intersection(room);
@@ -114,13 +105,15 @@ std::vector<std::string> ScreenCheck::findFaults() const {
     const Node* top = topScreen();
     if (!top) return faults;
     const int topDepth = depthOf(*top);
-    for (const Seen& seen : survey()) {
+    const std::vector<Seen> all = survey();
+    for (const Seen& seen : all) {
         if (seen.depth != topDepth || !seen.node) continue;
         const auto* button = dynamic_cast<const Button*>(seen.node);
         const auto fault =
             button && button->isEnabled() && button->isTouchEnabled() ? reachFault(seen) : textFault(seen);
         if (fault) faults.push_back(*fault);
     }
+    std::ranges::move(overlapFaults(all, topDepth), std::back_inserter(faults));
     return faults;
 }
 

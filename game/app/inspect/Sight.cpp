@@ -180,6 +180,15 @@ std::string describe(const Node& node) {
     return state && state != &node && node.isWithin(*state) ? text + " in " + state->getName() : text;
 }
 
+Rect writtenBox(const Seen& seen) {
+    const auto* label = dynamic_cast<const Label*>(seen.node);
+    if (!label) return seen.box;
+    const Size text = label->getTextSize(), room = label->getContentSize() - text;
+    const Vec2 corner{room.width * static_cast<int>(label->getHorizontalAlignment()) / 2,
+                      room.height * (1 - static_cast<int>(label->getVerticalAlignment()) / 2.0f)};
+    return label->nodeToWorld().apply(Rect::of(corner, text));
+}
+
 Vec2 layoutOrigin() {
     const Director& director = Director::shared();
     return director.getVisibleRect().center() - director.getLayoutSize().center();

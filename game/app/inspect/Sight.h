@@ -39,6 +39,9 @@ std::unordered_map<const Node*, std::vector<std::string>> visibleTextsWithin(con
 enum class Match { Whole, Part };
 bool textMatches(std::string_view shown, std::string_view wanted, Match match);
 
+// The box of what is written in a label, which one with dimensions may far exceed; of any other node, its box.
+Rect writtenBox(const Seen& seen);
+
 // For messages: `Button mBtnOk (onBtnOk) in AlertDialog`.
 std::string describe(const Node& node);
 Vec2 layoutOrigin();

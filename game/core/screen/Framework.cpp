@@ -2,10 +2,40 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/NineSlice.h"
+#include "engine/ui/Button.h"
 #include "game/core/NotificationCenter.h"
 #include "game/core/screen/VisibleRect.h"
 
 namespace velmora {
+
+namespace {
+
+constexpr std::string_view kClosePicture = "btn_close", kCloseHandler = "lose"; // onBtnClose, onCloseBtnClick...
+
+// The visible close buttons of a screen, which it hides.
+std::vector<Weak<Node>> hideCloseButtons(Node& screen) {
+    std::vector<Weak<Node>> hidden;
+    const auto visit = [&](const auto& self, Node& node) -> void {
+        if (!node.isVisible()) return;
+        if (isCloseButton(node)) {
+            node.setVisible(false);
+            hidden.emplace_back(&node);
+        }
+        for (const auto& child : node.getChildren()) self(self, *child);
+    };
+    visit(visit, screen);
+    return hidden;
+}
+
+} // namespace
+
+bool isCloseButton(const Node& node) {
+    const auto* button = dynamic_cast<const Button*>(&node);
+    if (!button || button->getActionName().find(kCloseHandler) == std::string::npos) return false;
+    const Ref<Texture>& picture = button->getBackground()->getFrame().texture;
+    return picture && picture->getFile().find(kClosePicture) != std::string::npos;
+}
 
 Framework::Framework() : mScene(Node::create()) {
     for (Node** layer : {&mBackgroundLayer, &mStateLayer, &mTickerLayer, &mDialogLayer, &mTopLayer})
@@ -66,6 +96,8 @@ void Framework::popupNext() {
             resetDialogLayer();
             continue;
         }
+        Node* under = mDialogs.empty() ? mCurState.get() : mDialogs.back().get();
+        mCoveredCloses.push_back(under ? hideCloseButtons(*under) : std::vector<Weak<Node>>{});
         mDialogs.push_back(dialog);
         dialog->setName(std::move(info.name));
         dialog->setUserData(std::move(info.data));
@@ -74,7 +106,19 @@ void Framework::popupNext() {
 }
 
 void Framework::removeDialog(const Dialog* dialog) {
-    std::erase(mDialogs, dialog);
+    if (const auto at = std::ranges::find_if(mDialogs, [&](const Ref<Dialog>& open) { return open.get() == dialog; });
+        at != mDialogs.end()) {
+        const auto index = at - mDialogs.begin();
+        std::vector<Weak<Node>> covered = std::move(mCoveredCloses[static_cast<std::size_t>(index)]);
+        mCoveredCloses.erase(mCoveredCloses.begin() + index);
+        mDialogs.erase(at);
+        // The next dialog up now lies over that screen; with none, its close buttons show again.
+        if (static_cast<std::size_t>(index) < mCoveredCloses.size())
+            std::ranges::move(covered, std::back_inserter(mCoveredCloses[static_cast<std::size_t>(index)]));
+        else
+            for (const Weak<Node>& close : covered)
+                if (Node* button = close.get()) button->setVisible(true);
+    }
     if (!mBuildingDialog) resetDialogLayer();
 }
 

@@ -9,6 +9,9 @@
 
 namespace velmora {
 
+// A button that closes its screen, by its cross and its handler (a row's delete button wears the same cross).
+bool isCloseButton(const Node& node);
+
 class Framework : public Singleton<Framework> {
 public:
     Framework();
@@ -58,6 +61,8 @@ private:
     int mStateChanges = 0;
 
     std::vector<Ref<Dialog>> mDialogs;
+    // Beside each dialog, the close buttons of the screen under it that it hides: one close button shows at a time.
+    std::vector<std::vector<Weak<Node>>> mCoveredCloses;
     std::deque<DialogInfo> mPendingDialogs;
     bool mBuildingDialog = false;
 };

@@ -29,7 +29,7 @@ constexpr float kShakeTime = 0.25f, kShakeStrength = 20;
 constexpr float kFadeOnDeath = 0.6f;                   // real time
 constexpr float kHeroReach = 170, kMonsterReach = 180; // how far in front of the other a mover stops
 constexpr int kSlashFrames = 23;
-constexpr float kBarLift = 20; // over the top of the fighter's picture
+constexpr float kBarDrop = 14; // under the foot of the fighter's picture
 
 // Durations of the record's pace.
 float t(float units) {
@@ -76,16 +76,17 @@ void FightMonsterItemInfo::createItem(int monsterId) {
     } else if (monsterId > 0) {
         gReplacePic(formatText("m%04d.png", monsterId), &picture, ReplacePic::Swap);
     }
-    // Both bars ride just over the fighter's head; the hero's frame has no room above the figure.
-    const float barY = picture.getPosition().y + picture.getContentSize().height / 2 + kBarLift;
+    // Both bars ride under the fighter's feet: over the heads rise the blows' numbers and the critical and counter
+    // texts, which would hide the life that they take.
+    const float barY = picture.getPosition().y - picture.getContentSize().height / 2 - kBarDrop;
     mParts.barBg->setPositionY(barY);
     mParts.barEffect->setPositionY(barY);
 
     const auto bar = ProgressText::create(kBarImage, kBarFont, kBarFontSize);
     bar->label->setColor({255, 255, 255});
-    // Wholly over the bar, clear of its edge and of the head under it.
-    bar->label->setAnchorPoint({0.5f, 0});
-    bar->label->setPosition({0, mParts.barBg->getContentSize().height / 2});
+    // Wholly under the bar, clear of its edge.
+    bar->label->setAnchorPoint({0.5f, 1});
+    bar->label->setPosition({0, -mParts.barBg->getContentSize().height / 2});
     bar->setPosition(mParts.barBg->getPosition());
     bar->setMode(kValueOfMaximum);
     bar->setRange(0, static_cast<float>(life));

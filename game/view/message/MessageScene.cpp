@@ -71,6 +71,7 @@ void MessageScene::onLoaded() {
                                           if (mChatTable) _fitChatTable();
                                       }});
     mNodeChat->setVisible(false);
+    mTitleY = mTitle->getPosition().y;
     getPrivateMessage(); // first, so that the box on its way is not drawn as empty
     _refreshView();
 }
@@ -84,6 +85,11 @@ void MessageScene::refresh() {
 }
 
 void MessageScene::_refreshView() {
+    // The title names the list on screen; how long letters are kept says nothing of the chats, and without that line
+    // the title stands level with the switch.
+    mTitle->setString(tr(mShowChats ? "Chat" : "Message"));
+    mLimit->setVisible(!mShowChats);
+    mTitle->setPositionY(mShowChats ? mBtnChange->getPosition().y : mTitleY);
     if (mShowChats) {
         _showPrivate();
         mBtnChange->setTitle(tr("System"));

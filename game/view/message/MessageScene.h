@@ -54,6 +54,7 @@ private:
     void _onCollected(int points);
 
     bool mShowChats = false;
+    float mTitleY = 0; // the layout's, over the letters' line
     TableMsg* mChatTable = nullptr;
     std::vector<MessageRow*> mRows;
 };

@@ -158,6 +158,9 @@ void TaskContent::refresh() {
 void TaskContent::_expand(bool expanded) {
     mExpanded = expanded;
     mBaseNode->setVisible(expanded);
+    // The strip folds out into the panel, whose top takes its place: the panel's heading and close button stand for it.
+    for (Node* strip : std::initializer_list<Node*>{mBtnLong, mBtnExpand, mTitle}) strip->setVisible(!expanded);
+    mTitleTask->setVisible(!expanded && hasCurrent());
     for (Button* button : {mBtnClose, mBtnRefresh, mBtnGet}) button->setEnabled(expanded);
     mTable->setTouchEnabled(expanded);
     mBtnReward->setEnabled(expanded && hasCurrent());
@@ -168,7 +171,7 @@ void TaskContent::_expand(bool expanded) {
 }
 
 void TaskContent::update(float) {
-    mNum->setVisible(UserProxy::shared().user.level >= kBadgeLevel && !limitReached());
+    mNum->setVisible(!mExpanded && UserProxy::shared().user.level >= kBadgeLevel && !limitReached());
     mNum->setCount(settings().finishTimes - global().curFinishTaskTimes); // the tasks that today still pays
     showRenewal(*mRefreshTime, *mRefreshTimeTitle, global().taskRefreshTime, kTaskListCmd);
 }

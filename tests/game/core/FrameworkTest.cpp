@@ -96,6 +96,31 @@ TEST_F(FrameworkTest, TheLayerFollowsTheTopDialogWhicheverClosesFirst) {
     EXPECT_EQ(Dialog::msDialogLayer, -10);
 }
 
+// One close button shows at a time: a dialog hides those of the screen under it, which show again once nothing lies
+// over that screen, whichever dialog closes first. A row's delete button, with the same cross, stays.
+TEST_F(FrameworkTest, OnlyTheTopScreensCloseButtonsShow) {
+    const auto cross = [](Node& screen, const char* action) {
+        const Ref<Button> button = Button::create();
+        button->setBackground(SpriteFrame::whole(make<Texture>("images/btn_close.png", Size{68, 68}, 1)));
+        button->setActionName(action);
+        return screen.addChild(button);
+    };
+    framework.changeState("S");
+    Button* ofState = cross(*framework.getCurState(), "onBtnClose");
+    Button* remove = cross(*framework.getCurState(), "onBtnDelect");
+    Dialog* lower = open("A");
+    Button* ofLower = cross(*lower, "onCloseBtnClick");
+    EXPECT_FALSE(ofState->isVisible());
+    EXPECT_TRUE(remove->isVisible());
+    Dialog* upper = open("B");
+    cross(*upper, "onBtnClose");
+    EXPECT_FALSE(ofLower->isVisible());
+    lower->close();
+    EXPECT_FALSE(ofState->isVisible()) << "the upper dialog lies over the state now";
+    upper->close();
+    EXPECT_TRUE(ofState->isVisible());
+}
+
 TEST_F(FrameworkTest, ANodeOutsideAnyDialogAndNoNodeAtAllRankWithTheState) {
     Dialog* dialog = open("A");
     Node* inside = dialog->addChild(Node::create());

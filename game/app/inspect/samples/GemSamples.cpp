@@ -1,5 +1,6 @@
 // What the driver's `open` gives the item detail and the gem dialogs.
 #include "game/app/inspect/Samples.h"
+#include "game/core/screen/Framework.h"
 #include "game/data/player/equip/EquipProxy.h"
 #include "game/data/tables/records/PropTemplate.h"
 #include "game/view/equip/ChangeGemDialog.h"
@@ -25,11 +26,13 @@ const Samples kGems{
               ItemDetailDialog::msShowBtns = true;
               return Value(kOrrinsNotes);
           }}},
+    // Over the piece's details, where a player opens it, so that the sweep sees the two together.
     {"ChangeGemDialog",
-     {.argument =
+     {.open =
           [] {
+              Framework::shared().popup("EquipDetailDialog", wornPiece());
               ChangeGemDialog::msHoleIndex = 0;
-              return wornPiece();
+              Framework::shared().popup("ChangeGemDialog", wornPiece());
           }}},
 };
 

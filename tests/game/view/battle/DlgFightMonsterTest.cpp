@@ -84,15 +84,31 @@ TEST_F(DlgFightMonsterTest, TheReplayPlaysEveryBlowOnThePlansClockAndHandsTheTil
     forgiveFamilyPictures();
 }
 
-// Each life text stands over its bar, off its edge; a blow's number is its minus, a blank and its digits.
+// Each life text stands under its bar, off its edge, and no blow's number crosses either while it rises; a blow's
+// number is its minus, a blank and its digits.
 TEST_F(DlgFightMonsterTest, TheLifeTextsStandOffTheBarsAndTheNumbersReadMinusBlankDigits) {
     record(true);
     const Ref<DlgFightMonster> opened = openOn(3);
-    for (FightMonsterItemInfo* fighter : {&opened->getHero(), &opened->getMonster()}) {
+    const std::initializer_list<FightMonsterItemInfo*> fighters{&opened->getHero(), &opened->getMonster()};
+    for (FightMonsterItemInfo* fighter : fighters) {
         expectTextOffTheBarsEdge(*fighter->getBar());
-        EXPECT_GE(fighter->getBar()->label->worldBox().y, fighter->getBar()->timer->worldBox().top() - 0.5f);
+        EXPECT_LE(fighter->getBar()->label->worldBox().top(), fighter->getBar()->timer->worldBox().y + 0.5f);
     }
-    seconds(1.5f);
+    int numbers = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        seconds(0.05f);
+        for (FightMonsterItemInfo* fighter : fighters) {
+            const AtlasLabel& number = *fighter->getDamageLabel();
+            if (!number.isVisible() || number.getOpacity() == 0) continue;
+            ++numbers;
+            const ProgressText& bar = *fighter->getBar();
+            for (const Node* life : {static_cast<const Node*>(bar.label), static_cast<const Node*>(bar.timer)})
+                EXPECT_FALSE(number.worldBox().intersects(life->worldBox()))
+                    << '"' << number.getString() << "\" over the life of "
+                    << (fighter == fighters.begin()[0] ? "hero" : "monster");
+        }
+    }
+    EXPECT_GT(numbers, 0);
     const std::string shown = opened->getMonster().getDamageLabel()->getString();
     EXPECT_TRUE(shown.starts_with(": ")) << shown;
     EXPECT_EQ(damageDigits(22), ": 22");

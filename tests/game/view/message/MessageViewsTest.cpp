@@ -100,10 +100,17 @@ TEST_F(MessageSceneTest, TheSwitchAsksAtOnceAndRedrawsOnTheAnswer) {
     EXPECT_EQ(scene.mBtnChange->getTitle(), tr("System"));
     EXPECT_TRUE(scene.mNodeChat->isVisible());
     EXPECT_FALSE(scene.mNew->isVisible()) << "the letters are empty";
+    // The page is named for its list, and the letters' keeping time leaves with them.
+    EXPECT_EQ(scene.mTitle->getString(), tr("Chat"));
+    EXPECT_FALSE(scene.mLimit->isVisible());
+    scene.onBtnChange();
+    post("GetPrivateMessage");
+    EXPECT_EQ(scene.mTitle->getString(), tr("Message"));
+    EXPECT_TRUE(scene.mLimit->isVisible());
 }
 
 // Both lists lie between the tab bar and the top panel on every screen, also after a window changes its size; the
-// badge counts the list not shown, and the title names the whole box rather than the letters that the switch offers.
+// badge counts the list not shown, and the title names the list shown rather than the one that the switch offers.
 TEST_F(MessageSceneTest, TheChatListTakesTheLettersPlaceBelowTheTopPanelOnEveryScreen) {
     const auto expectFitted = [](const MessageScene& scene, Size frame) {
         const Rect letters = scene.mScroll->worldBox(), chats = scene.getChatTable()->getTable()->worldBox();
