@@ -2,7 +2,6 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
-#include "engine/ui/ScrollView.h"
 #include "game/core/text/Format.h"
 #include "game/core/text/LocalString.h"
 #include "game/data/player/global/GlobalProxy.h"
@@ -74,13 +73,14 @@ TEST_F(MessageSceneTest, EachKindHasItsRowAndAnUnknownKindItsEmptySlot) {
                                      {.type = static_cast<MessageType>(7), .index = 2},
                                      {.type = MessageType::Reward, .index = 3, .msg = Json{{"text", "Gift"}}}};
     post("GetPrivateMessage");
-    ASSERT_EQ(scene.getRows().size(), 2u);
-    EXPECT_NE(dynamic_cast<NormalItem*>(scene.getRows()[0]), nullptr);
-    EXPECT_EQ(scene.getRows()[0]->getPosition().y, 0);
-    EXPECT_NE(dynamic_cast<ActivityRewardItem*>(scene.getRows()[1]), nullptr);
-    EXPECT_EQ(scene.getRows()[1]->getPosition().y, 364);
+    EXPECT_EQ(scene.mScroll->getRows().size(), 2u);
+    EXPECT_NE(dynamic_cast<NormalItem*>(scene.rowOf(0)), nullptr);
+    EXPECT_EQ(scene.rowOf(0)->getPosition().y, 0);
+    EXPECT_EQ(scene.rowOf(1), nullptr);
+    EXPECT_NE(dynamic_cast<ActivityRewardItem*>(scene.rowOf(2)), nullptr);
+    EXPECT_EQ(scene.rowOf(2)->getPosition().y, 364);
     EXPECT_EQ(scene.mScroll->getContainerSize().height, 546);
-    EXPECT_EQ(dynamic_cast<NormalItem&>(*scene.getRows()[0]).mContent->getString(), "Hello");
+    EXPECT_EQ(dynamic_cast<NormalItem&>(*scene.rowOf(0)).mContent->getString(), "Hello");
     EXPECT_FALSE(scene.mNoneTip->isVisible());
 }
 
@@ -144,9 +144,9 @@ TEST_F(MessageSceneTest, OddSendersShowAsTheyAre) {
         MessageProxy::shared().system.push_back(
             {.type = MessageType::FriendRequest, .index = static_cast<int>(i), .name = kOddTexts[i], .level = 3});
     post("GetPrivateMessage");
-    ASSERT_EQ(scene.getRows().size(), kOddTexts.size());
     for (std::size_t i = 0; i < kOddTexts.size(); ++i) {
-        auto& row = dynamic_cast<AddFriendItem&>(*scene.getRows()[i]);
+        ASSERT_NE(scene.rowOf(static_cast<int>(i)), nullptr) << i;
+        auto& row = dynamic_cast<AddFriendItem&>(*scene.rowOf(static_cast<int>(i)));
         EXPECT_EQ(row.mName->getString(), kOddTexts[i]);
         EXPECT_EQ(row.mLevel->getString(), "LV. 3");
         const std::string& content = row.mContent->getString();
