@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace benchmark {
 class State;
@@ -24,6 +25,13 @@ struct AgingStage {
     std::function<void()> enterAgain;  // logs the game in again, after another login has ended its session
 };
 
+// The screens that list what grows, each opened on the fresh account before the year and on the aged one after it.
+inline const std::vector<std::string> kAgedListScreens{"MessageScene", "ChatDialog", "FriendScene",
+                                                       "ChallengeHistoryDialog"};
+
+// Plays the year, once in a run, and shows what it did to the server's commands and to both programs' memory.
 void ageAnAccount(benchmark::State& state, const AgingStage& stage);
+// The median later opening of a list screen, aged against fresh.
+void openAgedList(benchmark::State& state, const AgingStage& stage, const std::string& name);
 
 } // namespace bench
