@@ -5,13 +5,14 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "game/core/screen/Dialog.h"
 #include "game/data/player/social/Messages.h"
 
 namespace engine {
 class Button;
-class ScrollView;
+class ListView;
 namespace layout {
 class Binder;
 }
@@ -38,7 +39,7 @@ public:
 
     int getPeer() const { return mPeer; }
 
-    ScrollView* mScroll = nullptr;
+    ListView* mScroll = nullptr;
     Button *mBtnClear = nullptr, *mBtnClose = nullptr, *mBtnReply = nullptr;
     EditBox* mInput = nullptr;
 
@@ -48,6 +49,8 @@ private:
 
     int mPeer = 0;
     std::deque<std::string> mPending; // own lines that the server has not answered yet
+    std::vector<float> mLineHeights;  // of the rows, the newest line first
+    bool mListReady = false;
 };
 
 } // namespace velmora

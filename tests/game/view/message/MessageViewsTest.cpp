@@ -167,21 +167,47 @@ TEST_F(SocialViewTest, OpeningAConversationMarksItReadOnce) {
     EXPECT_EQ(sent("UpdateTextMessageFlag"), 1);
     EXPECT_EQ(posts.size(), 1u);
     std::vector<std::string> shown;
-    for (const auto& node : again.mScroll->getContainer()->getChildren())
-        if (const auto* label = dynamic_cast<const Label*>(node.get())) shown.push_back(label->getString());
+    for (const auto& [index, row] : again.mScroll->getRows())
+        for (const auto& node : row->getChildren())
+            if (const auto* label = dynamic_cast<const Label*>(node.get())) shown.push_back(label->getString());
     EXPECT_THAT(shown, testing::Contains("%s|\xff"));
 }
 
 TEST_F(SocialViewTest, BubblesAndAvatarsOfBothSidesStayInsideTheList) {
     MessageProxy::shared().chats = {{.gid = 7, .items = {{1, true, "hi"}, {2, false, std::string(200, 'w')}}}};
     auto& chat = open<ChatDialog>("ChatDialog", MessageProxy::shared().chats[0]);
-    const auto& nodes = chat.mScroll->getContainer()->getChildren();
-    ASSERT_EQ(nodes.size(), 8u);
-    for (const auto& node : nodes) {
-        const Rect box = node->boundingBox();
-        EXPECT_GE(box.x, 0);
-        EXPECT_LE(box.x + box.width, ChatDialog::kListWidth);
+    ASSERT_EQ(chat.mScroll->getRows().size(), 2u);
+    for (const auto& [index, row] : chat.mScroll->getRows()) {
+        ASSERT_EQ(row->getChildren().size(), 4u);
+        for (const auto& node : row->getChildren()) {
+            const Rect box = node->boundingBox();
+            EXPECT_GE(box.x + row->getPosition().x, 0);
+            EXPECT_LE(box.x + row->getPosition().x + box.width, ChatDialog::kListWidth);
+        }
     }
+}
+
+// The newest line on top and the oldest at the bottom, each above the one before, built only in view and just ahead.
+TEST_F(SocialViewTest, ALongConversationBuildsOnlyTheLinesInViewNewestOnTop) {
+    ChatInfo talk{.gid = 7};
+    for (int i = 0; i < 200; ++i) talk.items.push_back({i, i % 2 == 0, "line " + std::to_string(i)});
+    MessageProxy::shared().chats = {talk};
+    auto& chat = open<ChatDialog>("ChatDialog", MessageProxy::shared().chats[0]);
+    const auto textOf = [](const Node& row) {
+        for (const auto& node : row.getChildren())
+            if (const auto* label = dynamic_cast<const Label*>(node.get());
+                label && label->getString().starts_with("line"))
+                return label->getString();
+        return std::string();
+    };
+    EXPECT_LE(chat.mScroll->getRows().size(), 16u);
+    ASSERT_NE(chat.mScroll->rowAt(0), nullptr);
+    EXPECT_EQ(textOf(*chat.mScroll->rowAt(0)), "line 199");
+    chat.mScroll->scrollToRow(199);
+    ASSERT_NE(chat.mScroll->rowAt(199), nullptr);
+    EXPECT_EQ(textOf(*chat.mScroll->rowAt(199)), "line 0");
+    EXPECT_EQ(chat.mScroll->rowAt(199)->getPosition().y, 0);
+    EXPECT_LT(chat.mScroll->rowAt(199)->getPosition().y, chat.mScroll->rowAt(198)->getPosition().y);
 }
 
 TEST_F(SocialViewTest, ARefusedAnswerLeavesTheConversationAgain) {
