@@ -50,6 +50,9 @@ const std::vector<std::pair<std::string, Json>> kListCommands{
     {"GetPvpHistory", Json::object()},
 };
 constexpr int kOpenings = 5; // of each list screen and account; the median is kept
+// Untimed rounds before, so that neither account pays for what the game still had to decode, lay out or fetch after
+// its login: in a filtered run the fresh account's screens come right after it.
+constexpr int kWarmUpRounds = 2;
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -171,6 +174,8 @@ std::pair<Cost, Cost> compare(Client& fresh, Client& aged, pid_t server, const s
 
 // The median later opening of each list screen; the game's heap is taken after them.
 double gameHeapAfterScreens(const AgingStage& stage, std::map<std::string, double>& openings) {
+    for (int round = 0; round < kWarmUpRounds; ++round)
+        for (const std::string& name : kAgedListScreens) stage.openScreen(name);
     for (const std::string& name : kAgedListScreens) {
         std::vector<double> times;
         for (int i = 0; i < kOpenings; ++i) times.push_back(stage.openScreen(name));
