@@ -172,14 +172,18 @@ std::pair<Cost, Cost> compare(Client& fresh, Client& aged, pid_t server, const s
     return {{median(freshCpu), median(freshWall)}, {median(agedCpu), median(agedWall)}};
 }
 
-// The median later opening of each list screen; the game's heap is taken after them.
-double gameHeapAfterScreens(const AgingStage& stage, std::map<std::string, double>& openings) {
+// The medians of each list screen's later openings; the game's heap is taken after them.
+double gameHeapAfterScreens(const AgingStage& stage, std::map<std::string, Opening>& openings) {
     for (int round = 0; round < kWarmUpRounds; ++round)
         for (const std::string& name : kAgedListScreens) stage.openScreen(name);
     for (const std::string& name : kAgedListScreens) {
-        std::vector<double> times;
-        for (int i = 0; i < kOpenings; ++i) times.push_back(stage.openScreen(name));
-        openings[name] = median(times);
+        std::vector<double> wall, cpu;
+        for (int i = 0; i < kOpenings; ++i) {
+            const Opening opening = stage.openScreen(name);
+            wall.push_back(opening.ms);
+            cpu.push_back(opening.cpuMs);
+        }
+        openings[name] = {median(wall), median(cpu)};
     }
     stage.settleOnMap();
     return heapMiB();
@@ -188,7 +192,7 @@ double gameHeapAfterScreens(const AgingStage& stage, std::map<std::string, doubl
 // What a year of play did, measured once in a run for all the rows that show it.
 struct Year {
     std::map<std::string, double> counters;
-    std::map<std::string, double> freshOpenings, agedOpenings;
+    std::map<std::string, Opening> freshOpenings, agedOpenings;
     double worst = 0, serverAged = 0, serverAfterAMonth = 0, gameFresh = 0, gameAged = 0;
     std::string where;
 };
@@ -260,11 +264,15 @@ void ageAnAccount(benchmark::State& state, const AgingStage& stage) {
 void openAgedList(benchmark::State& state, const AgingStage& stage, const std::string& name) {
     for (auto _ : state) {
         const Year& year = yearOfPlay(stage);
-        const double fresh = year.freshOpenings.at(name), aged = year.agedOpenings.at(name);
-        state.counters["fresh_open_ms"] = fresh;
-        state.counters["aged_open_ms"] = aged;
-        state.counters["aged_against_fresh"] = aged / fresh;
-        Figures::shared().note("aged list screen against fresh", aged / fresh, "account/a-year-old/" + name);
+        const Opening fresh = year.freshOpenings.at(name), aged = year.agedOpenings.at(name);
+        state.counters["fresh_open_ms"] = fresh.ms;
+        state.counters["aged_open_ms"] = aged.ms;
+        state.counters["fresh_open_cpu_ms"] = fresh.cpuMs;
+        state.counters["aged_open_cpu_ms"] = aged.cpuMs;
+        // On the game thread's processor time, which the machine's load moves far less than the wall clock.
+        state.counters["aged_against_fresh"] = aged.cpuMs / fresh.cpuMs;
+        Figures::shared().note("aged list screen against fresh", aged.cpuMs / fresh.cpuMs,
+                               "account/a-year-old/" + name);
     }
 }
 

@@ -69,7 +69,7 @@ int runColdScreen(const char* name, const char* serverAddress) {
     double first = login;
     if (!map) {
         game->run(0.5);
-        first = openTimed(*game, name);
+        first = openTimed(*game, name).ms;
     }
     Frames frames;
     for (int frame = 0; frame < kTimedFrames; ++frame) frames.add(timedFrame(*game));

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <ctime>
 
 #include "engine/render/Renderer.h"
 #include "game/include/velmora_inspect.h"
@@ -46,16 +47,27 @@ TimedFrame timedFrame(host::Game& game) {
     return {built * 1000, millisecondsSince(start) * 1000};
 }
 
-double openTimed(host::Game& game, const std::string& name, const std::function<void()>& beforeOpening) {
+namespace {
+
+double threadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+} // namespace
+
+Opening openTimed(host::Game& game, const std::string& name, const std::function<void()>& beforeOpening) {
     for (const bool more : {false, true}) {
         game.ask("prepare", {{"name", name}, {"more", more}});
         game.settle();
     }
     if (beforeOpening) beforeOpening();
     const auto start = Clock::now();
+    const double cpuStart = threadCpuMilliseconds();
     game.ask("open", {{"name", name}});
     timedFrame(game);
-    const double spent = millisecondsSince(start);
+    const Opening spent{millisecondsSince(start), threadCpuMilliseconds() - cpuStart};
     // What the driver records for its scripts would grow with every change, and is none of the game's memory.
     game.requests.take();
     game.calls.take();

@@ -35,9 +35,14 @@ struct TimedFrame {
 // The frame's update and its building are `frame_us`; with its drawing to the last pixel, the whole frame.
 TimedFrame timedFrame(host::Game& game);
 
-// Asks the server for what the screen needs, then opens it and draws its first frame; returns the milliseconds
-// from the opening to that frame.
-double openTimed(host::Game& game, const std::string& name, const std::function<void()>& beforeOpening = {});
+// From the opening to the end of its first drawn frame: the milliseconds on the wall clock, and those of the
+// processor that the game's own thread spent, which a loaded machine moves far less.
+struct Opening {
+    double ms = 0, cpuMs = 0;
+};
+
+// Asks the server for what the screen needs, then opens it and draws its first frame.
+Opening openTimed(host::Game& game, const std::string& name, const std::function<void()>& beforeOpening = {});
 
 // The figures of the frames after an opening.
 struct Frames {

@@ -99,7 +99,7 @@ struct Session {
 
     TimedFrame timedFrame() { return bench::timedFrame(game); }
     double open(const std::string& name, const std::function<void()>& beforeOpening = {}) {
-        return openTimed(game, name, beforeOpening);
+        return openTimed(game, name, beforeOpening).ms;
     }
 
     // The pictures kept for a return fill their budget and are let go by turns, and so do the pixels decoded ahead
@@ -132,7 +132,7 @@ struct Session {
                         backToMap();
                         open(name);
                         backToMap();
-                        return open(name); // the later opening, which decodes no picture
+                        return openTimed(game, name); // the later opening, which decodes no picture
                     },
                 .settleOnMap = [this] { settleOnMap(); },
                 .enterAgain =
