@@ -49,7 +49,7 @@ const std::vector<std::pair<std::string, Json>> kListCommands{
     {"GetTextMessage", Json::object()},
     {"GetPvpHistory", Json::object()},
 };
-constexpr int kOpenings = 5; // of each list screen and account; the median is kept
+constexpr int kOpenings = 15; // of each list screen and account; the median is kept
 // Untimed rounds before, so that neither account pays for what the game still had to decode, lay out or fetch after
 // its login: in a filtered run the fresh account's screens come right after it.
 constexpr int kWarmUpRounds = 2;
