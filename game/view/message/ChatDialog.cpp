@@ -117,15 +117,17 @@ void ChatDialog::onLoaded() {
     mInput->setPosition(kInputAt);
 }
 
-// The newest line on top, the list's first row; only the rows in view and a few ahead are built.
+// The newest line on top, the list's first row; only the rows in view and a few ahead are built. The rows show the
+// conversation as it stood at this refresh: what the server brings later shows when the dialog is opened again.
 void ChatDialog::refresh() {
     if (const ChatInfo* chat = getUserData().get<ChatInfo>(); chat && mPeer == 0) mPeer = chat->gid;
     MessageProxy& messages = MessageProxy::shared();
     ChatInfo* chat = messages.getChat(mPeer);
+    mShown = chat ? std::optional<ChatInfo>(*chat) : std::nullopt;
     mLineHeights.clear();
     const Ref<Label> text = chatLabel({}), time = chatLabel({});
-    if (chat)
-        for (auto line = chat->items.rbegin(); line != chat->items.rend(); ++line)
+    if (mShown)
+        for (auto line = mShown->items.rbegin(); line != mShown->items.rend(); ++line)
             mLineHeights.push_back(ChatLine::heightOf(*line, *text, *time));
     if (!mListReady) {
         mListReady = true;
@@ -136,11 +138,9 @@ void ChatDialog::refresh() {
                                 },
                             .makeRow = [this] { return Ref<Node>(ChatLine::create(mScroll)); },
                             .fillRow = {this, [this](Node& row, int index) {
-                                            const ChatInfo* shown = MessageProxy::shared().getChat(mPeer);
-                                            const auto count = static_cast<int>(shown ? shown->items.size() : 0);
-                                            if (index < count)
-                                                dynamic_cast<ChatLine&>(row).show(shown->items[count - 1 - index],
-                                                                                  shown);
+                                            const std::vector<ChatItemInfo>& lines = mShown->items;
+                                            dynamic_cast<ChatLine&>(row).show(
+                                                lines[lines.size() - 1 - static_cast<std::size_t>(index)], &*mShown);
                                         }}});
     }
     mScroll->reloadData();

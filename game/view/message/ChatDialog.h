@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ private:
 
     int mPeer = 0;
     std::deque<std::string> mPending; // own lines that the server has not answered yet
+    std::optional<ChatInfo> mShown;   // the conversation as the rows show it
     std::vector<float> mLineHeights;  // of the rows, the newest line first
     bool mListReady = false;
 };

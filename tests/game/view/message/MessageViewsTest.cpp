@@ -210,6 +210,25 @@ TEST_F(SocialViewTest, ALongConversationBuildsOnlyTheLinesInViewNewestOnTop) {
     EXPECT_LT(chat.mScroll->rowAt(199)->getPosition().y, chat.mScroll->rowAt(198)->getPosition().y);
 }
 
+// The dialog listens to no reply: a conversation that the chat list's answer brings anew while it is open shows only
+// when it is opened again, and the rows built as the player scrolls still match the lines that were measured.
+TEST_F(SocialViewTest, RowsBuiltWhileScrollingShowTheConversationAsItWasOpened) {
+    ChatInfo talk{.gid = 7};
+    for (int i = 0; i < 40; ++i) talk.items.push_back({i, true, "line " + std::to_string(i)});
+    MessageProxy::shared().chats = {talk};
+    auto& chat = open<ChatDialog>("ChatDialog", MessageProxy::shared().chats[0]);
+    talk.items.push_back({40, true, std::string(300, 'n')});
+    MessageProxy::shared().chats = {talk};
+    chat.mScroll->scrollToRow(39);
+    const Node* oldest = chat.mScroll->rowAt(39);
+    ASSERT_NE(oldest, nullptr);
+    std::vector<std::string> shown;
+    for (const auto& node : oldest->getChildren())
+        if (const auto* label = dynamic_cast<const Label*>(node.get())) shown.push_back(label->getString());
+    EXPECT_THAT(shown, testing::Contains("line 0"));
+    EXPECT_EQ(oldest->getContentSize().height, chat.mScroll->rowAt(38)->getPosition().y - oldest->getPosition().y);
+}
+
 TEST_F(SocialViewTest, ARefusedAnswerLeavesTheConversationAgain) {
     GlobalProxy::shared().serverTime = 100;
     MessageProxy::shared().chats = {{.gid = 7, .items = {{1, true, "hi"}}}};
