@@ -67,11 +67,11 @@ int ListView::indexAt(float distance) const {
 }
 
 void ListView::didScroll() {
-    const int first = std::max(indexAt(scrolledDistance()), 0);
+    const int first = std::max(indexAt(scrolledDistance()), 0) - kRowsAhead;
     const auto afterLast = std::ranges::lower_bound(mEdges, distanceAt({getViewSize().width, 0}));
-    const int last = static_cast<int>(afterLast - mEdges.begin()) - 1;
+    const int last = static_cast<int>(afterLast - mEdges.begin()) - 1 + kRowsAhead;
     retireRowsOutside(first, last);
-    for (int index = first; index <= last && index < getRowCount(); ++index)
+    for (int index = std::max(first, 0); index <= last && index < getRowCount(); ++index)
         if (!mRows.contains(index)) showRow(index);
 }
 
@@ -79,24 +79,34 @@ void ListView::didScroll() {
 void ListView::retireRowsOutside(int first, int last) {
     for (auto entry = mRows.end(); entry != mRows.begin();) {
         if (--entry; entry->first >= first && entry->first <= last) continue;
-        mSpareRows.push_back(entry->second);
+        mSpareRows.push_back({mRowKinds[entry->first], entry->second});
+        mRowKinds.erase(entry->first);
         entry = mRows.erase(entry);
-        mSpareRows.back()->removeFromParent(Cleanup::No);
+        mSpareRows.back().row->removeFromParent(Cleanup::No);
     }
 }
 
 void ListView::showRow(int index) {
-    const Ref<Node> row = mSpareRows.empty() ? mSource.makeRow() : mSpareRows.back();
-    if (!mSpareRows.empty()) mSpareRows.pop_back();
+    const int kind = kindOf(index);
+    Ref<Node> row;
+    // The latest retired of its kind, which after a reload is the row that had this index.
+    if (const auto spare = std::ranges::find(mSpareRows.rbegin(), mSpareRows.rend(), kind, &SpareRow::kind);
+        spare != mSpareRows.rend()) {
+        row = spare->row;
+        mSpareRows.erase(std::next(spare).base());
+    } else {
+        row = mSource.makeRowOfKind ? mSource.makeRowOfKind(kind) : mSource.makeRow();
+    }
     if (!row) return;
     row->setAnchorPoint({});
     row->setPosition(isHorizontal() ? Vec2{mEdges[index], 0} : Vec2{0, mEdges.back() - mEdges[index + 1]});
     mRows[index] = getContainer()->addChild(row, index);
+    mRowKinds[index] = kind;
     mSource.fillRow(*row, index);
 }
 
 void ListView::onCleanup() {
-    for (const auto& row : std::exchange(mSpareRows, {})) row->removeFromParent();
+    for (const SpareRow& spare : std::exchange(mSpareRows, {})) spare.row->removeFromParent();
 }
 
 bool ListView::isTouchHeldByRow() const {

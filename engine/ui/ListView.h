@@ -1,4 +1,5 @@
-// A table of rows, top down (or left to right). Only the rows in view exist, and they are reused as it scrolls.
+// A table of rows, top down (or left to right). Only the rows in view and a few ahead on either side exist, so a list
+// opens in the same time whatever its length; they are reused as it scrolls.
 #pragma once
 
 #include <functional>
@@ -10,11 +11,18 @@ namespace engine {
 
 class ListView : public ScrollView {
 public:
-    // The first three are required. A row is placed by the bottom left corner of its cell.
+    // Rows built beyond each edge of the view, so that a short scroll finds its next rows made.
+    static constexpr int kRowsAhead = 2;
+
+    // The first three are required, but a list of several kinds of row gives `kindOf` and `makeRowOfKind` in place of
+    // `makeRow`: a row is then reused only for one of its own kind. A row is placed by the bottom left corner of its
+    // cell.
     struct Source {
         std::function<int()> count;
         std::function<Size(int index)> rowSize;
         std::function<Ref<Node>()> makeRow;
+        std::function<int(int index)> kindOf;
+        std::function<Ref<Node>(int kind)> makeRowOfKind;
         Callback<Node&, int> fillRow;
         // Not called for a tap that a button in the row has taken.
         Callback<Node&, int> touched;
@@ -36,7 +44,7 @@ public:
     int getRowCount() const { return static_cast<int>(mEdges.size()) - 1; }
     // Null unless it is in view.
     Node* rowAt(int index) const;
-    // The rows in view, by index.
+    // The rows built, in view and ahead, by index.
     const std::map<int, Ref<Node>>& getRows() const { return mRows; }
 
     void setContentSize(Size size) override;
@@ -60,11 +68,18 @@ private:
     void retireRowsOutside(int first, int last);
     bool isTouchHeldByRow() const;
     std::optional<int> releaseRow();
+    int kindOf(int index) const { return mSource.kindOf ? mSource.kindOf(index) : 0; }
+
+    struct SpareRow {
+        int kind;
+        Ref<Node> row;
+    };
 
     Source mSource;
     std::vector<float> mEdges{0}; // where each row starts, and the last ends
     std::map<int, Ref<Node>> mRows;
-    std::vector<Ref<Node>> mSpareRows;
+    std::map<int, int> mRowKinds; // of the rows built, by index
+    std::vector<SpareRow> mSpareRows;
     std::optional<int> mPressedRow;
 };
 

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "tests/bench/Play.h"
 
 namespace benchmark {
 class State;
@@ -19,11 +22,18 @@ struct AgingStage {
     pid_t serverProcess = 0;
     std::string device; // the game's, whose account ages
     std::int64_t startTime = 0;
-    std::function<double(const std::string&)> openScreen; // from the world map; the milliseconds to its first frame
+    std::function<Opening(const std::string&)> openScreen; // from the world map, up to its first drawn frame
     std::function<void()> settleOnMap; // back on the world map, with the pictures kept for a return let go
     std::function<void()> enterAgain;  // logs the game in again, after another login has ended its session
 };
 
+// The screens that list what grows, each opened on the fresh account before the year and on the aged one after it.
+inline const std::vector<std::string> kAgedListScreens{"MessageScene", "ChatDialog", "FriendScene",
+                                                       "ChallengeHistoryDialog"};
+
+// Plays the year, once in a run, and shows what it did to the server's commands and to both programs' memory.
 void ageAnAccount(benchmark::State& state, const AgingStage& stage);
+// The median later opening of a list screen, aged against fresh, on the game thread's processor time.
+void openAgedList(benchmark::State& state, const AgingStage& stage, const std::string& name);
 
 } // namespace bench

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 
 #include <benchmark/benchmark.h>
@@ -48,8 +49,10 @@ const std::vector<std::pair<std::string, Json>> kListCommands{
     {"GetTextMessage", Json::object()},
     {"GetPvpHistory", Json::object()},
 };
-// The screens that show what grows; the game's heap is taken after them.
-const std::vector<std::string> kScreens{"MessageScene", "ChatDialog", "FriendScene", "ChallengeHistoryDialog"};
+constexpr int kOpenings = 15; // of each list screen and account; the median is kept
+// Untimed rounds before, so that neither account pays for what the game still had to decode, lay out or fetch after
+// its login: in a filtered run the fresh account's screens come right after it.
+constexpr int kWarmUpRounds = 2;
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -169,63 +172,107 @@ std::pair<Cost, Cost> compare(Client& fresh, Client& aged, pid_t server, const s
     return {{median(freshCpu), median(freshWall)}, {median(agedCpu), median(agedWall)}};
 }
 
-double gameHeapAfterScreens(const AgingStage& stage, benchmark::State& state, const char* age) {
-    for (const std::string& name : kScreens) state.counters[name + "_" + age + "_open_ms"] = stage.openScreen(name);
+// The medians of each list screen's later openings; the game's heap is taken after them.
+double gameHeapAfterScreens(const AgingStage& stage, std::map<std::string, Opening>& openings) {
+    for (int round = 0; round < kWarmUpRounds; ++round)
+        for (const std::string& name : kAgedListScreens) stage.openScreen(name);
+    for (const std::string& name : kAgedListScreens) {
+        std::vector<double> wall, cpu;
+        for (int i = 0; i < kOpenings; ++i) {
+            const Opening opening = stage.openScreen(name);
+            wall.push_back(opening.ms);
+            cpu.push_back(opening.cpuMs);
+        }
+        openings[name] = {median(wall), median(cpu)};
+    }
     stage.settleOnMap();
     return heapMiB();
+}
+
+// What a year of play did, measured once in a run for all the rows that show it.
+struct Year {
+    std::map<std::string, double> counters;
+    std::map<std::string, Opening> freshOpenings, agedOpenings;
+    double worst = 0, serverAged = 0, serverAfterAMonth = 0, gameFresh = 0, gameAged = 0;
+    std::string where;
+};
+
+Year playYear(const AgingStage& stage) {
+    Year year;
+    year.gameFresh = gameHeapAfterScreens(stage, year.freshOpenings);
+    Client aged(stage.serverAddress, stage.device);
+    for (const auto& [command, params] : kTimedCommands) aged.call(command, params);
+    const double serverFresh = static_cast<double>(residentKiB(stage.serverProcess)) / 1024;
+
+    const std::int64_t dayStart = stage.startTime / kDay * kDay + kDay;
+    const auto start = Clock::now();
+    std::optional<Client> fresh;
+    for (int day = 0; day < kDays; ++day) {
+        // The fresh veteran comes two days before the end and waits, so that his idle farming's bag is as full as
+        // the aged one's, which a day fills at any age.
+        if (day == kDays - 2) fresh.emplace(stage.serverAddress, "a fresh veteran");
+        playDay(aged, dayStart + day * kDay, day);
+        if (day == kMonth) year.serverAfterAMonth = static_cast<double>(residentKiB(stage.serverProcess)) / 1024;
+    }
+    year.counters["year_s"] = millisecondsSince(start) / 1000;
+    const auto record = [&](const std::string& command, const Json& params, bool held) {
+        const auto [young, old] = compare(*fresh, aged, stage.serverProcess, command, params);
+        year.counters[command + "_fresh_us"] = young.cpuUs;
+        year.counters[command + "_aged_us"] = old.cpuUs;
+        year.counters[command + "_fresh_ms"] = young.wallMs;
+        year.counters[command + "_aged_ms"] = old.wallMs;
+        if (held && old.cpuUs / young.cpuUs > year.worst) {
+            year.worst = old.cpuUs / young.cpuUs;
+            year.where = command;
+        }
+    };
+    for (const auto& [command, params] : kTimedCommands) record(command, params, true);
+    for (const auto& [command, params] : kListCommands) record(command, params, false);
+    year.serverAged = static_cast<double>(residentKiB(stage.serverProcess)) / 1024;
+    year.counters["server_fresh_MiB"] = serverFresh;
+
+    stage.enterAgain();
+    year.gameAged = gameHeapAfterScreens(stage, year.agedOpenings);
+    return year;
+}
+
+// The year is played once in a run, by the first row that needs it, so that a filtered run has it too.
+const Year& yearOfPlay(const AgingStage& stage) {
+    static const Year year = playYear(stage);
+    return year;
 }
 
 } // namespace
 
 void ageAnAccount(benchmark::State& state, const AgingStage& stage) {
     for (auto _ : state) {
-        const double gameFresh = gameHeapAfterScreens(stage, state, "fresh");
-        Client aged(stage.serverAddress, stage.device);
-        for (const auto& [command, params] : kTimedCommands) aged.call(command, params);
-        const double serverFresh = static_cast<double>(residentKiB(stage.serverProcess)) / 1024;
-
-        const std::int64_t dayStart = stage.startTime / kDay * kDay + kDay;
-        const auto start = Clock::now();
-        std::optional<Client> fresh;
-        double serverAfterAMonth = 0;
-        for (int day = 0; day < kDays; ++day) {
-            // The fresh veteran comes two days before the end and waits, so that his idle farming's bag is as full as
-            // the aged one's, which a day fills at any age.
-            if (day == kDays - 2) fresh.emplace(stage.serverAddress, "a fresh veteran");
-            playDay(aged, dayStart + day * kDay, day);
-            if (day == kMonth) serverAfterAMonth = static_cast<double>(residentKiB(stage.serverProcess)) / 1024;
-        }
-        state.counters["year_s"] = millisecondsSince(start) / 1000;
-        double worst = 0;
-        std::string where;
-        const auto record = [&](const std::string& command, const Json& params, bool held) {
-            const auto [young, old] = compare(*fresh, aged, stage.serverProcess, command, params);
-            state.counters[command + "_fresh_us"] = young.cpuUs;
-            state.counters[command + "_aged_us"] = old.cpuUs;
-            state.counters[command + "_fresh_ms"] = young.wallMs;
-            state.counters[command + "_aged_ms"] = old.wallMs;
-            if (held && old.cpuUs / young.cpuUs > worst) {
-                worst = old.cpuUs / young.cpuUs;
-                where = command;
-            }
-        };
-        for (const auto& [command, params] : kTimedCommands) record(command, params, true);
-        for (const auto& [command, params] : kListCommands) record(command, params, false);
-        const double serverAged = static_cast<double>(residentKiB(stage.serverProcess)) / 1024;
-
-        stage.enterAgain();
-        const double gameAged = gameHeapAfterScreens(stage, state, "aged");
-        state.counters["server_fresh_MiB"] = serverFresh;
-        state.counters["server_month_MiB"] = serverAfterAMonth;
-        state.counters["server_aged_MiB"] = serverAged;
-        state.counters["game_fresh_MiB"] = gameFresh;
-        state.counters["game_aged_MiB"] = gameAged;
+        const Year& year = yearOfPlay(stage);
+        for (const auto& [name, value] : year.counters) state.counters[name] = value;
+        state.counters["server_month_MiB"] = year.serverAfterAMonth;
+        state.counters["server_aged_MiB"] = year.serverAged;
+        state.counters["game_fresh_MiB"] = year.gameFresh;
+        state.counters["game_aged_MiB"] = year.gameAged;
         Figures& figures = Figures::shared();
-        figures.note("aged command against fresh", worst, "account/a-year-of-play " + where);
+        figures.note("aged command against fresh", year.worst, "account/a-year-of-play " + year.where);
         // The process's own caches and the heap's arenas fill over its first weeks whatever it serves.
-        figures.note("aged server memory against fresh", serverAged / serverAfterAMonth,
+        figures.note("aged server memory against fresh", year.serverAged / year.serverAfterAMonth,
                      "account/a-year-of-play, against the first month");
-        figures.note("aged game memory against fresh", gameAged / gameFresh, "account/a-year-of-play");
+        figures.note("aged game memory against fresh", year.gameAged / year.gameFresh, "account/a-year-of-play");
+    }
+}
+
+void openAgedList(benchmark::State& state, const AgingStage& stage, const std::string& name) {
+    for (auto _ : state) {
+        const Year& year = yearOfPlay(stage);
+        const Opening fresh = year.freshOpenings.at(name), aged = year.agedOpenings.at(name);
+        state.counters["fresh_open_ms"] = fresh.ms;
+        state.counters["aged_open_ms"] = aged.ms;
+        state.counters["fresh_open_cpu_ms"] = fresh.cpuMs;
+        state.counters["aged_open_cpu_ms"] = aged.cpuMs;
+        // On the game thread's processor time, which the machine's load moves far less than the wall clock.
+        state.counters["aged_against_fresh"] = aged.cpuMs / fresh.cpuMs;
+        Figures::shared().note("aged list screen against fresh", aged.cpuMs / fresh.cpuMs,
+                               "account/a-year-old/" + name);
     }
 }
 

@@ -4,13 +4,12 @@
 #include "tests/bench/Screens.h"
 
 #include <malloc.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include <benchmark/benchmark.h>
@@ -28,38 +27,20 @@
 #include "host/services/ServerProcess.h"
 #include "tests/bench/Aging.h"
 #include "tests/bench/Bag.h"
+#include "tests/bench/Cold.h"
 #include "tests/bench/Figures.h"
+#include "tests/bench/Play.h"
 #include "tests/bench/RawQuads.h"
-
-extern char** environ;
 
 namespace bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using engine::Json;
 using host::Game;
 
-constexpr int kWidth = 640, kHeight = 960;
-constexpr int kTimedFrames = 300; // five seconds, the entrance included; the 99th percentile is the third worst
 constexpr int kChanges = 1000;
 constexpr int kWarmUpChanges = 100; // enough for the pictures kept for a return to fill their budget
 constexpr int kBagPieces = 500;
-constexpr const char* kWorldMap = "BigMapScene";
-constexpr const char* kLogin = "LoginScene";
-constexpr std::int64_t kStartTime = 1767607200; // as the driver's
-constexpr double kMiB = 1 << 20;
-
-double millisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double percentile(std::vector<double> values, double part) {
-    if (values.empty()) return 0;
-    const auto at = values.begin() + static_cast<std::ptrdiff_t>(part * static_cast<double>(values.size() - 1));
-    std::ranges::nth_element(values, at);
-    return *at;
-}
 
 std::int64_t residentBytes() {
     std::int64_t pages = 0, resident = 0;
@@ -105,10 +86,7 @@ struct Session {
         : rawFrameUs(rawFrameMicroseconds()),
           server({"--controls", "--data", (folder.path() / "server").string(), "--seed", "1", "--at",
                   std::to_string(kStartTime), "--player", "veteran"}),
-          game({.device = {.language = "en", .width = kWidth, .height = kHeight, .serverAddress = server.address()},
-                .data = folder.path() / "client",
-                .seed = 1,
-                .now = static_cast<double>(kStartTime)}) {
+          game(freshGame(server.address(), folder.path() / "client")) {
         game.surface();
         host::enterGame(game);
     }
@@ -119,44 +97,9 @@ struct Session {
         game.run(0.5);
     }
 
-    struct Frame {
-        double us = 0, wholeUs = 0;
-    };
-
-    // As the driver's `stats`: the frame's update and its building are `frame_us`; with its drawing to the last
-    // pixel, the whole frame.
-    Frame timedFrame() {
-        velmora_inspect_await_answers();
-        game.services.deliver([](const std::string& json) { velmora_call(json.c_str()); });
-        velmora_inspect_await_answers();
-        game.setNow(game.now() + 1.0 / Game::kFramesPerSecond);
-        engine::Renderer& renderer = engine::Renderer::shared();
-        const auto start = Clock::now();
-        velmora_update();
-        renderer.buildFrame();
-        const double built = millisecondsSince(start);
-        renderer.submitFrame();
-        game.surface().finish();
-        return {built * 1000, millisecondsSince(start) * 1000};
-    }
-
-    // Asks the server for what the screen needs, then opens it and draws its first frame; returns the milliseconds
-    // from the opening to that frame.
+    TimedFrame timedFrame() { return bench::timedFrame(game); }
     double open(const std::string& name, const std::function<void()>& beforeOpening = {}) {
-        for (const bool more : {false, true}) {
-            game.ask("prepare", {{"name", name}, {"more", more}});
-            game.settle();
-        }
-        if (beforeOpening) beforeOpening();
-        const auto start = Clock::now();
-        game.ask("open", {{"name", name}});
-        timedFrame();
-        const double spent = millisecondsSince(start);
-        // What the driver records for its scripts would grow with every change, and is none of the game's memory.
-        game.requests.take();
-        game.calls.take();
-        game.downloads.clear();
-        return spent;
+        return openTimed(game, name, beforeOpening).ms;
     }
 
     // The pictures kept for a return fill their budget and are let go by turns, and so do the pixels decoded ahead
@@ -169,7 +112,12 @@ struct Session {
         for (int frame = 0; frame < 3; ++frame) timedFrame();
     }
 
-    AgingStage agingStage() {
+    const AgingStage& agingStage() {
+        if (!aging) aging = makeAgingStage();
+        return *aging;
+    }
+
+    AgingStage makeAgingStage() {
         std::string device;
         game.services.introduce([&](const std::string& call) {
             const Json told = Json::parse(call).value_or(Json());
@@ -184,7 +132,7 @@ struct Session {
                         backToMap();
                         open(name);
                         backToMap();
-                        return open(name); // the later opening, which decodes no picture
+                        return openTimed(game, name); // the later opening, which decodes no picture
                     },
                 .settleOnMap = [this] { settleOnMap(); },
                 .enterAgain =
@@ -198,6 +146,7 @@ struct Session {
     }
 
     engine::TemporaryFolder folder;
+    std::optional<AgingStage> aging;
     double rawFrameUs;
     host::ServerProcess server;
     Game game;
@@ -206,26 +155,20 @@ struct Session {
 void measureScreen(benchmark::State& state, const std::string& where, const std::string& name,
                    const std::function<void()>& beforeOpening) {
     Session& session = Session::shared();
-    std::vector<double> frames, wholeFrames;
+    Frames frames;
     double first = 0, later = 0;
-    int drawCalls = 0;
-    std::size_t textureBytes = 0;
     for (auto _ : state) {
         session.backToMap();
         first = session.open(name, beforeOpening);
-        for (int frame = 0; frame < kTimedFrames; ++frame) {
-            const Session::Frame timed = session.timedFrame();
-            frames.push_back(timed.us);
-            wholeFrames.push_back(timed.wholeUs);
-            drawCalls = std::max(drawCalls, engine::Renderer::shared().getDrawCalls());
-            textureBytes = std::max(textureBytes, engine::Renderer::shared().getTextureBytes());
-        }
+        for (int frame = 0; frame < kTimedFrames; ++frame) frames.add(session.timedFrame());
         session.backToMap();
         later = session.open(name, beforeOpening);
     }
-    const double p99 = percentile(frames, 0.99), vsRaw = percentile(wholeFrames, 0.5) / session.rawFrameUs;
+    const int drawCalls = frames.drawCalls;
+    const std::size_t textureBytes = frames.textureBytes;
+    const double p99 = percentile(frames.us, 0.99), vsRaw = percentile(frames.wholeUs, 0.5) / session.rawFrameUs;
     state.counters["frame_us_p99"] = p99;
-    state.counters["whole_us_p50"] = percentile(wholeFrames, 0.5);
+    state.counters["whole_us_p50"] = percentile(frames.wholeUs, 0.5);
     state.counters["vs_raw"] = vsRaw;
     state.counters["draw_calls"] = drawCalls;
     state.counters["texture_MiB"] = static_cast<double>(textureBytes) / kMiB;
@@ -299,25 +242,12 @@ void startProcess(benchmark::State& state) {
     const std::string address = Session::shared().server.address();
     std::vector<double> times;
     for (auto _ : state) {
-        int pipe[2];
-        if (::pipe(pipe) != 0) return state.SkipWithError("no pipe");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, pipe[0]);
-        std::string self = "/proc/self/exe", flag(kFirstLoginFrameFlag);
-        std::vector<char*> arguments{self.data(), flag.data(), const_cast<char*>(address.c_str()), nullptr};
         const auto start = Clock::now();
-        pid_t child = 0;
-        const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, arguments.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(pipe[1]);
+        Child child = spawnSelf({kFirstLoginFrameFlag, address});
         char done = 0;
-        const bool reached = spawned == 0 && read(pipe[0], &done, 1) == 1;
+        const bool reached = child.isRunning() && read(child.output, &done, 1) == 1;
         const double spent = millisecondsSince(start);
-        close(pipe[0]);
-        int status = 0;
-        if (spawned == 0) waitpid(child, &status, 0);
+        child.wait();
         if (!reached) return state.SkipWithError("the game did not reach its login screen");
         times.push_back(spent);
     }
@@ -330,10 +260,7 @@ void startProcess(benchmark::State& state) {
 
 int runToFirstLoginFrame(const char* serverAddress) {
     const engine::TemporaryFolder folder;
-    Game game({.device = {.language = "en", .width = kWidth, .height = kHeight, .serverAddress = serverAddress},
-               .data = folder.path(),
-               .seed = 1,
-               .now = static_cast<double>(kStartTime)});
+    Game game(freshGame(serverAddress, folder.path()));
     game.surface();
     constexpr int kMostFrames = 600;
     for (int frame = 0; frame < kMostFrames; ++frame) {
@@ -365,9 +292,14 @@ void registerScreenBenchmarks() {
     for (const std::string& name : names) addScreen(name);
     const std::string bag = "screen/PacketScene/" + std::to_string(kBagPieces) + "-pieces";
     add(bag, [bag](benchmark::State& state) { measureScreen(state, bag, "PacketScene", [] { fillBag(kBagPieces); }); });
+    for (const std::string& name : names)
+        add("cold/" + name, [name](benchmark::State& state) { measureColdScreen(state, name); });
     add("screens/1000-changes", changeScreens);
     add("background/cpu", stayInBackground);
     add("account/a-year-of-play", [](benchmark::State& state) { ageAnAccount(state, Session::shared().agingStage()); });
+    for (const std::string& name : kAgedListScreens)
+        add("account/a-year-old/" + name,
+            [name](benchmark::State& state) { openAgedList(state, Session::shared().agingStage(), name); });
     // The login screen logs in anew, so it comes last.
     addScreen(kLogin);
 }

@@ -46,10 +46,9 @@ xmlSpecialInfo specialOf(Row row) {
 xmlStageRoad roadOf(Row row) {
     xmlStageRoad road{
         .id = row["id"], .dir1 = TowerRoleDirection(row["dir1"]), .dir2 = TowerRoleDirection(row["dir2"])};
-    const Json blocks = row.json("block"), objects = row.json("obj");
-    for (const Json& b : blocks.elements()) road.blocks.push_back({b[0].asInt(), b[1].asInt(), b[2].asInt()});
-    for (const Json& o : objects.elements())
-        road.objects.push_back({o[0].asInt(), o[1].asInt(), TowerObjectType(o[2].asInt()), o[3].asInt()});
+    for (const std::vector<int>& b : row.intRows("block", 3)) road.blocks.push_back({b[0], b[1], b[2]});
+    for (const std::vector<int>& o : row.intRows("obj", 4))
+        road.objects.push_back({o[0], o[1], TowerObjectType(o[2]), o[3]});
     return road;
 }
 

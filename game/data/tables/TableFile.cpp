@@ -1,6 +1,8 @@
 #include "game/data/tables/TableFile.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
@@ -12,6 +14,67 @@ std::vector<ObjectCount> Row::items(std::string_view name) const {
     const Json pairs = json(name);
     for (const Json& pair : pairs.elements()) items.push_back({pair[0].asInt(), pair[1].asInt()});
     return items;
+}
+
+namespace {
+
+// Reads `[[1,2],[3]]` from the front of the text; false on anything else.
+class IntRowsReader {
+public:
+    explicit IntRowsReader(std::string_view text) : mText(text) {}
+
+    bool read(std::vector<std::vector<int>>& rows) {
+        if (!take('[')) return false;
+        if (take(']')) return atEnd();
+        do {
+            if (!take('[')) return false;
+            std::vector<int>& row = rows.emplace_back();
+            if (take(']')) continue;
+            do {
+                int value = 0;
+                if (!number(value)) return false;
+                row.push_back(value);
+            } while (take(','));
+            if (!take(']')) return false;
+        } while (take(','));
+        return take(']') && atEnd();
+    }
+
+private:
+    void skipSpace() {
+        while (mAt < mText.size() && std::isspace(static_cast<unsigned char>(mText[mAt]))) ++mAt;
+    }
+    bool take(char wanted) {
+        skipSpace();
+        if (mAt >= mText.size() || mText[mAt] != wanted) return false;
+        ++mAt;
+        return true;
+    }
+    bool number(int& value) {
+        skipSpace();
+        const char* end = mText.data() + mText.size();
+        const auto [next, error] = std::from_chars(mText.data() + mAt, end, value);
+        if (error != std::errc() || (next != end && (*next == '.' || *next == 'e' || *next == 'E'))) return false;
+        mAt = static_cast<std::size_t>(next - mText.data());
+        return true;
+    }
+    bool atEnd() {
+        skipSpace();
+        return mAt == mText.size();
+    }
+
+    std::string_view mText;
+    std::size_t mAt = 0;
+};
+
+} // namespace
+
+std::vector<std::vector<int>> Row::intRows(std::string_view name, std::size_t width) const {
+    std::vector<std::vector<int>> rows;
+    if (!IntRowsReader(text(name)).read(rows)) return {};
+    for (std::vector<int>& row : rows)
+        if (row.size() < width) row.resize(width);
+    return rows;
 }
 
 std::optional<XmlElement> openTable(const std::string& file, bool shipped) {

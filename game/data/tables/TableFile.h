@@ -22,6 +22,9 @@ struct Row {
     std::vector<int> ints(std::string_view name) const { return json(name).asInts(); }
     // A list of [item id, count].
     std::vector<ObjectCount> items(std::string_view name) const;
+    // A list of lists of whole numbers, each padded with zeros to `width`, read straight from the text: a floor's
+    // blocks are thousands of them, which `json` would build as values first. Anything else reads as empty.
+    std::vector<std::vector<int>> intRows(std::string_view name, std::size_t width) const;
 };
 
 using RowReader = std::function<void(Row)>;

@@ -4,7 +4,7 @@
 #include "engine/scene/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/TextInput.h"
 #include "game/core/NotificationCenter.h"
 #include "game/core/Prompts.h"
@@ -82,6 +82,22 @@ void FriendScene::onLoaded() {
     mCodeBox->setAnchorPoint({0.5f, 0.5f});
     mCodeBox->setPosition(kCodeBoxAt - mTopNode->getPosition());
     mNoneTip->setVisible(false);
+    mScrollView->setSource({.count = [] { return static_cast<int>(FriendProxy::shared().friends.size()); },
+                            .rowSize =
+                                [](int) {
+                                    return Size{kListWidth, FriendItem::kHeight};
+                                },
+                            .makeRow =
+                                [this] {
+                                    const Ref<FriendItem> row = FriendItem::create();
+                                    row->setScrollView(mScrollView);
+                                    return Ref<Node>(row);
+                                },
+                            .fillRow = {this, [](Node& row, int index) {
+                                            auto& item = dynamic_cast<FriendItem&>(row);
+                                            item.setInfo(FriendProxy::shared().friends.at(_friendAt(index)));
+                                            item.refresh();
+                                        }}});
     getFriendList();
 }
 
@@ -100,29 +116,26 @@ void FriendScene::_refreshPoint() {
     mPoint->setString(gTQCommaPrint(FriendProxy::shared().wishPoint));
 }
 
-// Rows stack upwards from the first friend, and the view opens at the top, on the last.
+// Rows stack upwards from the first friend, and the view opens at the top, on the last: the list's first row is the
+// last friend. Only the rows in view and a few ahead are built.
 void FriendScene::_refreshFriend() {
-    mRows.clear();
-    Node& list = *mScrollView->getContainer();
-    list.removeAllChildren();
-    const std::vector<FriendInfo>& friends = FriendProxy::shared().friends;
-    for (std::size_t i = 0; i < friends.size(); ++i) {
-        const Ref<FriendItem> row = FriendItem::create();
-        row->setInfo(friends[i]);
-        row->setScrollView(mScrollView);
-        row->refresh();
-        row->setPosition({0, FriendItem::kHeight * static_cast<float>(i)});
-        mRows.push_back(list.addChild(row));
-    }
-    mNoneTip->setVisible(friends.empty());
-    const float height = FriendItem::kHeight * static_cast<float>(friends.size());
-    mScrollView->setContainerSize({kListWidth, height});
-    mScrollView->setContentOffset({0, mScrollView->getViewSize().height - height});
+    const int count = static_cast<int>(FriendProxy::shared().friends.size());
+    mNoneTip->setVisible(count == 0);
+    mScrollView->reloadData();
     _refreshWishBtn();
 }
 
+int FriendScene::_friendAt(int row) {
+    return static_cast<int>(FriendProxy::shared().friends.size()) - 1 - row;
+}
+
+FriendItem* FriendScene::rowOf(int friendIndex) const {
+    const int count = static_cast<int>(FriendProxy::shared().friends.size());
+    return dynamic_cast<FriendItem*>(mScrollView->rowAt(count - 1 - friendIndex));
+}
+
 void FriendScene::_refreshWishBtn() {
-    for (FriendItem* row : mRows) row->refreshWishBtn();
+    for (const auto& [index, row] : mScrollView->getRows()) dynamic_cast<FriendItem&>(*row).refreshWishBtn();
 }
 
 void FriendScene::_onWish(int points) {

@@ -2,8 +2,6 @@
 // entry that sends a request by code and a button that buys more slots.
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/Layer.h"
 #include "game/core/Engine.h"
 
@@ -11,7 +9,7 @@ namespace engine {
 class Button;
 class Label;
 class NineSlice;
-class ScrollView;
+class ListView;
 class TextInput;
 namespace layout {
 class Binder;
@@ -38,12 +36,13 @@ public:
     void onBtnBuy();
     void onBtnBack();
 
-    const std::vector<FriendItem*>& getRows() const { return mRows; }
+    // The row of that friend, while it is built (in view or just ahead); null otherwise.
+    FriendItem* rowOf(int friendIndex) const;
 
     Label *mLimitTitle = nullptr, *mLimit = nullptr, *mPointTitle = nullptr, *mPoint = nullptr, *mIDTitle = nullptr,
           *mFIDTitle = nullptr, *mFID = nullptr, *mNoneTip = nullptr;
     Button *mBtnAdd = nullptr, *mBtnBuy = nullptr, *mBtnBack = nullptr, *mBtnBg = nullptr;
-    ScrollView* mScrollView = nullptr;
+    ListView* mScrollView = nullptr;
     NineSlice* mScrollBg = nullptr;
     Node* mTopNode = nullptr;
     TextInput* mCodeBox = nullptr;
@@ -58,8 +57,8 @@ private:
     void _buyFriend();
     void _onWish(int points);
     int _slotPrice() const;
-
-    std::vector<FriendItem*> mRows;
+    // The friend that a row of the list shows.
+    static int _friendAt(int row);
 };
 
 } // namespace velmora

@@ -6,7 +6,7 @@
 #include "engine/scene/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/ListView.h"
 #include "game/core/NotificationCenter.h"
 #include "game/core/Prompts.h"
 #include "game/core/Sound.h"
@@ -32,6 +32,64 @@ Ref<Label> chatLabel(const std::string& text) {
     label->setAnchorPoint({0, 0});
     return label;
 }
+
+// One line of the conversation: the speaker's avatar, the bubble, the text and its time, placed within the row.
+class ChatLine : public Node {
+public:
+    static Ref<ChatLine> create(ListView* list) {
+        Ref<ChatLine> line = make<ChatLine>();
+        line->build(list);
+        return line;
+    }
+
+    void build(ListView* list) {
+        mAvatar = addChild(UserImage::create(this));
+        mAvatar->mBtnBg->setVisible(false);
+        mAvatar->parentScrollView = list;
+        mAvatar->setScale(ChatDialog::kAvatarWidth / mAvatar->getContentSize().width);
+        mBubble = addChild(NineSlice::create("vip_9gong.png"));
+        mBubble->setAnchorPoint({0, 0});
+        mText = addChild(chatLabel({}));
+        mTime = addChild(chatLabel({}));
+    }
+
+    void show(const ChatItemInfo& line, const ChatInfo* chat) {
+        // A line of the peer's is there only when the chat is.
+        const bool peers = line.fromPeer && chat;
+        const UserVO& self = UserProxy::shared().user;
+        mAvatar->setVipLevel(UserProxy::getVipLevel(peers ? chat->pay : self.pay));
+        mAvatar->setAvatar(peers ? chat->avatar : self.avatar);
+        mAvatar->setGid(peers ? chat->gid : self.gid);
+        setLineText(*mText, line.msg);
+        mTime->setString(GlobalProxy::shared().getTimeStr(line.time));
+        const BubblePlace place = placeBubble(0, mText->getContentSize(), mTime->getContentSize(), line.fromPeer);
+        mBubble->setContentSize(place.bubbleSize);
+        mBubble->setPosition(place.bubble);
+        mAvatar->setPosition(place.avatar);
+        mText->setPosition(place.text);
+        mTime->setPosition(place.time);
+        setContentSize({ChatDialog::kListWidth, place.nextY});
+    }
+
+    // A line wider than the bubble allows wraps within it.
+    static void setLineText(Label& label, const std::string& text) {
+        label.setDimensions({});
+        label.setString(text);
+        if (label.getContentSize().width > ChatDialog::kWidestText) label.setDimensions({ChatDialog::kWidestText, 0});
+    }
+
+    // The row's height, measured on two labels without building the row.
+    static float heightOf(const ChatItemInfo& line, Label& text, Label& time) {
+        setLineText(text, line.msg);
+        time.setString(GlobalProxy::shared().getTimeStr(line.time));
+        return placeBubble(0, text.getContentSize(), time.getContentSize(), line.fromPeer).nextY;
+    }
+
+private:
+    UserImage* mAvatar = nullptr;
+    NineSlice* mBubble = nullptr;
+    Label *mText = nullptr, *mTime = nullptr;
+};
 
 } // namespace
 
@@ -59,45 +117,33 @@ void ChatDialog::onLoaded() {
     mInput->setPosition(kInputAt);
 }
 
+// The newest line on top, the list's first row; only the rows in view and a few ahead are built. The rows show the
+// conversation as it stood at this refresh: what the server brings later shows when the dialog is opened again.
 void ChatDialog::refresh() {
     if (const ChatInfo* chat = getUserData().get<ChatInfo>(); chat && mPeer == 0) mPeer = chat->gid;
-    Node& list = *mScroll->getContainer();
-    list.removeAllChildren();
     MessageProxy& messages = MessageProxy::shared();
     ChatInfo* chat = messages.getChat(mPeer);
-    const UserVO& self = UserProxy::shared().user;
-    float y = 0;
-    const std::vector<ChatItemInfo> none;
-    for (const ChatItemInfo& line : chat ? chat->items : none) {
-        // A line of the peer's is there only when the chat is.
-        const bool peers = line.fromPeer && chat;
-        const Ref<UserImage> avatar = UserImage::create(this);
-        avatar->mBtnBg->setVisible(false);
-        avatar->parentScrollView = mScroll;
-        avatar->setScale(kAvatarWidth / avatar->getContentSize().width);
-        avatar->setVipLevel(UserProxy::getVipLevel(peers ? chat->pay : self.pay));
-        avatar->setAvatar(peers ? chat->avatar : self.avatar);
-        avatar->setGid(peers ? chat->gid : self.gid);
-
-        Ref<Label> text = chatLabel(line.msg);
-        if (text->getContentSize().width > kWidestText) {
-            text = chatLabel(line.msg);
-            text->setDimensions({kWidestText, 0});
-        }
-        const Ref<Label> time = chatLabel(GlobalProxy::shared().getTimeStr(line.time));
-        const BubblePlace place = placeBubble(y, text->getContentSize(), time->getContentSize(), line.fromPeer);
-        const Ref<NineSlice> bubble = NineSlice::create("vip_9gong.png");
-        bubble->setAnchorPoint({0, 0});
-        bubble->setContentSize(place.bubbleSize);
-        bubble->setPosition(place.bubble);
-        avatar->setPosition(place.avatar);
-        text->setPosition(place.text);
-        time->setPosition(place.time);
-        for (const Ref<Node>& node : std::initializer_list<Ref<Node>>{avatar, bubble, text, time}) list.addChild(node);
-        y = place.nextY;
+    mShown = chat ? std::optional<ChatInfo>(*chat) : std::nullopt;
+    mLineHeights.clear();
+    const Ref<Label> text = chatLabel({}), time = chatLabel({});
+    if (mShown)
+        for (auto line = mShown->items.rbegin(); line != mShown->items.rend(); ++line)
+            mLineHeights.push_back(ChatLine::heightOf(*line, *text, *time));
+    if (!mListReady) {
+        mListReady = true;
+        mScroll->setSource({.count = [this] { return static_cast<int>(mLineHeights.size()); },
+                            .rowSize =
+                                [this](int index) {
+                                    return Size{kListWidth, mLineHeights.at(index)};
+                                },
+                            .makeRow = [this] { return Ref<Node>(ChatLine::create(mScroll)); },
+                            .fillRow = {this, [this](Node& row, int index) {
+                                            const std::vector<ChatItemInfo>& lines = mShown->items;
+                                            dynamic_cast<ChatLine&>(row).show(
+                                                lines[lines.size() - 1 - static_cast<std::size_t>(index)], &*mShown);
+                                        }}});
     }
-    mScroll->setContainerSize({kListWidth, y});
-    mScroll->setContentOffset({0, mScroll->getViewSize().height - y});
+    mScroll->reloadData();
 
     if (chat && chat->unread > 0) {
         chat->unread = 0;

@@ -4,14 +4,16 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "game/core/screen/Dialog.h"
 #include "game/data/player/social/Messages.h"
 
 namespace engine {
 class Button;
-class ScrollView;
+class ListView;
 namespace layout {
 class Binder;
 }
@@ -38,7 +40,7 @@ public:
 
     int getPeer() const { return mPeer; }
 
-    ScrollView* mScroll = nullptr;
+    ListView* mScroll = nullptr;
     Button *mBtnClear = nullptr, *mBtnClose = nullptr, *mBtnReply = nullptr;
     EditBox* mInput = nullptr;
 
@@ -48,6 +50,9 @@ private:
 
     int mPeer = 0;
     std::deque<std::string> mPending; // own lines that the server has not answered yet
+    std::optional<ChatInfo> mShown;   // the conversation as the rows show it
+    std::vector<float> mLineHeights;  // of the rows, the newest line first
+    bool mListReady = false;
 };
 
 } // namespace velmora

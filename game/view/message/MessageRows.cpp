@@ -54,18 +54,19 @@ int otherWishes(const std::vector<MessageInfo>& box, int index) {
         box, [&](const MessageInfo& message) { return isWish(message) && message.index != index; }));
 }
 
-Ref<MessageRow> MessageRow::create(const MessageInfo& message) {
-    Ref<MessageRow> row;
-    switch (message.type) {
-    case MessageType::Notice: row = layout::create<NormalItem>(); break;
-    case MessageType::FriendRequest: row = layout::create<AddFriendItem>(); break;
+int MessageRow::kindOf(const MessageInfo& message) {
+    return static_cast<int>(isWish(message) ? MessageType::Wish : message.type);
+}
+
+Ref<MessageRow> MessageRow::createOfKind(int kind) {
+    switch (static_cast<MessageType>(kind)) {
+    case MessageType::Notice: return layout::create<NormalItem>();
+    case MessageType::FriendRequest: return layout::create<AddFriendItem>();
     case MessageType::Wish:
-    case MessageType::HelpWish: row = layout::create<WishItem>(); break;
-    case MessageType::Reward: row = layout::create<ActivityRewardItem>(); break;
+    case MessageType::HelpWish: return layout::create<WishItem>();
+    case MessageType::Reward: return layout::create<ActivityRewardItem>();
     default: return nullptr;
     }
-    row->setMessage(message);
-    return row;
 }
 
 void MessageRow::setScrollView(ScrollView* view) {

@@ -25,8 +25,10 @@ class MessageRow : public Node {
 public:
     static constexpr float kHeight = 182;
 
+    // Letters of one kind share a kind of row, which a list reuses for any of them.
+    static int kindOf(const MessageInfo& message);
     // Null for a kind that has no row.
-    static Ref<MessageRow> create(const MessageInfo& message);
+    static Ref<MessageRow> createOfKind(int kind);
 
     void setMessage(const MessageInfo& message) { mMessage = message; }
     const MessageInfo& getMessage() const { return mMessage; }

@@ -4,7 +4,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/ListView.h"
 #include "game/core/NotificationCenter.h"
 #include "game/core/Prompts.h"
 #include "game/core/Sound.h"
@@ -72,13 +72,29 @@ void MessageScene::onLoaded() {
                                       }});
     mNodeChat->setVisible(false);
     mTitleY = mTitle->getPosition().y;
+    mScroll->setSource(
+        {.count = [this] { return mShowChats ? 0 : static_cast<int>(MessageProxy::shared().system.size()); },
+         .rowSize =
+             [](int) {
+                 return Size{kListWidth, MessageRow::kHeight};
+             },
+         .kindOf = [](int index) { return MessageRow::kindOf(MessageProxy::shared().system.at(_letterAt(index))); },
+         .makeRowOfKind =
+             [this](int kind) {
+                 Ref<MessageRow> row = MessageRow::createOfKind(kind);
+                 if (row) row->setScrollView(mScroll);
+                 return Ref<Node>(row);
+             },
+         .fillRow = {this, [](Node& row, int index) {
+                         auto& letter = dynamic_cast<MessageRow&>(row);
+                         letter.setMessage(MessageProxy::shared().system.at(_letterAt(index)));
+                         letter.refresh();
+                     }}});
     getPrivateMessage(); // first, so that the box on its way is not drawn as empty
     _refreshView();
 }
 
 void MessageScene::refresh() {
-    mRows.clear();
-    mScroll->getContainer()->removeAllChildren();
     mNodeChat->setVisible(false);
     if (mChatTable) mChatTable->setTableTouch(false);
     _refreshView();
@@ -100,26 +116,25 @@ void MessageScene::_refreshView() {
     mNew->showNumber(MessageProxy::shared().getUnreadCount(mShowChats, !mShowChats));
 }
 
-// Rows stack upwards from the first mail; a kind without a row leaves its slot empty.
+// Rows stack upwards from the first mail, and the view opens at the top, on the last: the list's first row is the
+// last mail. Only the rows in view and a few ahead are built; a kind without a row leaves its slot empty.
 void MessageScene::_showPublic() {
-    const std::vector<MessageInfo>& box = MessageProxy::shared().system;
     // Letters on their way, or that could not be had, are not said to be none.
-    mNoneTip->setVisible(box.empty() && listCame(kLettersCmd));
-    if (box.empty()) return;
-    const float height = MessageRow::kHeight * static_cast<float>(box.size());
-    mScroll->setContainerSize({kListWidth, height});
-    mScroll->setContentOffset({0, mScroll->getViewSize().height - height});
-    for (std::size_t i = 0; i < box.size(); ++i) {
-        const Ref<MessageRow> row = MessageRow::create(box[i]);
-        if (!row) continue;
-        row->setScrollView(mScroll);
-        row->refresh();
-        row->setPosition({0, MessageRow::kHeight * static_cast<float>(i)});
-        mRows.push_back(mScroll->getContainer()->addChild(row));
-    }
+    mNoneTip->setVisible(MessageProxy::shared().system.empty() && listCame(kLettersCmd));
+    mScroll->reloadData();
+}
+
+int MessageScene::_letterAt(int row) {
+    return static_cast<int>(MessageProxy::shared().system.size()) - 1 - row;
+}
+
+MessageRow* MessageScene::rowOf(int letterIndex) const {
+    const int count = static_cast<int>(MessageProxy::shared().system.size());
+    return dynamic_cast<MessageRow*>(mScroll->rowAt(count - 1 - letterIndex));
 }
 
 void MessageScene::_showPrivate() {
+    mScroll->reloadData(); // the letters leave
     if (!mChatTable) {
         mChatTable = mNodeChat->addChild(TableMsg::create());
         _fitChatTable();

@@ -2,15 +2,13 @@
 // one switch button between the two. Each list is fetched when it is chosen, and drawn when its reply arrives.
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/Layer.h"
 #include "game/core/Engine.h"
 
 namespace engine {
 class Button;
 class Label;
-class ScrollView;
+class ListView;
 namespace layout {
 class Binder;
 }
@@ -35,11 +33,12 @@ public:
     void onBtnChange();
 
     bool showsChats() const { return mShowChats; }
-    const std::vector<MessageRow*>& getRows() const { return mRows; }
+    // The row of that letter, while it is built (in view or just ahead); null otherwise.
+    MessageRow* rowOf(int letterIndex) const;
     TableMsg* getChatTable() const { return mChatTable; }
 
     Label *mTitle = nullptr, *mLimit = nullptr, *mNoneTip = nullptr;
-    ScrollView* mScroll = nullptr;
+    ListView* mScroll = nullptr;
     Node *mNodeChat = nullptr, *mTopNode = nullptr;
     Button* mBtnChange = nullptr;
     Count* mNew = nullptr;
@@ -52,11 +51,12 @@ private:
     void _showPrivate();
     void _fitChatTable();
     void _onCollected(int points);
+    // The letter that a row of the list shows.
+    static int _letterAt(int row);
 
     bool mShowChats = false;
     float mTitleY = 0; // the layout's, over the letters' line
     TableMsg* mChatTable = nullptr;
-    std::vector<MessageRow*> mRows;
 };
 
 } // namespace velmora

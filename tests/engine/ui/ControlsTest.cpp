@@ -170,8 +170,49 @@ TEST_F(ControlsTest, AListCoastsBouncesBackAndReusesItsRows) {
     EXPECT_EQ(list->getContentOffset().y, list->minContainerOffset().y);
     drag({200, 20}, {200, 280}, 0);
     frames(240);
-    EXPECT_GT(list->getRows().begin()->first, 5);
-    EXPECT_LE(rowsMade, 4);
+    EXPECT_GT(list->getRows().begin()->first, 5 - ListView::kRowsAhead); // the first in view is past the fifth
+    EXPECT_LE(rowsMade, 4 + 2 * ListView::kRowsAhead);
+}
+
+// A list opens in the same time whatever its length: it builds the rows in view and a few ahead, and the rest as it
+// scrolls.
+TEST_F(ControlsTest, AListBuildsTheRowsInViewAndAFewAheadWhateverItsLength) {
+    for (const int count : {8, 5000}) {
+        rowCount = count;
+        rowsMade = 0;
+        ListView* list = addList();
+        std::vector<int> built;
+        for (const auto& [index, row] : list->getRows()) built.push_back(index);
+        EXPECT_THAT(built, testing::ElementsAre(0, 1, 2, 3, 4)) << count; // three in view, two ahead
+        list->scrollToRow(5);
+        EXPECT_EQ(list->getRows().begin()->first, 5 - ListView::kRowsAhead);
+        EXPECT_EQ(list->getRows().rbegin()->first, std::min(count - 1, 7 + ListView::kRowsAhead));
+        EXPECT_LE(rowsMade, 10);
+        list->removeFromParent();
+    }
+}
+
+TEST_F(ControlsTest, ARowOfAListOfSeveralKindsIsReusedOnlyForItsOwnKind) {
+    ListView* list = scene().addChild(ListView::create({400, 300}));
+    std::vector<int> made;
+    list->setSource({.count = [] { return 100; },
+                     .rowSize =
+                         [](int) {
+                             return Size{400, 100};
+                         },
+                     .kindOf = [](int index) { return index % 3 == 0 ? 1 : 2; },
+                     .makeRowOfKind =
+                         [&](int kind) {
+                             made.push_back(kind);
+                             const auto row = Node::create();
+                             row->setTag(kind);
+                             return row;
+                         },
+                     .fillRow = [](Node& row, int index) { EXPECT_EQ(row.getTag(), index % 3 == 0 ? 1 : 2); }});
+    list->reloadData();
+    for (int row = 0; row < 100; row += 7) list->scrollToRow(row);
+    EXPECT_LE(std::ranges::count(made, 1), 4);
+    EXPECT_LE(std::ranges::count(made, 2), 6);
 }
 
 TEST_F(ControlsTest, AReloadKeepsTheOffsetAsFarAsTheRowsAllow) {
@@ -227,7 +268,7 @@ TEST_F(ControlsTest, AHorizontalListRunsLeftToRightHighlightsAndScrollsOnlySidew
     EXPECT_EQ(heard, "+2-2+2-+2-+2-2");
     std::vector<int> shown;
     for (const auto& [index, row] : list->getRows()) shown.push_back(index);
-    EXPECT_THAT(shown, testing::ElementsAre(2, 3, 4));
+    EXPECT_THAT(shown, testing::ElementsAre(0, 1, 2, 3, 4, 5, 6)); // three in view and two ahead on either side
 }
 
 TEST_F(ControlsTest, AScrollViewMovesOnBothAxesWithinItsScaledContainerAndKeepsAnOffsetSetOutside) {

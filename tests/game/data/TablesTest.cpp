@@ -11,6 +11,7 @@
 #include "game/data/tables/StaticItem.h"
 #include "game/data/tables/StaticRole.h"
 #include "game/data/tables/StaticShop.h"
+#include "game/data/tables/TableFile.h"
 
 namespace velmora {
 namespace {
@@ -47,6 +48,28 @@ TEST_F(Tables, ListsThatAreNoListsReadAsEmpty) {
         EXPECT_EQ(stage.boss.id, 0);
         EXPECT_EQ(stage.defGem, 0);
         EXPECT_TRUE(stage.monsters.empty() && stage.dlg.empty());
+    }
+}
+
+// Read straight from the text, each inner list padded to its width; anything else reads as empty.
+TEST_F(Tables, ListsOfWholeNumbersReadStraightAndAnythingElseAsEmpty) {
+    const std::pair<std::string, std::vector<std::vector<int>>> cases[] = {
+        {"[[1,2,3],[4,5,6]]", {{1, 2, 3}, {4, 5, 6}}},
+        {" [ [ -1 , 20 ] ,[7] ] ", {{-1, 20, 0}, {7, 0, 0}}},
+        {"[]", {}},
+        {"[[]]", {{0, 0, 0}}},
+        {"[[1,2]", {}},
+        {"[[1,2]]x", {}},
+        {"[[1.5]]", {}},
+        {"[[1,,2]]", {}},
+        {"[[99999999999]]", {}},
+        {"[1,2]", {}},
+        {R"({"a":1})", {}},
+        {"", {}},
+    };
+    for (const auto& [text, rows] : cases) {
+        const XmlElement element{.name = "m", .attributes = {{"block", text}}};
+        EXPECT_EQ((Row{element}.intRows("block", 3)), rows) << text;
     }
 }
 

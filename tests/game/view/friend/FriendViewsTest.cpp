@@ -2,7 +2,7 @@
 #include "engine/scene/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/ListView.h"
 #include "game/core/text/Format.h"
 #include "game/core/text/FriendCode.h"
 #include "game/core/text/LocalString.h"
@@ -96,17 +96,32 @@ struct FriendSceneTest : SocialViewTest {
 TEST_F(FriendSceneTest, RowsStackUpwardsAndTheViewOpensOnTheLast) {
     FriendScene& scene = openList(3);
     EXPECT_EQ(sent("GetFriendList"), 1);
-    ASSERT_EQ(scene.getRows().size(), 3u);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(scene.getRows()[i]->getPosition().y, 102.0f * i);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(scene.rowOf(i), nullptr);
+        EXPECT_EQ(scene.rowOf(i)->getPosition().y, 102.0f * i);
+        EXPECT_EQ(scene.rowOf(i)->getInfo().gid, 100 + i);
+    }
     EXPECT_EQ(scene.mScrollView->getContainerSize(), (Size{640, 306}));
     const float view = scene.mScrollView->getViewSize().height;
     EXPECT_EQ(scene.mScrollView->getContentOffset().y, view - 306);
     EXPECT_FALSE(scene.mNoneTip->isVisible());
 
     FriendScene& empty = openList(0);
-    EXPECT_TRUE(empty.getRows().empty());
+    EXPECT_TRUE(empty.mScrollView->getRows().empty());
     EXPECT_TRUE(empty.mNoneTip->isVisible());
     EXPECT_EQ(empty.mScrollView->getContainerSize().height, 0);
+}
+
+// A long list builds only what is in view and a few rows ahead; the first friend waits at the bottom.
+TEST_F(FriendSceneTest, ALongListBuildsOnlyTheRowsInViewAndTheRestAsItScrolls) {
+    FriendScene& scene = openList(200);
+    EXPECT_LE(scene.mScrollView->getRows().size(), 10u);
+    ASSERT_NE(scene.rowOf(199), nullptr) << "the last friend is on top";
+    EXPECT_EQ(scene.rowOf(0), nullptr);
+    scene.mScrollView->scrollToRow(199);
+    ASSERT_NE(scene.rowOf(0), nullptr);
+    EXPECT_EQ(scene.rowOf(0)->getInfo().gid, 100);
+    EXPECT_EQ(scene.rowOf(0)->mName->getString(), "Friend0");
 }
 
 // On a taller screen the list keeps its place over the tab bar and grows up to the top panel, never under it.
@@ -138,7 +153,7 @@ TEST_F(FriendSceneTest, AFullListRefusesEvenAnEmptyEntry) {
 TEST_F(FriendSceneTest, TheWishButtonAsksFirstOnlyWhileSeveralAreLeft) {
     FriendScene& scene = openList(5);
     FriendProxy::shared().wishGiven = {100, 101, 102};
-    scene.getRows()[4]->onBtnWish();
+    scene.rowOf(4)->onBtnWish();
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].text, tr("OnekeyWish"));
     EXPECT_EQ(sent("GiveWish") + sent("GiveAllWish"), 0);
@@ -147,8 +162,8 @@ TEST_F(FriendSceneTest, TheWishButtonAsksFirstOnlyWhileSeveralAreLeft) {
 
     FriendProxy::shared().wishGiven = {100, 101, 102, 103};
     post("GetSelfInfo");
-    EXPECT_FALSE(scene.getRows()[0]->mBtnWish->isEnabled());
-    scene.getRows()[4]->onBtnWish();
+    EXPECT_FALSE(scene.rowOf(0)->mBtnWish->isEnabled());
+    scene.rowOf(4)->onBtnWish();
     EXPECT_EQ(alerts.size(), 1u);
     EXPECT_EQ(sent("GiveWish"), 2);
 }
@@ -158,8 +173,10 @@ TEST_F(FriendSceneTest, OddNamesShowAsTheyAre) {
     for (std::size_t i = 0; i < kOddTexts.size(); ++i) FriendProxy::shared().friends[i].name = kOddTexts[i];
     post("GetFriendList");
     for (std::size_t i = 0; i < kOddTexts.size(); ++i) {
-        EXPECT_EQ(scene.getRows()[i]->mName->getString(), kOddTexts[i]);
-        EXPECT_EQ(scene.getRows()[i]->mLevel->getString(), formatText("LV. %d", 10 + static_cast<int>(i)));
+        FriendItem* row = scene.rowOf(static_cast<int>(i));
+        ASSERT_NE(row, nullptr) << i;
+        EXPECT_EQ(row->mName->getString(), kOddTexts[i]);
+        EXPECT_EQ(row->mLevel->getString(), formatText("LV. %d", 10 + static_cast<int>(i)));
     }
 }
 

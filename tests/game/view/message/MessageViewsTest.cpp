@@ -2,7 +2,6 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
-#include "engine/ui/ScrollView.h"
 #include "game/core/text/Format.h"
 #include "game/core/text/LocalString.h"
 #include "game/data/player/global/GlobalProxy.h"
@@ -74,13 +73,14 @@ TEST_F(MessageSceneTest, EachKindHasItsRowAndAnUnknownKindItsEmptySlot) {
                                      {.type = static_cast<MessageType>(7), .index = 2},
                                      {.type = MessageType::Reward, .index = 3, .msg = Json{{"text", "Gift"}}}};
     post("GetPrivateMessage");
-    ASSERT_EQ(scene.getRows().size(), 2u);
-    EXPECT_NE(dynamic_cast<NormalItem*>(scene.getRows()[0]), nullptr);
-    EXPECT_EQ(scene.getRows()[0]->getPosition().y, 0);
-    EXPECT_NE(dynamic_cast<ActivityRewardItem*>(scene.getRows()[1]), nullptr);
-    EXPECT_EQ(scene.getRows()[1]->getPosition().y, 364);
+    EXPECT_EQ(scene.mScroll->getRows().size(), 2u);
+    EXPECT_NE(dynamic_cast<NormalItem*>(scene.rowOf(0)), nullptr);
+    EXPECT_EQ(scene.rowOf(0)->getPosition().y, 0);
+    EXPECT_EQ(scene.rowOf(1), nullptr);
+    EXPECT_NE(dynamic_cast<ActivityRewardItem*>(scene.rowOf(2)), nullptr);
+    EXPECT_EQ(scene.rowOf(2)->getPosition().y, 364);
     EXPECT_EQ(scene.mScroll->getContainerSize().height, 546);
-    EXPECT_EQ(dynamic_cast<NormalItem&>(*scene.getRows()[0]).mContent->getString(), "Hello");
+    EXPECT_EQ(dynamic_cast<NormalItem&>(*scene.rowOf(0)).mContent->getString(), "Hello");
     EXPECT_FALSE(scene.mNoneTip->isVisible());
 }
 
@@ -152,9 +152,9 @@ TEST_F(MessageSceneTest, OddSendersShowAsTheyAre) {
         MessageProxy::shared().system.push_back(
             {.type = MessageType::FriendRequest, .index = static_cast<int>(i), .name = kOddTexts[i], .level = 3});
     post("GetPrivateMessage");
-    ASSERT_EQ(scene.getRows().size(), kOddTexts.size());
     for (std::size_t i = 0; i < kOddTexts.size(); ++i) {
-        auto& row = dynamic_cast<AddFriendItem&>(*scene.getRows()[i]);
+        ASSERT_NE(scene.rowOf(static_cast<int>(i)), nullptr) << i;
+        auto& row = dynamic_cast<AddFriendItem&>(*scene.rowOf(static_cast<int>(i)));
         EXPECT_EQ(row.mName->getString(), kOddTexts[i]);
         EXPECT_EQ(row.mLevel->getString(), "LV. 3");
         const std::string& content = row.mContent->getString();
@@ -175,21 +175,66 @@ TEST_F(SocialViewTest, OpeningAConversationMarksItReadOnce) {
     EXPECT_EQ(sent("UpdateTextMessageFlag"), 1);
     EXPECT_EQ(posts.size(), 1u);
     std::vector<std::string> shown;
-    for (const auto& node : again.mScroll->getContainer()->getChildren())
-        if (const auto* label = dynamic_cast<const Label*>(node.get())) shown.push_back(label->getString());
+    for (const auto& [index, row] : again.mScroll->getRows())
+        for (const auto& node : row->getChildren())
+            if (const auto* label = dynamic_cast<const Label*>(node.get())) shown.push_back(label->getString());
     EXPECT_THAT(shown, testing::Contains("%s|\xff"));
 }
 
 TEST_F(SocialViewTest, BubblesAndAvatarsOfBothSidesStayInsideTheList) {
     MessageProxy::shared().chats = {{.gid = 7, .items = {{1, true, "hi"}, {2, false, std::string(200, 'w')}}}};
     auto& chat = open<ChatDialog>("ChatDialog", MessageProxy::shared().chats[0]);
-    const auto& nodes = chat.mScroll->getContainer()->getChildren();
-    ASSERT_EQ(nodes.size(), 8u);
-    for (const auto& node : nodes) {
-        const Rect box = node->boundingBox();
-        EXPECT_GE(box.x, 0);
-        EXPECT_LE(box.x + box.width, ChatDialog::kListWidth);
+    ASSERT_EQ(chat.mScroll->getRows().size(), 2u);
+    for (const auto& [index, row] : chat.mScroll->getRows()) {
+        ASSERT_EQ(row->getChildren().size(), 4u);
+        for (const auto& node : row->getChildren()) {
+            const Rect box = node->boundingBox();
+            EXPECT_GE(box.x + row->getPosition().x, 0);
+            EXPECT_LE(box.x + row->getPosition().x + box.width, ChatDialog::kListWidth);
+        }
     }
+}
+
+// The newest line on top and the oldest at the bottom, each above the one before, built only in view and just ahead.
+TEST_F(SocialViewTest, ALongConversationBuildsOnlyTheLinesInViewNewestOnTop) {
+    ChatInfo talk{.gid = 7};
+    for (int i = 0; i < 200; ++i) talk.items.push_back({i, i % 2 == 0, "line " + std::to_string(i)});
+    MessageProxy::shared().chats = {talk};
+    auto& chat = open<ChatDialog>("ChatDialog", MessageProxy::shared().chats[0]);
+    const auto textOf = [](const Node& row) {
+        for (const auto& node : row.getChildren())
+            if (const auto* label = dynamic_cast<const Label*>(node.get());
+                label && label->getString().starts_with("line"))
+                return label->getString();
+        return std::string();
+    };
+    EXPECT_LE(chat.mScroll->getRows().size(), 16u);
+    ASSERT_NE(chat.mScroll->rowAt(0), nullptr);
+    EXPECT_EQ(textOf(*chat.mScroll->rowAt(0)), "line 199");
+    chat.mScroll->scrollToRow(199);
+    ASSERT_NE(chat.mScroll->rowAt(199), nullptr);
+    EXPECT_EQ(textOf(*chat.mScroll->rowAt(199)), "line 0");
+    EXPECT_EQ(chat.mScroll->rowAt(199)->getPosition().y, 0);
+    EXPECT_LT(chat.mScroll->rowAt(199)->getPosition().y, chat.mScroll->rowAt(198)->getPosition().y);
+}
+
+// The dialog listens to no reply: a conversation that the chat list's answer brings anew while it is open shows only
+// when it is opened again, and the rows built as the player scrolls still match the lines that were measured.
+TEST_F(SocialViewTest, RowsBuiltWhileScrollingShowTheConversationAsItWasOpened) {
+    ChatInfo talk{.gid = 7};
+    for (int i = 0; i < 40; ++i) talk.items.push_back({i, true, "line " + std::to_string(i)});
+    MessageProxy::shared().chats = {talk};
+    auto& chat = open<ChatDialog>("ChatDialog", MessageProxy::shared().chats[0]);
+    talk.items.push_back({40, true, std::string(300, 'n')});
+    MessageProxy::shared().chats = {talk};
+    chat.mScroll->scrollToRow(39);
+    const Node* oldest = chat.mScroll->rowAt(39);
+    ASSERT_NE(oldest, nullptr);
+    std::vector<std::string> shown;
+    for (const auto& node : oldest->getChildren())
+        if (const auto* label = dynamic_cast<const Label*>(node.get())) shown.push_back(label->getString());
+    EXPECT_THAT(shown, testing::Contains("line 0"));
+    EXPECT_EQ(oldest->getContentSize().height, chat.mScroll->rowAt(38)->getPosition().y - oldest->getPosition().y);
 }
 
 TEST_F(SocialViewTest, ARefusedAnswerLeavesTheConversationAgain) {

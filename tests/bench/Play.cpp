@@ -1,0 +1,115 @@
+#include "tests/bench/Play.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <ctime>
+
+#include "engine/render/Renderer.h"
+#include "game/include/velmora_inspect.h"
+
+extern char** environ;
+
+namespace bench {
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double percentile(std::vector<double> values, double part) {
+    if (values.empty()) return 0;
+    const auto at = values.begin() + static_cast<std::ptrdiff_t>(part * static_cast<double>(values.size() - 1));
+    std::ranges::nth_element(values, at);
+    return *at;
+}
+
+host::GameSetup freshGame(const std::string& serverAddress, const std::filesystem::path& folder) {
+    return {.device = {.language = "en", .width = kWidth, .height = kHeight, .serverAddress = serverAddress},
+            .data = folder,
+            .seed = 1,
+            .now = static_cast<double>(kStartTime)};
+}
+
+TimedFrame timedFrame(host::Game& game) {
+    velmora_inspect_await_answers();
+    game.services.deliver([](const std::string& json) { velmora_call(json.c_str()); });
+    velmora_inspect_await_answers();
+    game.setNow(game.now() + 1.0 / host::Game::kFramesPerSecond);
+    engine::Renderer& renderer = engine::Renderer::shared();
+    const auto start = Clock::now();
+    velmora_update();
+    renderer.buildFrame();
+    const double built = millisecondsSince(start);
+    renderer.submitFrame();
+    game.surface().finish();
+    return {built * 1000, millisecondsSince(start) * 1000};
+}
+
+namespace {
+
+double threadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+} // namespace
+
+Opening openTimed(host::Game& game, const std::string& name, const std::function<void()>& beforeOpening) {
+    for (const bool more : {false, true}) {
+        game.ask("prepare", {{"name", name}, {"more", more}});
+        game.settle();
+    }
+    if (beforeOpening) beforeOpening();
+    const auto start = Clock::now();
+    const double cpuStart = threadCpuMilliseconds();
+    game.ask("open", {{"name", name}});
+    timedFrame(game);
+    const Opening spent{millisecondsSince(start), threadCpuMilliseconds() - cpuStart};
+    // What the driver records for its scripts would grow with every change, and is none of the game's memory.
+    game.requests.take();
+    game.calls.take();
+    game.downloads.clear();
+    return spent;
+}
+
+void Frames::add(const TimedFrame& frame) {
+    us.push_back(frame.us);
+    wholeUs.push_back(frame.wholeUs);
+    drawCalls = std::max(drawCalls, engine::Renderer::shared().getDrawCalls());
+    textureBytes = std::max(textureBytes, engine::Renderer::shared().getTextureBytes());
+}
+
+Child spawnSelf(const std::vector<std::string>& arguments) {
+    int pipe[2];
+    if (::pipe(pipe) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipe[0]);
+    std::string self = "/proc/self/exe";
+    std::vector<std::string> words = arguments;
+    std::vector<char*> argv{self.data()};
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipe[1]);
+    if (spawned != 0) {
+        close(pipe[0]);
+        return {};
+    }
+    return {.pid = child, .output = pipe[0]};
+}
+
+bool Child::wait() {
+    if (output >= 0) close(std::exchange(output, -1));
+    int status = 0;
+    const bool exited = isRunning() && waitpid(std::exchange(pid, 0), &status, 0) > 0;
+    return exited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace bench
