@@ -29,19 +29,29 @@ protected:
     Json factory() { return call("GemFactoryRef"); }
 };
 
-// A table that lists unload prices for fewer levels than a gem has: past its end the unload is free, as the game
-// shows it, and not the last entry.
-TEST_F(GemsTest, AGemPastTheEndOfTheUnloadPricesComesOutFree) {
+// A table that lists unload and change prices for fewer levels than a gem has: past its end the work is free, as the
+// game shows it and lets it through, and not the last entry's price.
+TEST_F(GemsTest, AGemPastTheEndOfItsPricesComesOutAndChangesKindFree) {
     std::ostringstream global;
     global << std::ifstream(tables().locate("Global")).rdbuf();
-    const std::string shipped = global.str(), prices = "unload=\"[100,200,400,800,1600,3200,6400,12800,25600,51200]\"";
-    ASSERT_NE(shipped.find(prices), std::string::npos);
-    std::string shorter = shipped;
-    shorter.replace(shorter.find(prices), prices.size(), "unload=\"[100,200]\"");
+    std::string shorter = global.str();
+    for (const auto& [list, kept] : {std::pair{"unload", "[100,200]"}, {"transfer", "[2,4]"}}) {
+        const std::size_t start = shorter.find(std::string(list) + "=\"[");
+        ASSERT_NE(start, std::string::npos) << list;
+        const std::size_t end = shorter.find(']', start) + 1;
+        shorter.replace(start, end - start, std::string(list) + "=\"" + kept);
+    }
     control({{"file", "Global"}, {"text", shorter}});
-    control({{"set", {{"pieces", Json::array({piece(1, Json::array({8103, 0, 8202}))})}, {"coin", 1000}}}});
+    control({{"set",
+              {{"pieces", Json::array({piece(1, Json::array({8103, 0, 8202}))})},
+               {"items", {{"8104", 1}, {"8102", 1}}},
+               {"coin", 1000}}}});
     EXPECT_EQ(call("UnmountGem", {{"index", 1}, {"hole", 0}})["coin"], 1000) << "level 3, past the end";
     EXPECT_EQ(call("UnmountGem", {{"index", 1}, {"hole", 2}})["coin"], 800) << "level 2";
+    const Json changed = call("ChangeGem", {{"id", 8104}, {"type", 4}, {"all", 0}});
+    EXPECT_EQ(changed["coin"], 800) << "level 4, past the end";
+    EXPECT_EQ(changed["propList"]["8404"], 1);
+    EXPECT_EQ(call("ChangeGem", {{"id", 8102}, {"type", 4}, {"all", 0}})["coin"], 796) << "level 2";
 }
 
 TEST_F(GemsTest, AGemFitsWhereNoOtherHoleHoldsItsKindAndAReplacedGemComesBackForItsPrice) {

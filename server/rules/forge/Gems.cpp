@@ -48,9 +48,8 @@ Json changeGem(Context& c) {
     require(kind != gemKind(gem), Error::NotAllowed);
     const int count = all ? c.player.itemCount(gem) : 1;
     require(count >= 1, Error::Materials);
-    const Json& prices = c.tables.row("Global", "gem")["transfer"];
-    require(gemLevel(gem) <= static_cast<int>(prices.size()), Error::NotAllowed);
-    pay(c, Currency::Coins, Int{count} * prices[gemLevel(gem) - 1].asInt64());
+    // As the client prices it, and lets it through: nothing past the end of the list.
+    pay(c, Currency::Coins, Int{count} * entryAt(c.tables.row("Global", "gem")["transfer"], gemLevel(gem) - 1));
     payItem(c, gem, count);
     grantItem(c, kOre + 100 * kind + gemLevel(gem), count);
     return balances(c, {{"propList", bagJson(c.player)}});
