@@ -2,6 +2,8 @@
 // enough or exactly full, and one past. The game sends exactly when the server then accepts, and a shortage that the
 // game finds is the one that the server answers.
 #include "engine/base/World.h"
+#include "game/app/observer/CommonNotify.h"
+#include "game/core/NotificationCenter.h"
 #include "game/core/text/LocalString.h"
 #include "game/data/player/challenge/ChallengeProxy.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
@@ -71,6 +73,15 @@ int nodeEnergy() {
 // The feature's entry opens its dialog from its level on; below it an alert names the level.
 bool featureLetsThrough(int level) {
     return UserProxy::shared().user.level >= level || refuse(Code::LevelTooLow);
+}
+
+// The global observer, asked as the home sheet and the other entries ask it: the feature's dialog from its level on,
+// below it the alert that names the level.
+bool featureOpens(std::string_view opener, std::string_view dialog) {
+    CommonNotify::registerNotify();
+    post(opener);
+    const Dialog* top = Framework::shared().getTopDialog();
+    return top && top->getName() == dialog;
 }
 
 // The stage list, then the helper choice.
@@ -180,6 +191,7 @@ struct Boundary {
     bool (*check)() = {};   // the screen's check ahead of sending; by default the check of the quantity, a currency
     Json also = {};         // the test controls that make the command open, first
     void (*tell)() = [] {}; // what the screen has asked for when it opens, beyond the player data
+    std::string (*alert)() = {}; // the text of the screen's own alert for the shortage, where it shows no code
 };
 
 void PrintTo(const Boundary& boundary, std::ostream* out) {
@@ -249,14 +261,25 @@ const Boundary kBoundaries[] = {
     {"EnergyGems", "money", energyPurchasePrice, -1, Code::Gems, buyEnergy, energyPurchaseLetsThrough},
     {"WheelTickets", "lotteryFree", ticketPrice, -1, Code::Tickets, drawLottery, wheelLetsThrough,
      setting("daily/lotteryFree/used", 100), [] { getLotteryList(); }},
-    {"TrainLevel", "level", [] { return StaticGlobal::shared().train.level; }, -1, Code::LevelTooLow, [] { train(0); },
-     [] { return featureLetsThrough(StaticGlobal::shared().train.level); }},
+    // The global observer's gates, asked as the home sheet asks them.
+    {"TrainLevel",
+     "level",
+     [] { return StaticGlobal::shared().train.level; },
+     -1,
+     Code::LevelTooLow,
+     [] { train(0); },
+     [] { return featureOpens("OpenTrain", "TrainDialog"); },
+     {},
+     [] {},
+     [] { return tr("NeedLevel", StaticGlobal::shared().train.level); }},
     {"ProficiencyLevel", "level", [] { return StaticGlobal::shared().proficiency.level; }, -1, Code::LevelTooLow,
-     [] { upgradeProficiency(0); }, [] { return featureLetsThrough(StaticGlobal::shared().proficiency.level); },
-     setting("proficiencyLevels", Json::array({0, 0, 0, 0, 0, 0, 0, 0}))},
+     [] { upgradeProficiency(0); }, [] { return featureOpens("OpenProficiency", "ProficiencyDialog"); },
+     setting("proficiencyLevels", Json::array({0, 0, 0, 0, 0, 0, 0, 0})), [] {},
+     [] { return tr("NeedLevel", StaticGlobal::shared().proficiency.level); }},
     {"TechnologyLevel", "level", [] { return StaticGlobal::shared().tech.level; }, -1, Code::LevelTooLow,
-     [] { upgradeTechnology(0); }, [] { return featureLetsThrough(StaticGlobal::shared().tech.level); },
-     setting("techLevels", Json::array({0, 0, 0}))},
+     [] { upgradeTechnology(0); }, [] { return featureOpens("OpenTech", "TechDialog"); },
+     setting("techLevels", Json::array({0, 0, 0})), [] {},
+     [] { return tr("NeedLevel", StaticGlobal::shared().tech.level); }},
     // The world map's gates.
     {"EliteLevel", "level", [] { return StaticDungeon::shared().elite.level; }, -1, Code::LevelTooLow,
      [] { eliteFightBoss(dungeons().eliteMax); },
@@ -386,7 +409,8 @@ TEST_P(Boundaries, TheGameSendsExactlyWhatTheServerAccepts) {
     EXPECT_EQ(answer, over ? static_cast<int>(boundary.shortage) : 0) << "the server's answer";
     EXPECT_EQ(sends, answer == 0) << "the game's decision";
     if (!sends) {
-        EXPECT_TRUE(shows(shown, answer)) << "the game shows another shortage than the server's";
+        const bool alerted = boundary.alert && std::ranges::count(shown, "ShowAlert " + boundary.alert()) > 0;
+        EXPECT_TRUE(alerted || shows(shown, answer)) << "the game shows another shortage than the server's";
     }
 }
 
