@@ -34,6 +34,7 @@
 #include "game/net/task/TaskCommands.h"
 #include "game/view/challenge/ChallengeRules.h"
 #include "game/view/friend/FriendRules.h"
+#include "game/view/map/BigMapScene.h"
 #include "game/view/prop/BagRules.h"
 #include "game/view/shop/LotteryRules.h"
 #include "game/view/shop/StoreRules.h"
@@ -70,9 +71,10 @@ int nodeEnergy() {
     return dungeons().getCurNodeInfo().energy;
 }
 
-// The feature's entry opens its dialog from its level on; below it an alert names the level.
-bool featureLetsThrough(int level) {
-    return UserProxy::shared().user.level >= level || refuse(Code::LevelTooLow);
+// Whether that screen is now open, on top or as the state.
+bool opened(std::string_view screen) {
+    const Dialog* top = Framework::shared().getTopDialog();
+    return top ? top->getName() == screen : Framework::shared().getCurStateName() == screen;
 }
 
 // The global observer, asked as the home sheet and the other entries ask it: the feature's dialog from its level on,
@@ -80,8 +82,15 @@ bool featureLetsThrough(int level) {
 bool featureOpens(std::string_view opener, std::string_view dialog) {
     CommonNotify::registerNotify();
     post(opener);
-    const Dialog* top = Framework::shared().getTopDialog();
-    return top && top->getName() == dialog;
+    return opened(dialog);
+}
+
+// A button of the world map, on a map that no layout has filled, since its gates need nothing of it: the feature from
+// its level on, below it the toast that names the level.
+bool worldMapOpens(void (BigMapScene::*button)(), std::string_view screen) {
+    const Ref<BigMapScene> map = make<BigMapScene>();
+    ((*map).*button)();
+    return opened(screen);
 }
 
 // The stage list, then the helper choice.
@@ -183,15 +192,15 @@ Json setting(std::string_view quantity, Json value) {
 
 struct Boundary {
     const char* name;
-    const char* quantity;   // what the test controls set
-    int (*edge)();          // its value at the boundary, on the side that goes through, as the game reads it
-    int past;               // one past the boundary, from there
-    Code shortage;          // what both give one past it
-    void (*send)();         // the command, as the screen sends it
-    bool (*check)() = {};   // the screen's check ahead of sending; by default the check of the quantity, a currency
-    Json also = {};         // the test controls that make the command open, first
-    void (*tell)() = [] {}; // what the screen has asked for when it opens, beyond the player data
-    std::string (*alert)() = {}; // the text of the screen's own alert for the shortage, where it shows no code
+    const char* quantity;       // what the test controls set
+    int (*edge)();              // its value at the boundary, on the side that goes through, as the game reads it
+    int past;                   // one past the boundary, from there
+    Code shortage;              // what both give one past it
+    void (*send)();             // the command, as the screen sends it
+    bool (*check)() = {};       // the screen's check ahead of sending; by default the check of the quantity, a currency
+    Json also = {};             // the test controls that make the command open, first
+    void (*tell)() = [] {};     // what the screen has asked for when it opens, beyond the player data
+    std::string (*says)() = {}; // the text of the screen's own alert or toast for the shortage, where it shows no code
 };
 
 void PrintTo(const Boundary& boundary, std::ostream* out) {
@@ -208,6 +217,12 @@ bool checkCurrency(const Boundary& boundary) {
     if (quantity == "wishPoint") return gCheckWishPoint(need);
     ADD_FAILURE() << quantity << " is no currency";
     return false;
+}
+
+// A feature that opens at a level, whose screen names the level in its own alert or toast below it.
+Boundary levelGate(const char* name, int (*level)(), void (*send)(), bool (*opens)(), std::string (*says)(),
+                   Json also = {}) {
+    return {name, "level", level, -1, Code::LevelTooLow, send, opens, std::move(also), [] {}, says};
 }
 
 constexpr std::int64_t kLongAfter = 1'900'000'000; // a cool-down that runs for years
@@ -262,31 +277,30 @@ const Boundary kBoundaries[] = {
     {"WheelTickets", "lotteryFree", ticketPrice, -1, Code::Tickets, drawLottery, wheelLetsThrough,
      setting("daily/lotteryFree/used", 100), [] { getLotteryList(); }},
     // The global observer's gates, asked as the home sheet asks them.
-    {"TrainLevel",
-     "level",
-     [] { return StaticGlobal::shared().train.level; },
-     -1,
-     Code::LevelTooLow,
-     [] { train(0); },
-     [] { return featureOpens("OpenTrain", "TrainDialog"); },
-     {},
-     [] {},
-     [] { return tr("NeedLevel", StaticGlobal::shared().train.level); }},
-    {"ProficiencyLevel", "level", [] { return StaticGlobal::shared().proficiency.level; }, -1, Code::LevelTooLow,
-     [] { upgradeProficiency(0); }, [] { return featureOpens("OpenProficiency", "ProficiencyDialog"); },
-     setting("proficiencyLevels", Json::array({0, 0, 0, 0, 0, 0, 0, 0})), [] {},
-     [] { return tr("NeedLevel", StaticGlobal::shared().proficiency.level); }},
-    {"TechnologyLevel", "level", [] { return StaticGlobal::shared().tech.level; }, -1, Code::LevelTooLow,
-     [] { upgradeTechnology(0); }, [] { return featureOpens("OpenTech", "TechDialog"); },
-     setting("techLevels", Json::array({0, 0, 0})), [] {},
-     [] { return tr("NeedLevel", StaticGlobal::shared().tech.level); }},
+    levelGate(
+        "TrainLevel", [] { return StaticGlobal::shared().train.level; }, [] { train(0); },
+        [] { return featureOpens("OpenTrain", "TrainDialog"); },
+        [] { return tr("NeedLevel", StaticGlobal::shared().train.level); }),
+    levelGate(
+        "ProficiencyLevel", [] { return StaticGlobal::shared().proficiency.level; }, [] { upgradeProficiency(0); },
+        [] { return featureOpens("OpenProficiency", "ProficiencyDialog"); },
+        [] { return tr("NeedLevel", StaticGlobal::shared().proficiency.level); },
+        setting("proficiencyLevels", Json::array({0, 0, 0, 0, 0, 0, 0, 0}))),
+    levelGate(
+        "TechnologyLevel", [] { return StaticGlobal::shared().tech.level; }, [] { upgradeTechnology(0); },
+        [] { return featureOpens("OpenTech", "TechDialog"); },
+        [] { return tr("NeedLevel", StaticGlobal::shared().tech.level); },
+        setting("techLevels", Json::array({0, 0, 0}))),
     // The world map's gates.
-    {"EliteLevel", "level", [] { return StaticDungeon::shared().elite.level; }, -1, Code::LevelTooLow,
-     [] { eliteFightBoss(dungeons().eliteMax); },
-     [] { return featureLetsThrough(StaticDungeon::shared().elite.level); },
-     setting("daily/eliteDay/won", Json::array())},
-    {"IdleLevel", "level", [] { return StaticGlobal::shared().plugin.level; }, -1, Code::LevelTooLow,
-     [] { hookExtend(1); }, [] { return featureLetsThrough(StaticGlobal::shared().plugin.level); }},
+    levelGate(
+        "EliteLevel", [] { return StaticDungeon::shared().elite.level; }, [] { eliteFightBoss(dungeons().eliteMax); },
+        [] { return worldMapOpens(&BigMapScene::onBtnHero, "EliteScene"); },
+        [] { return tr("EliteOpenTip", StaticDungeon::shared().elite.level); },
+        setting("daily/eliteDay/won", Json::array())),
+    levelGate(
+        "IdleLevel", [] { return StaticGlobal::shared().plugin.level; }, [] { hookExtend(1); },
+        [] { return worldMapOpens(&BigMapScene::onBtnHook, "SpriteHook"); },
+        [] { return tr("HookOpenTip", StaticGlobal::shared().plugin.level); }),
     {"SpecialEnergy", "energy", [] { return openSpecial().energy; }, -1, Code::Energy,
      [] { specialStart(openSpecial().id); }, specialLetsThrough},
     {"TrainCoins", "coin", [] { return StaticGlobal::shared().train.cost[0]; }, -1, Code::Coins, [] { train(0); }},
@@ -409,8 +423,9 @@ TEST_P(Boundaries, TheGameSendsExactlyWhatTheServerAccepts) {
     EXPECT_EQ(answer, over ? static_cast<int>(boundary.shortage) : 0) << "the server's answer";
     EXPECT_EQ(sends, answer == 0) << "the game's decision";
     if (!sends) {
-        const bool alerted = boundary.alert && std::ranges::count(shown, "ShowAlert " + boundary.alert()) > 0;
-        EXPECT_TRUE(alerted || shows(shown, answer)) << "the game shows another shortage than the server's";
+        const bool said = boundary.says && (std::ranges::count(shown, "ShowAlert " + boundary.says()) > 0 ||
+                                            std::ranges::count(shown, "ShowToast " + boundary.says()) > 0);
+        EXPECT_TRUE(said || shows(shown, answer)) << "the game shows another shortage than the server's";
     }
 }
 
