@@ -38,6 +38,9 @@
 #include "game/view/prop/BagRules.h"
 #include "game/view/shop/LotteryRules.h"
 #include "game/view/shop/StoreRules.h"
+#include "game/view/stage/CellStage.h"
+#include "game/view/stage/SpecialDialog.h"
+#include "game/view/stage/TableStage.h"
 #include "tests/game/net/ServerFixture.h"
 
 namespace velmora {
@@ -93,10 +96,15 @@ bool worldMapOpens(void (BigMapScene::*button)(), std::string_view screen) {
     return opened(screen);
 }
 
-// The stage list, then the helper choice.
+// The stage's row of the stage list, touched: it picks the stage, and the helper choice comes next.
 bool stageListLetsThrough() {
-    if (bag().getCount() > bag().maxCount) return refuse(Code::BagFull);
-    return gCheckEnergy(nodeEnergy());
+    nodeEnergy();
+    const Ref<TableStage> list = make<TableStage>(TowerMode::Normal, kStage / 100);
+    const Ref<Node> cell = TableStage::tableCellAtIndex();
+    dynamic_cast<CellStage&>(*cell->getChildByTag(CellStage::kRowTag)).setInfo(TowerMode::Normal, kStage);
+    dungeons().tower.stageId = 0;
+    list->tableCellTouched(*cell, 0);
+    return dungeons().tower.stageId == kStage;
 }
 void startTheStage() {
     dungeons().tower.helper = dungeons().helperList.back();
@@ -132,11 +140,21 @@ const xmlSpecialInfo& openSpecial() {
         if (special.isOpen()) return special;
     throw std::runtime_error("no special stage is open today");
 }
-// The special stages' dialog: the runs of the day, then the energy.
-bool specialLetsThrough() {
-    const xmlSpecialInfo& special = openSpecial();
-    if (dungeons().getNumSpecial(special.id) >= special.times) return refuse(Code::NoSpecialRun);
-    return gCheckEnergy(special.energy);
+// Whether the game has sent a command that is not answered yet.
+bool sending() {
+    const NetController& net = NetController::shared();
+    return net.isWaitReceive() || !net.pendingPackages().empty();
+}
+// The special stages' row of today's stage, laid out as the dialog lays it out and touched: the runs of the day, then
+// the energy. It starts the stage itself when it lets it through.
+bool specialRowStarts() {
+    const Ref<SpecialItem> row = SpecialItem::create();
+    row->setID(openSpecial().id);
+    row->onBtnBg();
+    return sending();
+}
+void startSpecialUnlessStarted() {
+    if (!sending()) specialStart(openSpecial().id);
 }
 
 int friendSlotsPrice() {
@@ -237,7 +255,8 @@ const Boundary kBoundaries[] = {
      startTheStage,
      stageListLetsThrough,
      {},
-     dungeonGetHelperList},
+     dungeonGetHelperList,
+     [] { return tr("BagFull"); }},
     {"StageEnergy",
      "energy",
      nodeEnergy,
@@ -246,7 +265,8 @@ const Boundary kBoundaries[] = {
      startTheStage,
      stageListLetsThrough,
      {},
-     dungeonGetHelperList},
+     dungeonGetHelperList,
+     [] { return tr("BagFull"); }},
     {"MopUpBag", "bagSize", [] { return bag().getCount(); }, -1, Code::BagFull, mopUpOnce, mopUpLetsThrough},
     {"MopUpEnergy", "energy", nodeEnergy, -1, Code::Energy, mopUpOnce, mopUpLetsThrough},
     {"MopUpLevel", "level", [] { return StaticGlobal::shared().clearout.level; }, -1, Code::LevelTooLow, mopUpOnce,
@@ -301,8 +321,8 @@ const Boundary kBoundaries[] = {
         "IdleLevel", [] { return StaticGlobal::shared().plugin.level; }, [] { hookExtend(1); },
         [] { return worldMapOpens(&BigMapScene::onBtnHook, "SpriteHook"); },
         [] { return tr("HookOpenTip", StaticGlobal::shared().plugin.level); }),
-    {"SpecialEnergy", "energy", [] { return openSpecial().energy; }, -1, Code::Energy,
-     [] { specialStart(openSpecial().id); }, specialLetsThrough},
+    {"SpecialEnergy", "energy", [] { return openSpecial().energy; }, -1, Code::Energy, startSpecialUnlessStarted,
+     specialRowStarts},
     {"TrainCoins", "coin", [] { return StaticGlobal::shared().train.cost[0]; }, -1, Code::Coins, [] { train(0); }},
     {"ArenaCoolDownGems",
      "money",
