@@ -2,6 +2,7 @@
 // enough or exactly full, and one past. The game sends exactly when the server then accepts, and a shortage that the
 // game finds is the one that the server answers.
 #include "engine/base/World.h"
+#include "engine/layout/Layout.h"
 #include "game/app/observer/CommonNotify.h"
 #include "game/core/NotificationCenter.h"
 #include "game/core/text/LocalString.h"
@@ -39,6 +40,7 @@
 #include "game/view/shop/LotteryRules.h"
 #include "game/view/shop/StoreRules.h"
 #include "game/view/stage/CellStage.h"
+#include "game/view/stage/MopupSetDialog.h"
 #include "game/view/stage/SpecialDialog.h"
 #include "game/view/stage/TableStage.h"
 #include "tests/game/net/ServerFixture.h"
@@ -72,6 +74,12 @@ int nodeEnergy() {
     tower.node = kStage / 100;
     tower.stageId = kStage;
     return dungeons().getCurNodeInfo().energy;
+}
+
+// Whether the game has sent a command that is not answered yet.
+bool sending() {
+    const NetController& net = NetController::shared();
+    return net.isWaitReceive() || !net.pendingPackages().empty();
 }
 
 // Whether that screen is now open, on top or as the state.
@@ -111,15 +119,25 @@ void startTheStage() {
     dungeonStart(kStage, dungeons().tower.helper.gid);
 }
 
-// The stage row's mop-up button, then one run of the mop-up dialog with the free box.
+// The stage row's mop-up button, then one run of the mop-up dialog with the free box, both laid out as the stage list
+// and the framework lay them out. The dialog sends the run itself when it lets it through; short of runs it offers
+// more, as the server's refusal would.
 bool mopUpLetsThrough() {
-    if (!dungeons().isClearOutOpen()) return refuse(Code::LevelTooLow); // "ClearoutOpenTip" names the level
-    if (bag().getCount() > bag().maxCount) return refuse(Code::BagFull);
-    if (dungeons().clearoutTimes < 1) return refuse(Code::LimitReached);
-    return gCheckEnergy(nodeEnergy()) && bag().getCount() <= 500;
+    nodeEnergy();
+    const Ref<CellStage> row = CellStage::create();
+    row->setInfo(TowerMode::Normal, kStage);
+    row->onBtnMopUp();
+    if (!opened("MopupSetDialog")) return false;
+    Framework::shared().getTopDialog()->close(); // the registry's stand-in
+    const Ref<MopupSetDialog> dialog = layout::create<MopupSetDialog>();
+    dialog->setUserData(kStage);
+    dialog->refresh();
+    dialog->onRadio(*dialog->mRadio[static_cast<int>(MopupBox::Free)]);
+    dialog->onBtnAutoRunOne();
+    return sending() || (opened("DlgBuyItem") && refuse(Code::LimitReached));
 }
 void mopUpOnce() {
-    dungeonCleanOutByTimes(kStage, 0, 0, 0, 1);
+    if (!sending()) dungeonCleanOutByTimes(kStage, 0, 0, 0, 1);
 }
 
 bool arenaLetsThrough() {
@@ -139,11 +157,6 @@ const xmlSpecialInfo& openSpecial() {
     for (const auto& [id, special] : StaticDungeon::shared().specials)
         if (special.isOpen()) return special;
     throw std::runtime_error("no special stage is open today");
-}
-// Whether the game has sent a command that is not answered yet.
-bool sending() {
-    const NetController& net = NetController::shared();
-    return net.isWaitReceive() || !net.pendingPackages().empty();
 }
 // The special stages' row of today's stage, laid out as the dialog lays it out and touched: the runs of the day, then
 // the energy. It starts the stage itself when it lets it through.
@@ -269,8 +282,9 @@ const Boundary kBoundaries[] = {
      [] { return tr("BagFull"); }},
     {"MopUpBag", "bagSize", [] { return bag().getCount(); }, -1, Code::BagFull, mopUpOnce, mopUpLetsThrough},
     {"MopUpEnergy", "energy", nodeEnergy, -1, Code::Energy, mopUpOnce, mopUpLetsThrough},
-    {"MopUpLevel", "level", [] { return StaticGlobal::shared().clearout.level; }, -1, Code::LevelTooLow, mopUpOnce,
-     mopUpLetsThrough},
+    levelGate(
+        "MopUpLevel", [] { return StaticGlobal::shared().clearout.level; }, mopUpOnce, mopUpLetsThrough,
+        [] { return tr("ClearoutOpenTip", StaticGlobal::shared().clearout.level); }),
     {"MopUpRuns", "daily/mopUps/used", [] { return DungeonsProxy::getNumClearOut() - 1; }, 1, Code::LimitReached,
      mopUpOnce, mopUpLetsThrough},
     // The newest elite stage, from the card of its boss.
