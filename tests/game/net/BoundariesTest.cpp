@@ -37,6 +37,7 @@
 #include "game/view/friend/FriendRules.h"
 #include "game/view/map/BigMapScene.h"
 #include "game/view/prop/BagRules.h"
+#include "game/view/shop/DlgBuyItem.h"
 #include "game/view/shop/LotteryRules.h"
 #include "game/view/shop/StoreRules.h"
 #include "game/view/stage/CellStage.h"
@@ -183,11 +184,17 @@ int bagSlotsPrice() {
 int energyPurchasePrice() {
     return energyPrice(StaticShop::shared().energy.money, UserProxy::shared().buyEnergyTimes);
 }
-// The purchase dialog of energy, and its alert when none is left today.
+// The purchase dialog of energy, laid out as the header's energy button opens it, and its purchase pressed: it buys
+// itself, or shows its alert when none is left today.
 bool energyPurchaseLetsThrough() {
-    const UserProxy& user = UserProxy::shared();
-    if (user.buyEnergyTimes >= user.getNumBuyEnergy()) return refuse(Code::NoEnergyPurchase);
-    return gCheckMoney(energyPurchasePrice());
+    DlgBuyItem::initWithType(DlgBuyItemType::Energy, 0, " ");
+    const Ref<DlgBuyItem> dialog = layout::create<DlgBuyItem>();
+    dialog->refresh();
+    dialog->onBtnTen();
+    return sending();
+}
+void buyEnergyUnlessBought() {
+    if (!sending()) buyEnergy();
 }
 int ticketPrice() {
     return lottery::ticketCost(StaticShop::shared().lottery.money, ShopProxy::shared().lotteryTimes);
@@ -305,9 +312,17 @@ const Boundary kBoundaries[] = {
      arenaLetsThrough,
      {},
      getPvpChallengeList},
-    {"EnergyPurchases", "daily/supplies/energy", [] { return UserProxy::shared().getNumBuyEnergy() - 1; }, 1,
-     Code::NoEnergyPurchase, buyEnergy, energyPurchaseLetsThrough},
-    {"EnergyGems", "money", energyPurchasePrice, -1, Code::Gems, buyEnergy, energyPurchaseLetsThrough},
+    {"EnergyPurchases",
+     "daily/supplies/energy",
+     [] { return UserProxy::shared().getNumBuyEnergy() - 1; },
+     1,
+     Code::NoEnergyPurchase,
+     buyEnergyUnlessBought,
+     energyPurchaseLetsThrough,
+     {},
+     [] {},
+     [] { return tr(errorTextKey(static_cast<int>(Code::NoEnergyPurchase))); }},
+    {"EnergyGems", "money", energyPurchasePrice, -1, Code::Gems, buyEnergyUnlessBought, energyPurchaseLetsThrough},
     {"WheelTickets", "lotteryFree", ticketPrice, -1, Code::Tickets, drawLottery, wheelLetsThrough,
      setting("daily/lotteryFree/used", 100), [] { getLotteryList(); }},
     // The global observer's gates, asked as the home sheet asks them.
