@@ -39,6 +39,7 @@
 #include "game/view/prop/BagRules.h"
 #include "game/view/shop/DlgBuyItem.h"
 #include "game/view/shop/LotteryRules.h"
+#include "game/view/shop/LotteryScene.h"
 #include "game/view/shop/StoreRules.h"
 #include "game/view/stage/CellStage.h"
 #include "game/view/stage/MopupSetDialog.h"
@@ -199,10 +200,14 @@ void buyEnergyUnlessBought() {
 int ticketPrice() {
     return lottery::ticketCost(StaticShop::shared().lottery.money, ShopProxy::shared().lotteryTimes);
 }
-// The wheel, past the day's free draws; short of tickets it offers them.
+// The wheel, laid out as the lottery screen lays it out, past the day's free draws: it rolls itself, or offers tickets.
 bool wheelLetsThrough() {
-    return ShopProxy::shared().getFreeLotteryCount() > 0 || UserProxy::shared().user.lotteryFree >= ticketPrice() ||
-           refuse(Code::Tickets);
+    const Ref<LotteryContent> wheel = LotteryContent::create();
+    wheel->onBtnRoll();
+    return sending();
+}
+void drawUnlessDrawn() {
+    if (!sending()) drawLottery();
 }
 int paidTaskRefresh() {
     const TaskSettings& task = StaticGlobal::shared().task;
@@ -323,8 +328,8 @@ const Boundary kBoundaries[] = {
      [] {},
      [] { return tr(errorTextKey(static_cast<int>(Code::NoEnergyPurchase))); }},
     {"EnergyGems", "money", energyPurchasePrice, -1, Code::Gems, buyEnergyUnlessBought, energyPurchaseLetsThrough},
-    {"WheelTickets", "lotteryFree", ticketPrice, -1, Code::Tickets, drawLottery, wheelLetsThrough,
-     setting("daily/lotteryFree/used", 100), [] { getLotteryList(); }},
+    {"WheelTickets", "lotteryFree", ticketPrice, -1, Code::Tickets, drawUnlessDrawn, wheelLetsThrough,
+     setting("daily/lotteryFree/used", 100), [] { getLotteryList(); }, [] { return tr("TicketsEnoughTip"); }},
     // The global observer's gates, asked as the home sheet asks them.
     levelGate(
         "TrainLevel", [] { return StaticGlobal::shared().train.level; }, [] { train(0); },
