@@ -61,8 +61,8 @@ EquipProxy& bag() {
     return EquipProxy::shared();
 }
 
-// The screens' own answers to a shortage that no check of the currencies finds: the alert, or the purchase of more,
-// that the server's refusal would open alike.
+// A screen's answer to a shortage that shows no code, such as an offer to buy more, told as the refusal's code that
+// would open it alike.
 bool refuse(Code code) {
     postNetError("", code);
     return false;
@@ -239,8 +239,8 @@ struct Boundary {
     int (*edge)();              // its value at the boundary, on the side that goes through, as the game reads it
     int past;                   // one past the boundary, from there
     Code shortage;              // what both give one past it
-    void (*send)();             // the command, as the screen sends it
-    bool (*check)() = {};       // the screen's check ahead of sending; by default the check of the quantity, a currency
+    void (*send)();             // the command, as the screen sends it, unless the screen has sent it already
+    bool (*check)() = {};       // the screen's check ahead of sending, or the screen touched; by default the currency's
     Json also = {};             // the test controls that make the command open, first
     void (*tell)() = [] {};     // what the screen has asked for when it opens, beyond the player data
     std::string (*says)() = {}; // the text of the screen's own alert or toast for the shortage, where it shows no code
