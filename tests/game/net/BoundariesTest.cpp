@@ -2,6 +2,9 @@
 // enough or exactly full, and one past. The game sends exactly when the server then accepts, and a shortage that the
 // game finds is the one that the server answers.
 #include "engine/base/World.h"
+#include "engine/layout/Layout.h"
+#include "game/app/observer/CommonNotify.h"
+#include "game/core/NotificationCenter.h"
 #include "game/core/text/LocalString.h"
 #include "game/data/player/challenge/ChallengeProxy.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
@@ -32,9 +35,16 @@
 #include "game/net/task/TaskCommands.h"
 #include "game/view/challenge/ChallengeRules.h"
 #include "game/view/friend/FriendRules.h"
+#include "game/view/map/BigMapScene.h"
 #include "game/view/prop/BagRules.h"
+#include "game/view/shop/DlgBuyItem.h"
 #include "game/view/shop/LotteryRules.h"
+#include "game/view/shop/LotteryScene.h"
 #include "game/view/shop/StoreRules.h"
+#include "game/view/stage/CellStage.h"
+#include "game/view/stage/MopupSetDialog.h"
+#include "game/view/stage/SpecialDialog.h"
+#include "game/view/stage/TableStage.h"
 #include "tests/game/net/ServerFixture.h"
 
 namespace velmora {
@@ -51,8 +61,8 @@ EquipProxy& bag() {
     return EquipProxy::shared();
 }
 
-// The screens' own answers to a shortage that no check of the currencies finds: the alert, or the purchase of more,
-// that the server's refusal would open alike.
+// A screen's answer to a shortage that shows no code, such as an offer to buy more, told as the refusal's code that
+// would open it alike.
 bool refuse(Code code) {
     postNetError("", code);
     return false;
@@ -68,30 +78,68 @@ int nodeEnergy() {
     return dungeons().getCurNodeInfo().energy;
 }
 
-// The feature's entry opens its dialog from its level on; below it an alert names the level.
-bool featureLetsThrough(int level) {
-    return UserProxy::shared().user.level >= level || refuse(Code::LevelTooLow);
+// Whether the game has sent a command that is not answered yet.
+bool sending() {
+    const NetController& net = NetController::shared();
+    return net.isWaitReceive() || !net.pendingPackages().empty();
 }
 
-// The stage list, then the helper choice.
+// Whether that screen is now open, on top or as the state.
+bool opened(std::string_view screen) {
+    const Dialog* top = Framework::shared().getTopDialog();
+    return top ? top->getName() == screen : Framework::shared().getCurStateName() == screen;
+}
+
+// The global observer, asked as the home sheet and the other entries ask it: the feature's dialog from its level on,
+// below it the alert that names the level.
+bool featureOpens(std::string_view opener, std::string_view dialog) {
+    CommonNotify::registerNotify();
+    post(opener);
+    return opened(dialog);
+}
+
+// A button of the world map, on a map that no layout has filled, since its gates need nothing of it: the feature from
+// its level on, below it the toast that names the level.
+bool worldMapOpens(void (BigMapScene::*button)(), std::string_view screen) {
+    const Ref<BigMapScene> map = make<BigMapScene>();
+    ((*map).*button)();
+    return opened(screen);
+}
+
+// The stage's row of the stage list, touched: it picks the stage, and the helper choice comes next.
 bool stageListLetsThrough() {
-    if (bag().getCount() > bag().maxCount) return refuse(Code::BagFull);
-    return gCheckEnergy(nodeEnergy());
+    nodeEnergy();
+    const Ref<TableStage> list = make<TableStage>(TowerMode::Normal, kStage / 100);
+    const Ref<Node> cell = TableStage::tableCellAtIndex();
+    dynamic_cast<CellStage&>(*cell->getChildByTag(CellStage::kRowTag)).setInfo(TowerMode::Normal, kStage);
+    dungeons().tower.stageId = 0;
+    list->tableCellTouched(*cell, 0);
+    return dungeons().tower.stageId == kStage;
 }
 void startTheStage() {
     dungeons().tower.helper = dungeons().helperList.back();
     dungeonStart(kStage, dungeons().tower.helper.gid);
 }
 
-// The stage row's mop-up button, then one run of the mop-up dialog with the free box.
+// The stage row's mop-up button, then one run of the mop-up dialog with the free box, both laid out as the stage list
+// and the framework lay them out. The dialog sends the run itself when it lets it through; short of runs it offers
+// more, as the server's refusal would.
 bool mopUpLetsThrough() {
-    if (!dungeons().isClearOutOpen()) return refuse(Code::LevelTooLow); // "ClearoutOpenTip" names the level
-    if (bag().getCount() > bag().maxCount) return refuse(Code::BagFull);
-    if (dungeons().clearoutTimes < 1) return refuse(Code::LimitReached);
-    return gCheckEnergy(nodeEnergy()) && bag().getCount() <= 500;
+    nodeEnergy();
+    const Ref<CellStage> row = CellStage::create();
+    row->setInfo(TowerMode::Normal, kStage);
+    row->onBtnMopUp();
+    if (!opened("MopupSetDialog")) return false;
+    Framework::shared().getTopDialog()->close(); // the registry's stand-in
+    const Ref<MopupSetDialog> dialog = layout::create<MopupSetDialog>();
+    dialog->setUserData(kStage);
+    dialog->refresh();
+    dialog->onRadio(*dialog->mRadio[static_cast<int>(MopupBox::Free)]);
+    dialog->onBtnAutoRunOne();
+    return sending() || (opened("DlgBuyItem") && refuse(Code::LimitReached));
 }
 void mopUpOnce() {
-    dungeonCleanOutByTimes(kStage, 0, 0, 0, 1);
+    if (!sending()) dungeonCleanOutByTimes(kStage, 0, 0, 0, 1);
 }
 
 bool arenaLetsThrough() {
@@ -112,11 +160,16 @@ const xmlSpecialInfo& openSpecial() {
         if (special.isOpen()) return special;
     throw std::runtime_error("no special stage is open today");
 }
-// The special stages' dialog: the runs of the day, then the energy.
-bool specialLetsThrough() {
-    const xmlSpecialInfo& special = openSpecial();
-    if (dungeons().getNumSpecial(special.id) >= special.times) return refuse(Code::NoSpecialRun);
-    return gCheckEnergy(special.energy);
+// The special stages' row of today's stage, laid out as the dialog lays it out and touched: the runs of the day, then
+// the energy. It starts the stage itself when it lets it through.
+bool specialRowStarts() {
+    const Ref<SpecialItem> row = SpecialItem::create();
+    row->setID(openSpecial().id);
+    row->onBtnBg();
+    return sending();
+}
+void startSpecialUnlessStarted() {
+    if (!sending()) specialStart(openSpecial().id);
 }
 
 int friendSlotsPrice() {
@@ -132,19 +185,29 @@ int bagSlotsPrice() {
 int energyPurchasePrice() {
     return energyPrice(StaticShop::shared().energy.money, UserProxy::shared().buyEnergyTimes);
 }
-// The purchase dialog of energy, and its alert when none is left today.
+// The purchase dialog of energy, laid out as the header's energy button opens it, and its purchase pressed: it buys
+// itself, or shows its alert when none is left today.
 bool energyPurchaseLetsThrough() {
-    const UserProxy& user = UserProxy::shared();
-    if (user.buyEnergyTimes >= user.getNumBuyEnergy()) return refuse(Code::NoEnergyPurchase);
-    return gCheckMoney(energyPurchasePrice());
+    DlgBuyItem::initWithType(DlgBuyItemType::Energy, 0, " ");
+    const Ref<DlgBuyItem> dialog = layout::create<DlgBuyItem>();
+    dialog->refresh();
+    dialog->onBtnTen();
+    return sending();
+}
+void buyEnergyUnlessBought() {
+    if (!sending()) buyEnergy();
 }
 int ticketPrice() {
     return lottery::ticketCost(StaticShop::shared().lottery.money, ShopProxy::shared().lotteryTimes);
 }
-// The wheel, past the day's free draws; short of tickets it offers them.
+// The wheel, laid out as the lottery screen lays it out, past the day's free draws: it rolls itself, or offers tickets.
 bool wheelLetsThrough() {
-    return ShopProxy::shared().getFreeLotteryCount() > 0 || UserProxy::shared().user.lotteryFree >= ticketPrice() ||
-           refuse(Code::Tickets);
+    const Ref<LotteryContent> wheel = LotteryContent::create();
+    wheel->onBtnRoll();
+    return sending();
+}
+void drawUnlessDrawn() {
+    if (!sending()) drawLottery();
 }
 int paidTaskRefresh() {
     const TaskSettings& task = StaticGlobal::shared().task;
@@ -172,14 +235,15 @@ Json setting(std::string_view quantity, Json value) {
 
 struct Boundary {
     const char* name;
-    const char* quantity;   // what the test controls set
-    int (*edge)();          // its value at the boundary, on the side that goes through, as the game reads it
-    int past;               // one past the boundary, from there
-    Code shortage;          // what both give one past it
-    void (*send)();         // the command, as the screen sends it
-    bool (*check)() = {};   // the screen's check ahead of sending; by default the check of the quantity, a currency
-    Json also = {};         // the test controls that make the command open, first
-    void (*tell)() = [] {}; // what the screen has asked for when it opens, beyond the player data
+    const char* quantity;       // what the test controls set
+    int (*edge)();              // its value at the boundary, on the side that goes through, as the game reads it
+    int past;                   // one past the boundary, from there
+    Code shortage;              // what both give one past it
+    void (*send)();             // the command, as the screen sends it, unless the screen has sent it already
+    bool (*check)() = {};       // the screen's check ahead of sending, or the screen touched; by default the currency's
+    Json also = {};             // the test controls that make the command open, first
+    void (*tell)() = [] {};     // what the screen has asked for when it opens, beyond the player data
+    std::string (*says)() = {}; // the text of the screen's own alert or toast for the shortage, where it shows no code
 };
 
 void PrintTo(const Boundary& boundary, std::ostream* out) {
@@ -198,6 +262,12 @@ bool checkCurrency(const Boundary& boundary) {
     return false;
 }
 
+// A feature that opens at a level, whose screen names the level in its own alert or toast below it.
+Boundary levelGate(const char* name, int (*level)(), void (*send)(), bool (*opens)(), std::string (*says)(),
+                   Json also = {}) {
+    return {name, "level", level, -1, Code::LevelTooLow, send, opens, std::move(also), [] {}, says};
+}
+
 constexpr std::int64_t kLongAfter = 1'900'000'000; // a cool-down that runs for years
 
 const Boundary kBoundaries[] = {
@@ -210,7 +280,8 @@ const Boundary kBoundaries[] = {
      startTheStage,
      stageListLetsThrough,
      {},
-     dungeonGetHelperList},
+     dungeonGetHelperList,
+     [] { return tr("BagFull"); }},
     {"StageEnergy",
      "energy",
      nodeEnergy,
@@ -219,11 +290,13 @@ const Boundary kBoundaries[] = {
      startTheStage,
      stageListLetsThrough,
      {},
-     dungeonGetHelperList},
+     dungeonGetHelperList,
+     [] { return tr("BagFull"); }},
     {"MopUpBag", "bagSize", [] { return bag().getCount(); }, -1, Code::BagFull, mopUpOnce, mopUpLetsThrough},
     {"MopUpEnergy", "energy", nodeEnergy, -1, Code::Energy, mopUpOnce, mopUpLetsThrough},
-    {"MopUpLevel", "level", [] { return StaticGlobal::shared().clearout.level; }, -1, Code::LevelTooLow, mopUpOnce,
-     mopUpLetsThrough},
+    levelGate(
+        "MopUpLevel", [] { return StaticGlobal::shared().clearout.level; }, mopUpOnce, mopUpLetsThrough,
+        [] { return tr("ClearoutOpenTip", StaticGlobal::shared().clearout.level); }),
     {"MopUpRuns", "daily/mopUps/used", [] { return DungeonsProxy::getNumClearOut() - 1; }, 1, Code::LimitReached,
      mopUpOnce, mopUpLetsThrough},
     // The newest elite stage, from the card of its boss.
@@ -244,28 +317,46 @@ const Boundary kBoundaries[] = {
      arenaLetsThrough,
      {},
      getPvpChallengeList},
-    {"EnergyPurchases", "daily/supplies/energy", [] { return UserProxy::shared().getNumBuyEnergy() - 1; }, 1,
-     Code::NoEnergyPurchase, buyEnergy, energyPurchaseLetsThrough},
-    {"EnergyGems", "money", energyPurchasePrice, -1, Code::Gems, buyEnergy, energyPurchaseLetsThrough},
-    {"WheelTickets", "lotteryFree", ticketPrice, -1, Code::Tickets, drawLottery, wheelLetsThrough,
-     setting("daily/lotteryFree/used", 100), [] { getLotteryList(); }},
-    {"TrainLevel", "level", [] { return StaticGlobal::shared().train.level; }, -1, Code::LevelTooLow, [] { train(0); },
-     [] { return featureLetsThrough(StaticGlobal::shared().train.level); }},
-    {"ProficiencyLevel", "level", [] { return StaticGlobal::shared().proficiency.level; }, -1, Code::LevelTooLow,
-     [] { upgradeProficiency(0); }, [] { return featureLetsThrough(StaticGlobal::shared().proficiency.level); },
-     setting("proficiencyLevels", Json::array({0, 0, 0, 0, 0, 0, 0, 0}))},
-    {"TechnologyLevel", "level", [] { return StaticGlobal::shared().tech.level; }, -1, Code::LevelTooLow,
-     [] { upgradeTechnology(0); }, [] { return featureLetsThrough(StaticGlobal::shared().tech.level); },
-     setting("techLevels", Json::array({0, 0, 0}))},
+    {"EnergyPurchases",
+     "daily/supplies/energy",
+     [] { return UserProxy::shared().getNumBuyEnergy() - 1; },
+     1,
+     Code::NoEnergyPurchase,
+     buyEnergyUnlessBought,
+     energyPurchaseLetsThrough,
+     {},
+     [] {},
+     [] { return tr(errorTextKey(static_cast<int>(Code::NoEnergyPurchase))); }},
+    {"EnergyGems", "money", energyPurchasePrice, -1, Code::Gems, buyEnergyUnlessBought, energyPurchaseLetsThrough},
+    {"WheelTickets", "lotteryFree", ticketPrice, -1, Code::Tickets, drawUnlessDrawn, wheelLetsThrough,
+     setting("daily/lotteryFree/used", 100), [] { getLotteryList(); }, [] { return tr("TicketsEnoughTip"); }},
+    // The global observer's gates, asked as the home sheet asks them.
+    levelGate(
+        "TrainLevel", [] { return StaticGlobal::shared().train.level; }, [] { train(0); },
+        [] { return featureOpens("OpenTrain", "TrainDialog"); },
+        [] { return tr("NeedLevel", StaticGlobal::shared().train.level); }),
+    levelGate(
+        "ProficiencyLevel", [] { return StaticGlobal::shared().proficiency.level; }, [] { upgradeProficiency(0); },
+        [] { return featureOpens("OpenProficiency", "ProficiencyDialog"); },
+        [] { return tr("NeedLevel", StaticGlobal::shared().proficiency.level); },
+        setting("proficiencyLevels", Json::array({0, 0, 0, 0, 0, 0, 0, 0}))),
+    levelGate(
+        "TechnologyLevel", [] { return StaticGlobal::shared().tech.level; }, [] { upgradeTechnology(0); },
+        [] { return featureOpens("OpenTech", "TechDialog"); },
+        [] { return tr("NeedLevel", StaticGlobal::shared().tech.level); },
+        setting("techLevels", Json::array({0, 0, 0}))),
     // The world map's gates.
-    {"EliteLevel", "level", [] { return StaticDungeon::shared().elite.level; }, -1, Code::LevelTooLow,
-     [] { eliteFightBoss(dungeons().eliteMax); },
-     [] { return featureLetsThrough(StaticDungeon::shared().elite.level); },
-     setting("daily/eliteDay/won", Json::array())},
-    {"IdleLevel", "level", [] { return StaticGlobal::shared().plugin.level; }, -1, Code::LevelTooLow,
-     [] { hookExtend(1); }, [] { return featureLetsThrough(StaticGlobal::shared().plugin.level); }},
-    {"SpecialEnergy", "energy", [] { return openSpecial().energy; }, -1, Code::Energy,
-     [] { specialStart(openSpecial().id); }, specialLetsThrough},
+    levelGate(
+        "EliteLevel", [] { return StaticDungeon::shared().elite.level; }, [] { eliteFightBoss(dungeons().eliteMax); },
+        [] { return worldMapOpens(&BigMapScene::onBtnHero, "EliteScene"); },
+        [] { return tr("EliteOpenTip", StaticDungeon::shared().elite.level); },
+        setting("daily/eliteDay/won", Json::array())),
+    levelGate(
+        "IdleLevel", [] { return StaticGlobal::shared().plugin.level; }, [] { hookExtend(1); },
+        [] { return worldMapOpens(&BigMapScene::onBtnHook, "SpriteHook"); },
+        [] { return tr("HookOpenTip", StaticGlobal::shared().plugin.level); }),
+    {"SpecialEnergy", "energy", [] { return openSpecial().energy; }, -1, Code::Energy, startSpecialUnlessStarted,
+     specialRowStarts},
     {"TrainCoins", "coin", [] { return StaticGlobal::shared().train.cost[0]; }, -1, Code::Coins, [] { train(0); }},
     {"ArenaCoolDownGems",
      "money",
@@ -386,7 +477,9 @@ TEST_P(Boundaries, TheGameSendsExactlyWhatTheServerAccepts) {
     EXPECT_EQ(answer, over ? static_cast<int>(boundary.shortage) : 0) << "the server's answer";
     EXPECT_EQ(sends, answer == 0) << "the game's decision";
     if (!sends) {
-        EXPECT_TRUE(shows(shown, answer)) << "the game shows another shortage than the server's";
+        const bool said = boundary.says && (std::ranges::count(shown, "ShowAlert " + boundary.says()) > 0 ||
+                                            std::ranges::count(shown, "ShowToast " + boundary.says()) > 0);
+        EXPECT_TRUE(said || shows(shown, answer)) << "the game shows another shortage than the server's";
     }
 }
 
