@@ -169,13 +169,15 @@ void QNPlayerGuide::onEnter() {
     schedule("errors", 0, {this, &QNPlayerGuide::_followErrors});
     _place();
     schedule("keepClear", 0, {this, &QNPlayerGuide::_keepClear});
-    // A refused request ends the walk or the fight that the overlay stood aside for. A refused free step (a command
-    // "…ByGuide") ends a later lesson: the server gives that step no more, and its opening would hold the player there.
+    // A refused request ends the walk or the fight that the overlay stood aside for. A free step (a command
+    // "…ByGuide") that the server no longer allows ends a later lesson: its opening over the refused button would hold
+    // the player there. Any other refusal may pass, and the step stays for another touch.
     observe(this, {kNetError}, [this](const NotificationObserver& seen) {
         if (mLook == Look::Aside) return _remove();
         const NetErrorInfo* error = seen.getObject().get<NetErrorInfo>();
         UserProxy& user = UserProxy::shared();
         if (!error || !error->cmd.ends_with(kGuidedCommand) || user.lessonPart == LessonId::kFirstTower) return;
+        if (error->code != static_cast<int>(NetErrorCode::NotAllowed)) return;
         user.lessonPart = user.lessonStep = LessonId::kNone;
         _remove();
     });
