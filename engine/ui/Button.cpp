@@ -42,6 +42,11 @@ void Button::setEnabled(bool enabled) {
     showState();
 }
 
+void Button::setGrayWhenDisabled(bool gray) {
+    mGrayWhenDisabled = gray;
+    showState();
+}
+
 void Button::setBackground(const std::string& image, State state) {
     setBackground(NineSlice::create(image)->getFrame(), state);
 }
@@ -98,6 +103,7 @@ void Button::showState() {
     const Look &own = look(getState()), &normal = look(State::Normal);
     const auto& background = own.background ? own.background : normal.background;
     mBackground->setFrame(background.value_or(SpriteFrame{}));
+    mBackground->setGray(mGrayWhenDisabled && getState() == State::Disabled);
     mTitle->setColor(own.titleColor.value_or(normal.titleColor.value_or(kWhite)));
     mFace->setScale(mZooms && getState() == State::Highlighted ? kPressedZoom : 1);
     if (std::string title = own.title.value_or(normal.title.value_or("")); title != getTitle()) {

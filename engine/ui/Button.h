@@ -35,6 +35,9 @@ public:
     void setBackground(const std::string& image, State state = State::Normal);
     void setBackground(SpriteFrame frame, State state = State::Normal);
     NineSlice* getBackground() const { return mBackground; }
+    // Draws the background in grey while disabled: for a disabled picture that an enabled button elsewhere wears as its
+    // own face, and that would otherwise look as usable as that one.
+    void setGrayWhenDisabled(bool gray);
     void setInsets(std::optional<Insets> insets) { mBackground->setInsets(insets); }
     void setPreferredSize(Size size) { setContentSize(size); }
     void setContentSize(Size size) override;
@@ -82,7 +85,7 @@ private:
     Callback<Button&> mHandler;
     Weak<ScrollView> mScrollView;
     std::string mActionName;
-    bool mEnabled = true, mPressed = false, mSelected = false, mZooms = true;
+    bool mEnabled = true, mPressed = false, mSelected = false, mZooms = true, mGrayWhenDisabled = false;
 };
 
 } // namespace engine

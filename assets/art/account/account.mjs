@@ -1,5 +1,5 @@
 // The account's dialogs: the signs of sharing, inviting and following, the marks of the sign-in providers and of the
-// mail, and the faces of the green slab that a binding's button wears.
+// mail, and the two faces of a binding's button (bind, unbind).
 import { buttonFace, icon, medallion, picture } from '../kit/index.mjs';
 
 // A disc with a sign, as on the sex marks of the avatars, but large enough to stand beside a line of text.
@@ -17,8 +17,8 @@ export default [
   picture('icon_link_fb.png', 88, 88, sign('dove', 'sapphire')),
   picture('icon_link_gp.png', 88, 88, sign('eagle-emblem', 'ruby')),
   picture('icon_link_mail.png', 88, 88, sign('envelope', 'amber')),
-  // A green slab that invites, and its iron face: the bag's quick sale and the lucky bag wear this one when they cannot
-  // be used, so it looks as every disabled button does.
+  // Not bound: a green slab that invites; bound: a red one that undoes. The bag's quick sale and the lucky bag wear the
+  // red one when they cannot be used, drawn in grey (Button::setGrayWhenDisabled), as a disabled button looks.
   picture('anniu_putongduan_up.png', 120, 72, buttonFace(120, 72, GREEN)),
-  picture('anniu_putongduan_un.png', 120, 72, buttonFace(120, 72, GREEN, 'disabled')),
+  picture('anniu_putongduan_un.png', 120, 72, buttonFace(120, 72, ['#f0705f', '#c42f36', '#72101f'])),
 ];

@@ -68,6 +68,9 @@ void Framework::changeState(std::string name, Value data) {
     // Its pictures stay for a return, while the renderer's texture budget lasts.
     if (const Ref<Node> old = std::exchange(mCurState, state)) old->removeFromParent();
     mStateLayer->addChild(state);
+    // A dialog left open lies over the new state as it lay over the old one.
+    if (!mCoveredCloses.empty())
+        std::ranges::move(hideCloseButtons(*state), std::back_inserter(mCoveredCloses.front()));
     post("ChangeState", name);
 }
 

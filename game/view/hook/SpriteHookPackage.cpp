@@ -162,6 +162,7 @@ void SpriteHookPackage::_addEmptyMessage(Node& container, HookBagType bag, float
     const auto button = Button::create("anniu_putongduan_up.png", {this, [this](Button&) { onBtnLucky(); }});
     button->setBackground("anniu_putongduan_down.png", Button::State::Highlighted);
     button->setBackground("anniu_putongduan_un.png", Button::State::Disabled);
+    button->setGrayWhenDisabled(true); // that face is a linked account's Unbind
     button->setActionName("onBtnLucky");
     button->setPreferredSize(kLuckyButtonSize);
     button->setTitle(tr("OpenLucky"));

@@ -273,6 +273,7 @@ void PEquipContent::showOneKeySellBtns(bool shown) {
     mBtnOneKeySell->setBackground(shown ? "anniu_putongduan_down.png" : "anniu_putongduan_up.png");
     mBtnOneKeySell->setBackground("anniu_putongduan_down.png", Button::State::Highlighted);
     mBtnOneKeySell->setBackground("anniu_putongduan_un.png", Button::State::Disabled);
+    mBtnOneKeySell->setGrayWhenDisabled(true); // that face is a linked account's Unbind
 }
 
 // While the panel shows, a touch anywhere else folds it away.

@@ -111,6 +111,19 @@ TEST_F(ControlsTest, TheTitleFollowsTheStateAndFits) {
     EXPECT_EQ(button->getTitle(), "Off");
 }
 
+// A face that an enabled button elsewhere wears can stand for the disabled state only drawn in grey.
+TEST_F(ControlsTest, AButtonToldSoGreysItsBackgroundOnlyWhileDisabled) {
+    Button* button = addButton(scene(), "a");
+    button->setEnabled(false);
+    EXPECT_FALSE(button->getBackground()->isGray()) << "a plain button keeps its disabled picture as it is";
+    button->setGrayWhenDisabled(true);
+    EXPECT_TRUE(button->getBackground()->isGray());
+    button->setEnabled(true);
+    EXPECT_FALSE(button->getBackground()->isGray());
+    button->setSelected(true);
+    EXPECT_FALSE(button->getBackground()->isGray());
+}
+
 TEST_F(ControlsTest, ASelectedButtonKeepsItsHighlightThroughATap) {
     Button* button = addButton(scene(), "a");
     button->setSelected(true);

@@ -26,7 +26,13 @@ struct Control : Node {
 struct Screens : StateManager {
     std::function<void(const std::string&)> onLoad = [](const std::string&) {};
 
-    Ref<Node> getState(const std::string& name) override { return getDialog(name); }
+    std::function<void(Node&)> buildState = [](Node&) {};
+
+    Ref<Node> getState(const std::string& name) override {
+        Ref<Node> state = getDialog(name);
+        if (state) buildState(*state);
+        return state;
+    }
     Ref<Dialog> getDialog(const std::string& name) override {
         if (name == "Unknown") return nullptr;
         const auto dialog = make<Dialog>();
@@ -97,7 +103,8 @@ TEST_F(FrameworkTest, TheLayerFollowsTheTopDialogWhicheverClosesFirst) {
 }
 
 // One close button shows at a time: a dialog hides those of the screen under it, which show again once nothing lies
-// over that screen, whichever dialog closes first. A row's delete button, with the same cross, stays.
+// over that screen, whichever dialog closes first, or on a state that replaces the one under them. A row's delete
+// button, with the same cross, stays.
 TEST_F(FrameworkTest, OnlyTheTopScreensCloseButtonsShow) {
     const auto cross = [](Node& screen, const char* action) {
         const Ref<Button> button = Button::create();
@@ -119,6 +126,15 @@ TEST_F(FrameworkTest, OnlyTheTopScreensCloseButtonsShow) {
     EXPECT_FALSE(ofState->isVisible()) << "the upper dialog lies over the state now";
     upper->close();
     EXPECT_TRUE(ofState->isVisible());
+    // A dialog left open over a change of state lies over the new one too.
+    Dialog* over = open("A");
+    Button* ofNewState = nullptr;
+    screens->buildState = [&](Node& state) { ofNewState = cross(state, "onBtnClose"); };
+    framework.changeState("T");
+    ASSERT_TRUE(ofNewState);
+    EXPECT_FALSE(ofNewState->isVisible());
+    over->close();
+    EXPECT_TRUE(ofNewState->isVisible());
 }
 
 TEST_F(FrameworkTest, ANodeOutsideAnyDialogAndNoNodeAtAllRankWithTheState) {

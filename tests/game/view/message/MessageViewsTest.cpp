@@ -10,6 +10,7 @@
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticGlobal.h"
 #include "game/net/NetErrors.h"
+#include "game/view/common/UserImage.h"
 #include "game/view/invite/InviteCodeScene.h"
 #include "game/view/message/ChatBubbles.h"
 #include "game/view/message/ChatDialog.h"
@@ -143,6 +144,16 @@ TEST_F(MessageSceneTest, TheChatListTakesTheLettersPlaceBelowTheTopPanelOnEveryS
         Application::shared().fitToFrame();
         expectFitted(shown, frame);
     }
+}
+
+// A conversation's unread badge keeps off its sender's VIP crown.
+TEST_F(SocialViewTest, TheUnreadBadgeLeavesTheCrownInSight) {
+    const Ref<MsgItem> row = MsgItem::create();
+    row->setChat({.gid = 7, .name = "Mira", .pay = 1'000'000, .unread = 3});
+    row->refresh();
+    ASSERT_TRUE(row->mAvatar->mVip->isVisible());
+    ASSERT_TRUE(row->mNew->isVisible());
+    EXPECT_FALSE(row->mNew->mBg->worldBox().intersects(row->mAvatar->mVip->worldBox()));
 }
 
 TEST_F(MessageSceneTest, OddSendersShowAsTheyAre) {
