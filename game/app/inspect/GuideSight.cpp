@@ -85,8 +85,10 @@ Rect textBox(const Seen& seen) {
 }
 
 Json guideCovers(const Json&) {
-    const QNPlayerGuide& overlay = QNPlayerGuide::shared();
+    QNPlayerGuide& overlay = QNPlayerGuide::shared();
     if (!overlay.isShown() || !overlay.isVisible() || !overlay.getPanel() || !HttpClient::shared().isIdle()) return {};
+    // Where words changed in place, she sees it at her next look, within a tenth of a second: judge her after it.
+    overlay.lookAgain();
     const std::vector<Seen> all = survey();
     const auto moving = [](const Seen& seen) {
         const auto* scroll = dynamic_cast<const ScrollView*>(seen.node);

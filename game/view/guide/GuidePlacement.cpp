@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace velmora {
 namespace {
@@ -38,10 +39,34 @@ std::vector<Rect> onPanel(const Rect& panel, Size figure) {
             Rect::of({right, below}, figure)};
 }
 
+// How much of each tier that she no longer keeps clear a place covers, the most needed first: the less, the better.
+using Cover = std::vector<float>;
+
+Cover& operator+=(Cover& a, const Cover& b) {
+    for (std::size_t tier = 0; tier < a.size(); ++tier) a[tier] += b[tier];
+    return a;
+}
+
+bool isNone(const Cover& cover) {
+    return std::ranges::all_of(cover, [](float area) { return area == 0; });
+}
+
 struct Search {
     const Rect& area;
     const std::vector<Rect>& keepClear;
+    std::span<const std::vector<Rect>> dropped;
     Vec2 wanted;
+
+    Cover coverOf(const Rect& place) const {
+        Cover cover;
+        for (const std::vector<Rect>& tier : dropped) {
+            float covered = 0;
+            for (const Rect& box : tier)
+                if (const Rect both = place.intersection(box); !both.isEmpty()) covered += both.width * both.height;
+            cover.push_back(covered);
+        }
+        return cover;
+    }
 
     // The panel's places that fit, nearest to where the lesson wants it first: in the middle of the screen, or at
     // either side of it.
@@ -56,22 +81,58 @@ struct Search {
         return found;
     }
 
-    // A place for the picture alone, clear of the panel too, nearest to its place above the panel's left end.
+    // The panel with her picture on it that covers least of what she no longer keeps clear, the nearest of those.
+    std::optional<std::pair<Rect, Rect>> together(const std::vector<Rect>& panels, Size figure) const {
+        std::optional<std::pair<Rect, Rect>> best;
+        Cover least;
+        for (const Rect& panel : panels)
+            for (const Rect& place : onPanel(panel, figure)) {
+                if (!fits(place, area, keepClear)) continue;
+                Cover cover = coverOf(panel);
+                cover += coverOf(place);
+                if (best && !(cover < least)) continue;
+                best = {panel, place};
+                least = cover;
+                if (isNone(least)) return best;
+            }
+        return best;
+    }
+
+    // The panel alone that covers least, the nearest of those.
+    Rect leastCovering(const std::vector<Rect>& panels) const {
+        const Rect* best = &panels.front();
+        Cover least = coverOf(*best);
+        for (const Rect& panel : panels) {
+            if (isNone(least)) break;
+            if (Cover cover = coverOf(panel); cover < least) {
+                best = &panel;
+                least = std::move(cover);
+            }
+        }
+        return *best;
+    }
+
+    // A place for the picture alone, clear of the panel too, that covers least, nearest to its place above the
+    // panel's left end.
     std::optional<Rect> apart(const Rect& panel, Size figure) const {
         std::vector<Rect> clear = keepClear;
         clear.push_back(panel);
         const Vec2 home{panel.x, panel.top()};
         std::optional<Rect> best;
+        Cover least;
         float bestDistance = 0;
         const std::vector<float> xs = nearestFirst(area.x, area.right() - figure.width, home.x, kFigurePitch);
         for (const float y : nearestFirst(area.y, area.top() - figure.height, home.y, kFigurePitch))
             for (const float x : xs) {
                 const float distance = std::hypot(x - home.x, y - home.y);
-                if (best && distance >= bestDistance) continue;
-                if (const Rect place = Rect::of({x, y}, figure); fits(place, area, clear)) {
-                    best = place;
-                    bestDistance = distance;
-                }
+                if (best && isNone(least) && distance >= bestDistance) continue;
+                const Rect place = Rect::of({x, y}, figure);
+                if (!fits(place, area, clear)) continue;
+                Cover cover = coverOf(place);
+                if (best && (least < cover || (cover == least && distance >= bestDistance))) continue;
+                best = place;
+                least = std::move(cover);
+                bestDistance = distance;
             }
         return best;
     }
@@ -85,17 +146,16 @@ GuidePlace placeGuide(const GuideShape& shape, const Rect& area, const std::vect
         std::vector<Rect> clear;
         for (std::size_t tier = 0; tier < kept; ++tier)
             clear.insert(clear.end(), tiers[tier].begin(), tiers[tier].end());
-        const Search search{area, clear, wanted};
+        const Search search{area, clear, std::span(tiers).subspan(kept), wanted};
         std::optional<GuidePlace> alone;
         for (const float scale : kScales) {
             const Size figure = shape.figure * scale;
             const std::vector<Rect> panels = search.panels(shape.panel * scale);
-            for (const Rect& panel : panels)
-                for (const Rect& place : onPanel(panel, figure))
-                    if (fits(place, area, clear)) return {scale, panel, place, kept};
             if (panels.empty()) continue;
-            if (const auto place = search.apart(panels.front(), figure)) return {scale, panels.front(), place, kept};
-            if (!alone) alone = GuidePlace{scale, panels.front(), std::nullopt, kept};
+            if (const auto both = search.together(panels, figure)) return {scale, both->first, both->second, kept};
+            const Rect panel = search.leastCovering(panels);
+            if (const auto place = search.apart(panel, figure)) return {scale, panel, place, kept};
+            if (!alone) alone = GuidePlace{scale, panel, std::nullopt, kept};
         }
         if (alone) return *alone;
     }

@@ -28,8 +28,10 @@ constexpr float kGuideClearance = 4;
 // them where there is room, else gives up the last tier, then the one before, down to the first. Within that, tried
 // in turn, each at the panel's places nearest to `wanted` first: at full size with the picture on the panel (above it
 // or below it, at its left end or its right), at full size with the picture wherever it is clear, then the same
-// smaller, and last the panel alone. Where she can stand does not depend on `wanted`. `area` is the screen; a place
-// fits when it lies inside it and overlaps nothing that is kept clear.
+// smaller, and last the panel alone. Where she has given up a tier, she takes of each of those the place that covers
+// least of what she gave up (by area, the most needed tier first), the nearest of those, so that she still covers as
+// little as she can. Where she can stand does not depend on `wanted`. `area` is the screen; a place fits when it lies
+// inside it and overlaps nothing that is kept clear.
 GuidePlace placeGuide(const GuideShape& shape, const Rect& area, const std::vector<std::vector<Rect>>& tiers,
                       Vec2 wanted);
 

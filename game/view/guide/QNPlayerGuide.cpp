@@ -51,6 +51,7 @@ constexpr float kGirlTextWidth = 560;
 constexpr float kGirlFontSize = 24, kBubbleFontSize = 26;
 constexpr Size kNextSize{160, 60};
 constexpr float kNextRight = 20, kNextGap = 6;
+constexpr float kLookEvery = 0.1f; // seconds between two looks at a screen that keeps its make-up
 constexpr Vec2 kBubbleTextAt{30, -30};
 constexpr Color kHoleColor{200, 200, 200};
 constexpr float kArrowTravel = 15, kArrowSeconds = 0.4f;
@@ -89,34 +90,37 @@ Rect around(const Rect& a, const Rect& b) {
     return {x, y, std::max(a.right(), b.right()) - x, std::max(a.top(), b.top()) - y};
 }
 
-// A box of the world in a node's own space.
-Rect inSpaceOf(const Node& node, const Rect& world) {
-    return node.nodeToWorld().inverse().apply(world);
-}
-
 // What the guide leaves clear on the dialog on top, in the world: its texts, and its buttons with their titles. A
 // list's rows count only where its clip shows them, and nothing counts that is faded to nothing.
 struct Readable {
     std::vector<Rect> texts, buttons;
 };
 
-void collectReadable(const Node& node, std::optional<Rect> clip, bool inButton, const Rect& screen, Readable& found) {
+// `parentToWorld` is handed down so that each node costs one product rather than a walk up to the root.
+void collectReadable(const Node& node, const Transform& parentToWorld, std::optional<Rect> clip, bool inButton,
+                     const Rect& screen, Readable& found) {
     if (!node.isVisible() || node.getOpacity() == 0) return;
+    const Transform toWorld = parentToWorld * node.nodeToParent();
     std::optional<Rect> box;
     const bool isButton = dynamic_cast<const Button*>(&node) != nullptr;
     if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->getString().empty())
-        box = node.nodeToWorld().apply(label->getTextBox());
-    else if (const auto* atlas = dynamic_cast<const AtlasLabel*>(&node); atlas && !atlas->getString().empty())
-        box = node.worldBox();
-    else if (isButton)
-        box = node.worldBox();
+        box = toWorld.apply(label->getTextBox());
+    else if (const auto* atlas = dynamic_cast<const AtlasLabel*>(&node);
+             (atlas && !atlas->getString().empty()) || isButton)
+        box = toWorld.apply(Rect::of({}, node.getContentSize()));
     if (box) {
         Rect shown = box->intersection(screen);
         if (clip) shown = shown.intersection(*clip);
         if (!shown.isEmpty()) (inButton || isButton ? found.buttons : found.texts).push_back(shown);
     }
     if (const auto own = node.worldClip()) clip = clip ? clip->intersection(*own) : *own;
-    for (const auto& child : node.getChildren()) collectReadable(*child, clip, inButton || isButton, screen, found);
+    for (const auto& child : node.getChildren())
+        collectReadable(*child, toWorld, clip, inButton || isButton, screen, found);
+}
+
+void collectReadable(const Node& top, const Rect& screen, Readable& found) {
+    const Node* parent = top.getParent();
+    collectReadable(top, parent ? parent->nodeToWorld() : Transform{}, std::nullopt, false, screen, found);
 }
 
 bool movedInBagLesson(std::string_view kind) {
@@ -167,7 +171,7 @@ void QNPlayerGuide::onEnter() {
     Node::onEnter();
     _followErrors(0);
     schedule("errors", 0, {this, &QNPlayerGuide::_followErrors});
-    _place();
+    lookAgain();
     schedule("keepClear", 0, {this, &QNPlayerGuide::_keepClear});
     // A refused request ends the walk or the fight that the overlay stood aside for. A free step (a command
     // "…ByGuide") that the server no longer allows ends a later lesson: its opening over the refused button would hold
@@ -259,7 +263,7 @@ void QNPlayerGuide::changeStep(int part, int step) {
     if (info->sync) NetController::shared().updateGuideID(part, step);
     _draw(part, step, *info);
     Framework::shared().getLayerTop()->addChild(Ref(this));
-    _place();
+    lookAgain();
 }
 
 void QNPlayerGuide::_draw(int part, int step, const xmlStepInfo& info) {
@@ -374,9 +378,26 @@ std::vector<Rect> QNPlayerGuide::getMarks() const {
 }
 
 // The screen under the step can change while it shows (a reply fills a dialog in, a list loads), so the guide looks
-// again at each frame; she moves only when what she must leave clear has moved.
-void QNPlayerGuide::_keepClear(float) {
-    if (isShown()) _place();
+// again; she moves only when what she must leave clear has moved. A look walks every node of the screen, which costs
+// a good part of a frame, so she takes one at once only when the screen's make-up changes (another state or dialog on
+// top, nodes made or let go), and else a few times a second, for what moves or rewrites its words in place.
+void QNPlayerGuide::_keepClear(float seconds) {
+    if (!isShown()) return;
+    mSinceLook += seconds;
+    if (_glance() == mGlance && mSinceLook < kLookEvery) return;
+    lookAgain();
+}
+
+void QNPlayerGuide::lookAgain() {
+    mGlance = _glance();
+    mSinceLook = 0;
+    _place();
+}
+
+QNPlayerGuide::Glance QNPlayerGuide::_glance() {
+    const Framework& framework = Framework::shared();
+    const Dialog* top = framework.getTopDialog();
+    return {framework.getCurState(), top, top && top->isClosed(), framework.getDialogs().size(), Node::liveCount()};
 }
 
 void QNPlayerGuide::_place() {
@@ -390,20 +411,21 @@ void QNPlayerGuide::_place() {
     const Framework& framework = Framework::shared();
     Readable readable;
     if (const Dialog* top = framework.getTopDialog(); top && !top->isClosed()) {
-        collectReadable(*top, std::nullopt, false, screen, readable);
+        collectReadable(*top, screen, readable);
         tiers[0].insert(tiers[0].end(), readable.texts.begin(), readable.texts.end());
         tiers[1] = readable.buttons;
         for (const auto* kind : {&readable.texts, &readable.buttons})
             for (const Rect& box : *kind) tiers[2].push_back(tiers[2].empty() ? box : around(tiers[2].back(), box));
         if (!tiers[2].empty()) tiers[2] = {tiers[2].back()};
     } else if (const Node* state = framework.getCurState()) {
-        collectReadable(*state, std::nullopt, false, screen, readable);
+        collectReadable(*state, screen, readable);
         tiers[1] = readable.texts;
         tiers[2] = readable.buttons;
     }
+    const Transform toGirl = mGirl->nodeToWorld().inverse();
     for (auto& tier : tiers)
-        for (Rect& box : tier) box = inSpaceOf(*mGirl, grown(box, kGuideClearance));
-    tiers.push_back({inSpaceOf(*mGirl, screen)}); // the screen too, when it turns
+        for (Rect& box : tier) box = toGirl.apply(grown(box, kGuideClearance));
+    tiers.push_back({toGirl.apply(screen)}); // the screen too, when it turns
     if (tiers == mKeptClear) return;
     mKeptClear = tiers;
     const Rect area = tiers.back().front();

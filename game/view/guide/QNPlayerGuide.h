@@ -60,6 +60,9 @@ public:
     const Node* getPanel() const { return mPanel; }
     // What the guide must leave clear of the step itself, in the world: its holes, frames, arrows and bubbles.
     std::vector<Rect> getMarks() const;
+    // She looks at the screen under the step and moves where what she leaves clear has moved. She does so by herself at
+    // once when the screen's make-up changes, and else a few times a second.
+    void lookAgain();
     // Whether a step is on screen (an error's alert may still hide it for a while).
     bool isShown() const { return getParent() != nullptr && mLook == Look::Step; }
     bool isAside() const { return getParent() != nullptr && mLook == Look::Aside; }
@@ -82,6 +85,16 @@ private:
     void _clearDrawing();
     void _keepClear(float);
     void _place();
+    // What a look at the screen costs little to see: which state and dialog are on top, and how many nodes there are.
+    struct Glance {
+        const void* state = nullptr;
+        const void* dialog = nullptr;
+        bool closing = false;
+        std::size_t dialogs = 0;
+        int nodes = 0;
+        bool operator==(const Glance&) const = default;
+    };
+    static Glance _glance();
 
     Node* mContainer = nullptr;
     std::vector<ColorLayer*> mHoles;
@@ -92,6 +105,8 @@ private:
     Vec2 mWanted;                              // where the lesson puts the panel, in the guide's element
     std::vector<Rect> mMarks;                  // in the container
     std::vector<std::vector<Rect>> mKeptClear; // what the guide was last placed around, in her element
+    Glance mGlance;                            // at her last look
+    float mSinceLook = 0;                      // seconds
     Look mLook = Look::Step;
     // The dialogs that were open when the overlay stepped aside: a touch on them stays the overlay's.
     std::vector<Weak<Node>> mBefore;

@@ -81,6 +81,17 @@ TEST(GuidePlacementTest, PutsHerPictureApartOrShrinksBeforeGivingUpATier) {
     expectKeeps(smaller, lower);
 }
 
+TEST(GuidePlacementTest, WhereSheGivesUpATierSheCoversAsLittleOfItAsSheCan) {
+    // A frame leaves a band at the bottom, where the lesson wants her and a text fills it, and one at the top, where
+    // a text covers a third of it at the left: the panel goes to the top, over less of a text.
+    const Rect bottomText{0, 0, 640, 200}, shortText{0, 760, 240, 200};
+    const std::vector<std::vector<Rect>> tiers{{Rect{0, 200, 640, 560}}, {bottomText, shortText}};
+    const GuidePlace place = placeGuide(kShape, kScreen, tiers, {20, 20});
+    EXPECT_EQ(place.kept, 1U);
+    expectKeeps(place, tiers);
+    EXPECT_GE(place.panel.y, 760);
+}
+
 TEST(GuidePlacementTest, WhereSheCanStandDoesNotDependOnWhereTheLessonWantsHer) {
     const std::vector<std::vector<Rect>> tiers{{Rect{0, 150, 640, 700}}, {Rect{0, 0, 640, 150}}};
     for (const float y : {0.0f, 123.0f, 777.0f})

@@ -281,5 +281,34 @@ TEST_F(QNPlayerGuideTest, TheGuideCoversNeitherHerFrameNorTheDialogOnTop) {
     Framework::shared().getTopDialog()->close();
 }
 
+// Words that grow in place, with no node made or let go, are left clear at her next look, a tenth of a second on.
+TEST_F(QNPlayerGuideTest, TheGuideSeesWordsThatGrowInPlace) {
+    lessons()[1].steps[2] = step(2, -1, {element("Girl", {{"x", 290}, {"y", 300}, {"btn", 1}})});
+    guide().changeStep(1, 2);
+    showAlert({.text = "Sell it?"});
+    run(0.05f);
+    Label* question = nullptr;
+    std::function<void(Node&)> find = [&](Node& node) {
+        if (auto* label = dynamic_cast<Label*>(&node); label && label->getString() == "Sell it?") question = label;
+        for (const auto& child : node.getChildren()) find(*child);
+    };
+    find(*Framework::shared().getTopDialog());
+    ASSERT_NE(question, nullptr);
+    const auto covers = [&] {
+        const Rect words = question->nodeToWorld().apply(question->getTextBox());
+        return guide().getPanel()->worldBox().intersects(words) ||
+               (guide().getFigure()->isVisible() && guide().getFigure()->worldBox().intersects(words));
+    };
+    ASSERT_FALSE(covers());
+    // Long enough to reach wherever she stands on the alert.
+    std::string longer;
+    for (int line = 0; line < 12; ++line) longer += "Sell the plain piece for a hundred and twenty coins? ";
+    question->setString(longer);
+    ASSERT_TRUE(covers()) << "the test's words do not reach her";
+    run(0.12f);
+    EXPECT_FALSE(covers());
+    Framework::shared().getTopDialog()->close();
+}
+
 } // namespace
 } // namespace velmora
