@@ -54,15 +54,15 @@ TEST_F(Prices, EnhancementCostsAndChances) {
             << c.templateId << " at " << c.level;
 }
 
+TEST_F(Prices, ProficiencyIsPricedInWholeHundreds) {
+    for (auto [level, price] : {std::pair{0, 100}, {9, 1000}, {19, 2000}})
+        EXPECT_EQ(proficiencyCoins(mTables, level), price) << level;
+}
+
 // The header's pace: 1140 s over 1.14 is 1000 by the book, and 1001 in double precision, as the client counts it.
 TEST_F(Prices, EnergyComesFasterWithABonusAsTheClientCountsIt) {
     for (auto [bonus, seconds] : {std::pair{0, 1140}, {14, 1001}, {7, 1066}, {100, 570}})
         EXPECT_EQ(secondsPerEnergyPoint(mTables, bonus), seconds) << bonus;
-}
-
-TEST_F(Prices, ProficiencyIsPricedInWholeHundreds) {
-    for (auto [level, price] : {std::pair{0, 100}, {9, 1000}, {19, 2000}})
-        EXPECT_EQ(proficiencyCoins(mTables, level), price) << level;
 }
 
 } // namespace
