@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <ranges>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -57,6 +58,14 @@ constexpr std::string_view kLoginState = "LoginScene", kLoginAgain = "tap onBtnE
 
 // Where a second try may start: a trip to the background too, since the return asks for the player again.
 const std::set<std::string, std::less<>> kTouches{"tap", "tile", "drag", "back", "type", "hold", "background"};
+
+// A list that the game asks for by itself, as its screen opens or as a countdown runs out, is asked for again when
+// the player next opens that screen: the player closes what the touches opened by its own way out, or leaves the
+// world map for the arena and comes back by the menu.
+const std::regex kWayOut("close|back", std::regex::icase);
+constexpr std::string_view kMap = "BigMapScene", kToMap = "tap mBtnPve", kAway = "ChallengeScene",
+                           kToAway = "tap mBtnPvp";
+constexpr int kMostClosings = 4;
 
 std::string firstWord(const std::string& line) {
     return line.substr(0, line.find(' '));
@@ -239,6 +248,7 @@ private:
             mAlongside.clear();
             mBefore = serverRecord();
             mBalancesBefore = net()["balances"];
+            mScreenBefore = run("look");
         }
         return false;
     }
@@ -275,7 +285,8 @@ private:
             run("tap mOkBtn");
         }
 
-        // A refused command is sent again by the same touch; a login that the fault stopped is finished.
+        // A refused command is sent again by the same touch, or as its screen opens again; a login that the fault
+        // stopped is finished.
         if (!transfer) sendAgain();
         if (!mTriggerPlayed && firstWord(mJourney.lines[mTrigger]) == "enter") mRunner.step("enter", mJourney.file);
         const Json state = net();
@@ -311,17 +322,60 @@ private:
     void sendAgain() {
         if (!kInputs.contains(firstWord(mJourney.lines[mTrigger])))
             return; // a login or a relaunch: the retry above was the second send
+        if (touchAgain()) return;
+        if (run("look")["state"].asString() == kLoginState && succeeds(std::string(kLoginAgain)) && sentSince() > 0)
+            return;
+        if (comeBack()) return;
+        problem("the same touches did not send it again, nor did opening its screen again");
+    }
+
+    // True once the touches that sent the command, or some of those before them, sent it again.
+    bool touchAgain() {
         for (std::size_t from = mTrigger + 1; from-- > 0 && mTrigger - from <= kMostLinesBack;) {
             if (!kTouches.contains(firstWord(mJourney.lines[from]))) continue;
             bool played = true;
             for (std::size_t line = from; played && line <= mEnd; ++line)
                 if (!kChecks.contains(firstWord(mJourney.lines[line])))
                     played = mRunner.step(mJourney.lines[line], mJourney.file)["ok"].asBool();
-            if (sentSince() > 0) return;
+            if (sentSince() > 0) return true;
         }
-        if (run("look")["state"].asString() == kLoginState && succeeds(std::string(kLoginAgain)) && sentSince() > 0)
-            return;
-        problem("the same touches did not send it again");
+        return false;
+    }
+
+    // The player leaves the screen that asked for the command and opens it again. True once that sent it.
+    bool comeBack() {
+        // The dialogs that the touches opened are those over the ones that stood before them.
+        const Json::Array& before = mScreenBefore["dialogs"].elements();
+        const auto opened = [&] {
+            const Json now = run("look")["dialogs"];
+            const Json::Array& open = now.elements();
+            return open.size() > before.size() || !std::ranges::equal(open, before | std::views::take(open.size()));
+        };
+        int closed = 0;
+        while (closed < kMostClosings && opened() && closeTopDialog()) ++closed;
+        const std::string state = run("look")["state"].asString(), stateBefore = mScreenBefore["state"].asString();
+        if (closed == 0 && state == stateBefore && state == kMap) {
+            // Asked for by the map itself: away and back.
+            if (succeeds(std::string(kToAway)) && succeeds(fmt::format("until {}", kAway)) &&
+                succeeds(std::string(kToMap)) && succeeds(fmt::format("until {}", kMap)) && sentSince() > 0)
+                return true;
+        } else if (state != stateBefore && stateBefore == kMap && succeeds(std::string(kToMap))) {
+            succeeds(fmt::format("until {}", kMap));
+        }
+        return touchAgain();
+    }
+
+    // By the top dialog's own way out, as a player leaves it.
+    bool closeTopDialog() {
+        const Json view = run("look");
+        for (const Json& button : view["buttons"].elements()) {
+            const std::string action = button["action"].asString();
+            const std::string name = button["name"].asString().empty() ? action : button["name"].asString();
+            if (!button["enabled"].asBool() || !button["top"].asBool() || name.empty()) continue;
+            if (std::regex_search(name, kWayOut) || std::regex_search(action, kWayOut))
+                return succeeds("tap " + name) && succeeds("wait 1");
+        }
+        return false;
     }
 
     GameProcess& mGame;
@@ -332,8 +386,8 @@ private:
     std::size_t mTrigger = 0, mEnd = 0; // the line that sent the command, and the last that belongs to it
     bool mReached = false, mTriggerPlayed = false;
     std::vector<std::string> mProblems, mAlongside;
-    std::set<std::string> mTaken; // the commands that the case has listed
-    Json mBefore, mBalancesBefore;
+    std::set<std::string> mTaken;                 // the commands that the case has listed
+    Json mBefore, mBalancesBefore, mScreenBefore; // the server's record, the game's balances and `look` before it
 };
 
 } // namespace

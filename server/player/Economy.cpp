@@ -1,6 +1,7 @@
 #include "server/player/Economy.h"
 
 #include "server/player/Battle.h"
+#include "server/player/Prices.h"
 
 #include <algorithm>
 
@@ -121,8 +122,8 @@ int maxPower(const Context& c) {
 }
 
 void regenerate(Context& c) {
-    const int speed = 100 + battleJson(c.tables, c.player)["energyRecoverPercent"].asInt();
-    const int energySeconds = (playerSetting(c, "energytime") * kMinute * 100 + speed - 1) / speed;
+    const int energySeconds =
+        secondsPerEnergyPoint(c.tables, battleJson(c.tables, c.player)["energyRecoverPercent"].asInt());
     c.player.energy.regenerate(c.now.seconds, maxEnergy(c), energySeconds);
     c.player.power.regenerate(c.now.seconds, maxPower(c), playerSetting(c, "powertime") * kMinute);
 }

@@ -1,5 +1,6 @@
 #include "server/player/Prices.h"
 
+#include "server/base/Time.h"
 #include "server/world/TableFiles.h"
 
 #include <algorithm>
@@ -66,6 +67,11 @@ int proficiencyCoins(const TableFiles& tables, int level) {
     const double x = std::pow(static_cast<double>(q), value[1].asInt()) + static_cast<double>(n * value[2].asInt()) +
                      value[3].asInt();
     return roundedUp(std::trunc(std::ceil(x) / 100) * 100);
+}
+
+int secondsPerEnergyPoint(const TableFiles& tables, int recoverPercent) {
+    const int interval = tables.row("Global", "player")["energytime"].asInt() * kMinute;
+    return roundedUp(interval / ((recoverPercent + 100.0) / 100.0));
 }
 
 std::optional<int> bulkPercent(int BulkOffer::*lots, int count) {

@@ -22,6 +22,10 @@ int enhanceChance(const TableFiles& tables, const Piece& piece, int vipBonus = 0
 /// Coins that a piece sells for: its worth and part of what its enhancement and evolution cost.
 int sellCoins(const TableFiles& tables, const Piece& piece);
 
+/// Seconds between two energy points for a player whose gear recovers `recoverPercent` faster: the table's interval
+/// divided by the speed, rounded up in double precision as the client counts its header.
+int secondsPerEnergyPoint(const TableFiles& tables, int recoverPercent);
+
 /// Coins for raising a slot's proficiency from `level`, in whole hundreds.
 int proficiencyCoins(const TableFiles& tables, int level);
 

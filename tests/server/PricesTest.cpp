@@ -19,6 +19,7 @@ protected:
             chance="[120,95,80,70,60,50,40,30,20,15]"/></Group>)");
         write("Proficiency", R"(<Group name="proficiency"><Proficiency level="1" start="4" up="1" value="[10,2,100,0]"/>
             </Group>)");
+        write("Global", R"(<Group name="player"><Player energyMax="100" energytime="19" powertime="30"/></Group>)");
     }
     ~Prices() override { std::filesystem::remove_all(mFolder); }
 
@@ -76,6 +77,12 @@ TEST_F(Prices, ADamagedTableIsWhatCanBeReadOfIt) {
 TEST_F(Prices, ProficiencyIsPricedInWholeHundreds) {
     for (auto [level, price] : {std::pair{0, 100}, {9, 1000}, {19, 2000}})
         EXPECT_EQ(proficiencyCoins(mTables, level), price) << level;
+}
+
+// The header's pace: 1140 s over 1.14 is 1000 by the book, and 1001 in double precision, as the client counts it.
+TEST_F(Prices, EnergyComesFasterWithABonusAsTheClientCountsIt) {
+    for (auto [bonus, seconds] : {std::pair{0, 1140}, {14, 1001}, {7, 1066}, {100, 570}})
+        EXPECT_EQ(secondsPerEnergyPoint(mTables, bonus), seconds) << bonus;
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 namespace velmora {
 
 std::optional<std::string> renewalText(double secondsLeft, std::string_view listCommand) {
-    if (mustAskAgain(secondsLeft, listCommand)) return std::nullopt;
+    if (secondsLeft < 1 && mustAskAgain(listCommand)) return std::nullopt;
     return countdownText(secondsLeft);
 }
 
@@ -18,8 +18,8 @@ void showRenewal(engine::Label& time, engine::Label& title, double secondsLeft, 
     if (left) time.setString(*left);
 }
 
-bool mustAskAgain(double secondsLeft, std::string_view listCommand) {
-    return secondsLeft < 1 && NetController::shared().hasFailed(listCommand);
+bool mustAskAgain(std::string_view listCommand) {
+    return NetController::shared().hasFailed(listCommand);
 }
 
 bool listCame(std::string_view listCommand) {

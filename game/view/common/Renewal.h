@@ -19,8 +19,9 @@ std::optional<std::string> renewalText(double secondsLeft, std::string_view list
 // The same in a countdown and its title, both hidden when nothing is known.
 void showRenewal(engine::Label& time, engine::Label& title, double secondsLeft, std::string_view listCommand);
 
-// The list ran out and asking for it failed: the screen asks once more as the player opens it.
-bool mustAskAgain(double secondsLeft, std::string_view listCommand);
+// The last asking of that list failed and no answer came since: the screen asks once more as the player opens it,
+// even when a sync has brought a new countdown meanwhile, since the list that it shows is still the old one.
+bool mustAskAgain(std::string_view listCommand);
 
 // The answer to the last asking of that list came: only then does an empty list say that there is nothing.
 bool listCame(std::string_view listCommand);

@@ -124,7 +124,7 @@ void BigMapScene::onLoaded() {
     refresh();
     mTaskContent->refresh();
     // Raiders whose return was lost or refused are asked for again as the map opens.
-    if (mustAskAgain(DungeonsProxy::shared().goblinRefreshTime, kRaidListCmd)) getGoblinList();
+    if (mustAskAgain(kRaidListCmd)) getGoblinList();
     scheduleUpdate();
     QNPlayerGuide::onWorldMapLoaded();
     // The first lesson starts only now, after the map was built: it holds the map still under its openings.

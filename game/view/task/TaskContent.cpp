@@ -178,7 +178,7 @@ void TaskContent::update(float) {
 
 // Offers whose renewal was lost or refused are asked for again as the panel opens, on the map or by a touch.
 void TaskContent::_askIfStale() {
-    if (mustAskAgain(global().taskRefreshTime, kTaskListCmd)) getTaskList();
+    if (mustAskAgain(kTaskListCmd)) getTaskList();
 }
 
 void TaskContent::_toggle(bool expanded) {

@@ -51,6 +51,10 @@ TEST_F(Player, EnergyComesFasterWithABonus) {
         player.user.energyRecoverPercent = bonus;
         EXPECT_EQ(player.getEachEnergyTime(), seconds);
     }
+    // The server counts the same, in the same precision (its prices test has this case).
+    load("Global.xml", group("player", "<Player energytime='19'/>"));
+    player.user.energyRecoverPercent = 14;
+    EXPECT_EQ(player.getEachEnergyTime(), 1001);
 }
 
 TEST_F(Player, CodesAndTheOrderOfServers) {

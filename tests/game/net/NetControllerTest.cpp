@@ -369,6 +369,26 @@ TEST_F(NetTest, ARefusedOrLostCommandCountsAsFailedUntilItsNextAnswer) {
     EXPECT_FALSE(net.isAwaited("WBGetShop"));
 }
 
+// A put-aside purchase re-send gives way only to the very same purchase: one of another purchase goes out after it.
+TEST_F(NetTest, APutAsideMakeUpGivesWayOnlyToTheSamePurchase) {
+    const auto makeUp = [&](const char* guid) {
+        net._sendCommand("MakeupMoney", Json{{"guid", guid}});
+        deliver();
+    };
+    script["MakeupMoney"] = {lost()};
+    makeUp("purchaseA");
+    makeUp("purchaseB");
+    script["MakeupMoney"] = {lost()};
+    makeUp("purchaseC");
+    makeUp("purchaseC");
+    std::vector<std::string> guids;
+    for (const HttpRequest& request : sent)
+        for (const char* guid : {"purchaseA", "purchaseB", "purchaseC"})
+            if (request.body.find(guid) != std::string::npos) guids.emplace_back(guid);
+    EXPECT_THAT(guids, ElementsAre("purchaseA", "purchaseB", "purchaseA", "purchaseC", "purchaseC"));
+    EXPECT_TRUE(net.putAsidePackages().empty());
+}
+
 TEST_F(NetTest, ARequestThatKeepsFailingIsPutAsideOnce) {
     constexpr int kTries = 4;
     script["Async"] = std::deque<HttpResponse>(3 * kTries, lost());
