@@ -163,8 +163,7 @@ void BigMapScene::update(float) {
     else
         mNumDaily->setGreen();
 
-    static const std::string format = tr("RaidRefreshTime");
-    mRefreshTime->setString(formatText(format, countdownText(DungeonsProxy::shared().goblinRefreshTime)));
+    mRefreshTime->setString(tr("RaidRefreshTime", countdownText(DungeonsProxy::shared().goblinRefreshTime)));
 }
 
 // The next visit opens where the player left.
