@@ -1,4 +1,5 @@
 #include "game/view/account/ChangeAvatarDialog.h"
+#include "game/core/text/NumberText.h"
 
 #include <algorithm>
 
@@ -56,7 +57,7 @@ void ChangeAvatarDialog::refresh() {
     mFirstTitle->setVisible(free);
     mMoneyIcon->setVisible(!free);
     mMoney->setVisible(!free);
-    if (!free) mMoney->setString(std::to_string(user.getChangeAvatarCost()));
+    if (!free) mMoney->setString(gTQCommaPrint(user.getChangeAvatarCost()));
 }
 
 void ChangeAvatarDialog::onBtnAvatar(Button& sender) {

@@ -1,4 +1,5 @@
 #include "game/view/activity/ActivityDialog.h"
+#include "game/core/text/Grouped.h"
 
 #include <algorithm>
 #include <cmath>
@@ -243,7 +244,7 @@ void ActivityResultItem::refresh() {
         mBtnAllBg->setVisible(true);
         mBtnAllBg->setEnabled(true);
     } else {
-        mRank->setString(tr("%dth", mPlayer.position));
+        mRank->setString(trGrouped("%dth", mPlayer.position));
         _putBack(mRank);
         mBtnHalfBg->setVisible(true);
         mBtnHalfBg->setEnabled(true);

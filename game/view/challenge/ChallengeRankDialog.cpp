@@ -1,4 +1,5 @@
 #include "game/view/challenge/ChallengeRankDialog.h"
+#include "game/core/text/Grouped.h"
 
 #include "engine/layout/Layout.h"
 #include "engine/scene/Sprite.h"
@@ -77,7 +78,7 @@ void ChallengeRankItem::refresh() {
     if (top) {
         addChild(Ref<Node>(medals[mInfo.position - 1]));
     } else {
-        mRank->setString(tr("%dth", mInfo.position));
+        mRank->setString(trGrouped("%dth", mInfo.position));
         addChild(Ref<Node>(mRank));
     }
     Button& tap = top ? *mBtnAllBg : *mBtnHalfBg;

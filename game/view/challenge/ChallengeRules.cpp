@@ -1,4 +1,5 @@
 #include "game/view/challenge/ChallengeRules.h"
+#include "game/core/text/Grouped.h"
 
 #include <algorithm>
 
@@ -62,7 +63,7 @@ std::string integralTip(const xmlIntegral* next) {
     const std::string& format = formats[static_cast<std::size_t>(next->type)];
     const std::string reward = next->type <= kLastGroupedKind ? formatText(format, gTQCommaPrint(next->bonus))
                                                               : formatText(format, next->bonus);
-    return tr("HonourCanGetReward", next->honour, reward);
+    return trGrouped("HonourCanGetReward", next->honour, reward);
 }
 
 } // namespace velmora

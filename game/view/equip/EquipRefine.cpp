@@ -1,4 +1,5 @@
 #include "game/view/equip/EquipRefine.h"
+#include "game/core/text/Grouped.h"
 
 #include "engine/layout/Layout.h"
 #include "engine/scene/NineSlice.h"
@@ -146,13 +147,13 @@ void EquipRefine::onBtnRefineAll(Button& sender) {
     const int top = affix.getRefineValueByLevel(mCosts.maxLevel);
     // With exactly ten levels left, ten more is the top: its value is said once.
     const bool tenIsTop = mCosts.maxLevel <= affix.refineLevel + 10;
-    const std::string allTip = tr("RefineAllTip", affix.getTitle(), top);
+    const std::string allTip = trGrouped("RefineAllTip", affix.getTitle(), top);
     if (mCosts.canTen) {
         AlertGemsDialog::initContent(tr("Refine"),
                                      tenIsTop ? allTip
-                                              : tr("Refine10Tip", affix.getTitle(),
-                                                   affix.getRefineValueByLevel(affix.refineLevel + 10),
-                                                   affix.getTitle(), top),
+                                              : trGrouped("Refine10Tip", affix.getTitle(),
+                                                          affix.getRefineValueByLevel(affix.refineLevel + 10),
+                                                          affix.getTitle(), top),
                                      MoneyType::Coin, {this, &EquipRefine::_refine10}, tr("Refine10"), mCosts.tenCost,
                                      {this, &EquipRefine::_refineAll}, tr("Max"), mCosts.allCost);
     } else {

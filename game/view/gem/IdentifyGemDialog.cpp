@@ -186,7 +186,7 @@ void IdentifyGemDialog::_refresh() {
     const PropProxy& props = PropProxy::shared();
     const gem::FactoryState now = currentState();
     const int ore = props.getOriCount();
-    mNumOri->setString(formatText("%d", ore));
+    mNumOri->setString(gTQCommaPrint(ore));
     mNumOri->setColor(ore > 0 ? kHeld : kNoneHeld);
 
     for (Node* cell : mCells) cell->removeFromParent();
