@@ -1,5 +1,4 @@
 #include "game/view/account/ChangeAvatarDialog.h"
-#include "game/core/text/NumberText.h"
 
 #include <algorithm>
 
@@ -11,6 +10,7 @@
 #include "game/core/NotificationCenter.h"
 #include "game/core/Sound.h"
 #include "game/core/text/LocalString.h"
+#include "game/core/text/NumberText.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/net/Checks.h"
 #include "game/net/NetController.h"

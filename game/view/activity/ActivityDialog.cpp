@@ -1,5 +1,4 @@
 #include "game/view/activity/ActivityDialog.h"
-#include "game/core/text/Grouped.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +13,7 @@
 #include "game/core/Sound.h"
 #include "game/core/screen/Framework.h"
 #include "game/core/text/Format.h"
+#include "game/core/text/Grouped.h"
 #include "game/core/text/LocalString.h"
 #include "game/data/player/global/GlobalProxy.h"
 #include "game/data/tables/StaticGlobal.h"

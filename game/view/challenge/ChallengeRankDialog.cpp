@@ -1,5 +1,4 @@
 #include "game/view/challenge/ChallengeRankDialog.h"
-#include "game/core/text/Grouped.h"
 
 #include "engine/layout/Layout.h"
 #include "engine/scene/Sprite.h"
@@ -9,6 +8,7 @@
 #include "game/core/NotificationCenter.h"
 #include "game/core/Sound.h"
 #include "game/core/text/Format.h"
+#include "game/core/text/Grouped.h"
 #include "game/core/text/LocalString.h"
 #include "game/core/text/NumberText.h"
 #include "game/data/player/challenge/ChallengeProxy.h"

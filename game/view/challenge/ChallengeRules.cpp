@@ -1,10 +1,10 @@
 #include "game/view/challenge/ChallengeRules.h"
-#include "game/core/text/Grouped.h"
 
 #include <algorithm>
 
 #include "game/core/DateText.h"
 #include "game/core/text/Format.h"
+#include "game/core/text/Grouped.h"
 #include "game/core/text/LocalString.h"
 #include "game/core/text/NumberText.h"
 #include "game/core/text/StringUtil.h"

@@ -1,5 +1,4 @@
 #include "game/view/challenge/CreditRankDialog.h"
-#include "game/core/text/Grouped.h"
 
 #include "engine/base/World.h"
 #include "engine/layout/Layout.h"
@@ -14,6 +13,7 @@
 #include "game/core/Sound.h"
 #include "game/core/screen/Framework.h"
 #include "game/core/text/Format.h"
+#include "game/core/text/Grouped.h"
 #include "game/core/text/LocalString.h"
 #include "game/core/text/NumberText.h"
 #include "game/data/player/challenge/ChallengeProxy.h"

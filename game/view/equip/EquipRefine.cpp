@@ -1,5 +1,4 @@
 #include "game/view/equip/EquipRefine.h"
-#include "game/core/text/Grouped.h"
 
 #include "engine/layout/Layout.h"
 #include "engine/scene/NineSlice.h"
@@ -9,6 +8,7 @@
 #include "game/core/NotificationCenter.h"
 #include "game/core/Sound.h"
 #include "game/core/screen/Framework.h"
+#include "game/core/text/Grouped.h"
 #include "game/core/text/LocalString.h"
 #include "game/core/text/NumberText.h"
 #include "game/data/player/equip/EquipProxy.h"
@@ -101,11 +101,12 @@ void EquipRefine::_drawRow(int index, float y) {
     const bool atCap = affix.refineLevel >= cap;
     Label* level =
         label(formatText("Lv.[%d/%d]", affix.refineLevel, cap), 22, kPlainColor, {0, 0.5f}, {rightOf(*title), y + 40});
-    Label* value = label(atCap ? formatText("%+d", affix.getRefineValue())
-                               : formatText("+%d  -->  +%d", affix.getRefineValue(), affix.getNextRefineValue()),
+    const int now = affix.getRefineValue();
+    Label* value = label(atCap ? (now < 0 ? "" : "+") + gTQCommaPrint(now)
+                               : formatGrouped("+%d  -->  +%d", {now, affix.getNextRefineValue()}),
                          24, valueColor, {0, 0.5f}, {rightOf(*level), y + 40});
     if (!atCap) {
-        label(formatText(" (%s: +%d)", tr("Max"), affix.getMaxRefineValue(mPiece.evolveLevel)), 24, kMaxColor,
+        label(formatGrouped(" (%s: +%d)", {tr("Max"), affix.getMaxRefineValue(mPiece.evolveLevel)}), 24, kMaxColor,
               {0, 0.5f}, {rightOf(*value), y + 40});
         const auto frame = Sprite::create("choujiang_baoshi_lan.jpg");
         frame->setAnchorPoint({0, 0.5f});
