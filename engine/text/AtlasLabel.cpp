@@ -18,10 +18,22 @@ AtlasLabel::AtlasLabel(const std::string& file, Size glyph, char first)
     setAnchorPoint({});
 }
 
+namespace {
+
+constexpr float kBlankShare = 1.0f / 3; // of a glyph's width
+
+} // namespace
+
+float AtlasLabel::_advance(char32_t character) const {
+    return character == U' ' ? mGlyph.width * kBlankShare : mGlyph.width;
+}
+
 void AtlasLabel::setString(std::string text) {
     mText = std::move(text);
     mCharacters = decodeUtf8(mText);
-    setContentSize({mGlyph.width * mCharacters.size(), mGlyph.height});
+    float width = 0;
+    for (const char32_t character : mCharacters) width += _advance(character);
+    setContentSize({width, mGlyph.height});
 }
 
 void AtlasLabel::draw(Renderer& renderer, const DrawState& state) {
@@ -35,12 +47,15 @@ void AtlasLabel::draw(Renderer& renderer, const DrawState& state) {
 
     const int columns = static_cast<int>(mTexture->getContentSize().width / mGlyph.width);
     const int rows = static_cast<int>(mTexture->getContentSize().height / mGlyph.height);
-    for (std::size_t i = 0; i < mCharacters.size(); ++i) {
-        const int cell = static_cast<int>(mCharacters[i]) - mFirst;
-        if (cell < 0 || cell >= columns * rows) continue;
-        const int column = cell % columns, row = cell / columns;
-        renderer.draw(brush, Rect::of({column * mGlyph.width, row * mGlyph.height}, mGlyph),
-                      Rect::of({i * mGlyph.width, 0}, mGlyph), state.toWorld);
+    float x = 0;
+    for (const char32_t character : mCharacters) {
+        const int cell = static_cast<int>(character) - mFirst;
+        if (cell >= 0 && cell < columns * rows) {
+            const int column = cell % columns, row = cell / columns;
+            renderer.draw(brush, Rect::of({column * mGlyph.width, row * mGlyph.height}, mGlyph),
+                          Rect::of({x, 0}, mGlyph), state.toWorld);
+        }
+        x += _advance(character);
     }
 }
 

@@ -1,5 +1,7 @@
 // A line of text drawn from a picture that holds a grid of equally large glyphs, in the order of their characters.
-// A character outside the grid advances and draws nothing. It is anchored at its bottom left corner.
+// A blank advances by a third of a glyph, as a space between words is narrower than a digit ("- 22" reads as one
+// number); any other character outside the grid advances a whole glyph and draws nothing. It is anchored at its
+// bottom left corner.
 #pragma once
 
 #include "engine/render/Texture.h"
@@ -19,6 +21,8 @@ protected:
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:
+    float _advance(char32_t character) const;
+
     Ref<Texture> mTexture;
     Size mGlyph;
     unsigned char mFirst;

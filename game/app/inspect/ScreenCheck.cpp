@@ -40,13 +40,15 @@ std::optional<std::string> reachFault(const Seen& seen) {
 
 // A figure of five digits or more that is written without the language's thousands separators: "20000". Not a friend
 // code, which a player types rather than reads as an amount, nor a hero's attack, defence or life, which are printed
-// short ("99999", then "100.0k") so that they fit their fields.
+// short ("99999", then "100.0k"; a helper's "+99999") so that they fit their fields.
 std::optional<std::string_view> ungroupedFigure(std::string_view text, const Node& node) {
     constexpr std::size_t kLongestUngrouped = 4;
     static const std::set<std::string, std::less<>> kShortValues{"mAttack", "mDefense", "mLife"};
     if (gIsValidFidByS(text) == 0) return std::nullopt;
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    if (kShortValues.contains(node.getName()) && std::ranges::all_of(text, isDigit)) return std::nullopt;
+    const std::string_view value = text.starts_with('+') ? text.substr(1) : text;
+    if (kShortValues.contains(node.getName()) && !value.empty() && std::ranges::all_of(value, isDigit))
+        return std::nullopt;
     for (std::size_t at = 0; at < text.size();) {
         if (!isDigit(text[at])) {
             ++at;

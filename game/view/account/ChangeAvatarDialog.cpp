@@ -10,6 +10,7 @@
 #include "game/core/NotificationCenter.h"
 #include "game/core/Sound.h"
 #include "game/core/text/LocalString.h"
+#include "game/core/text/NumberText.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/net/Checks.h"
 #include "game/net/NetController.h"
@@ -56,7 +57,7 @@ void ChangeAvatarDialog::refresh() {
     mFirstTitle->setVisible(free);
     mMoneyIcon->setVisible(!free);
     mMoney->setVisible(!free);
-    if (!free) mMoney->setString(std::to_string(user.getChangeAvatarCost()));
+    if (!free) mMoney->setString(gTQCommaPrint(user.getChangeAvatarCost()));
 }
 
 void ChangeAvatarDialog::onBtnAvatar(Button& sender) {

@@ -13,6 +13,7 @@
 #include "game/core/Sound.h"
 #include "game/core/screen/Framework.h"
 #include "game/core/text/Format.h"
+#include "game/core/text/Grouped.h"
 #include "game/core/text/LocalString.h"
 #include "game/data/player/global/GlobalProxy.h"
 #include "game/data/tables/StaticGlobal.h"
@@ -243,7 +244,7 @@ void ActivityResultItem::refresh() {
         mBtnAllBg->setVisible(true);
         mBtnAllBg->setEnabled(true);
     } else {
-        mRank->setString(tr("%dth", mPlayer.position));
+        mRank->setString(trGrouped("%dth", mPlayer.position));
         _putBack(mRank);
         mBtnHalfBg->setVisible(true);
         mBtnHalfBg->setEnabled(true);

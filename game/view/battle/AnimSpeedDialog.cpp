@@ -10,6 +10,7 @@
 #include "game/core/screen/Framework.h"
 #include "game/core/text/Format.h"
 #include "game/core/text/LocalString.h"
+#include "game/core/text/NumberText.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticDungeon.h"
@@ -66,8 +67,8 @@ void AnimSpeedDialog::refresh() {
     if (free)
         mFreeTimes->setString(formatText("%s (%d) ", tr("Free"), freeUses()));
     else
-        mBuyTimesMoney->setString(formatText("%d", prices().buytimes));
-    mPermanentMoney->setString(formatText("%d", prices().permanent));
+        mBuyTimesMoney->setString(gTQCommaPrint(prices().buytimes));
+    mPermanentMoney->setString(gTQCommaPrint(prices().permanent));
 }
 
 void AnimSpeedDialog::onBtnBuyTimes() {

@@ -143,9 +143,9 @@ void DlgFight::showArenaResult(bool won) {
     mRewardLayer->setVisible(false);
     mPvpLayer->setVisible(true);
     mPvpLayer->setPositionY(won ? 0 : kArenaLostLayerY);
-    mRank->setString(formatText("%d", result.rank));
+    mRank->setString(gTQCommaPrint(result.rank));
     mCoin->setString(gTQCommaPrint(result.coin));
-    mCredit->setString(formatText("%d", result.credit));
+    mCredit->setString(gTQCommaPrint(result.credit));
     mRankTitle->setVisible(!free);
     mRank->setVisible(!free);
     mCreditTitle->setVisible(won);

@@ -82,7 +82,7 @@ void ChallengeItem::setScrollView(ScrollView* view) {
 
 void ChallengeItem::refresh() {
     drawCommon(mInfo, *mName, *mLevel, *mAvatar);
-    mRank->setString(formatText("%d", mInfo.rank));
+    mRank->setString(gTQCommaPrint(mInfo.rank));
 }
 
 void ChallengeItem::onBtnBg() {
@@ -118,7 +118,7 @@ void ChallengeScaleItem::setScrollView(ScrollView* view) {
 
 void ChallengeScaleItem::refresh() {
     drawCommon(mInfo, *mName, *mLevel, *mAvatar);
-    mRank->setString(formatText("%d", mInfo.rank));
+    mRank->setString(gTQCommaPrint(mInfo.rank));
     drawValues(mInfo, *mAttack, *mDefense, *mLife);
 }
 

@@ -8,6 +8,7 @@
 #include "game/core/NotificationCenter.h"
 #include "game/core/Sound.h"
 #include "game/core/text/Format.h"
+#include "game/core/text/Grouped.h"
 #include "game/core/text/LocalString.h"
 #include "game/core/text/NumberText.h"
 #include "game/data/player/challenge/ChallengeProxy.h"
@@ -77,7 +78,7 @@ void ChallengeRankItem::refresh() {
     if (top) {
         addChild(Ref<Node>(medals[mInfo.position - 1]));
     } else {
-        mRank->setString(tr("%dth", mInfo.position));
+        mRank->setString(trGrouped("%dth", mInfo.position));
         addChild(Ref<Node>(mRank));
     }
     Button& tap = top ? *mBtnAllBg : *mBtnHalfBg;

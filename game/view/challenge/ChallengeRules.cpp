@@ -4,6 +4,7 @@
 
 #include "game/core/DateText.h"
 #include "game/core/text/Format.h"
+#include "game/core/text/Grouped.h"
 #include "game/core/text/LocalString.h"
 #include "game/core/text/NumberText.h"
 #include "game/core/text/StringUtil.h"
@@ -62,7 +63,7 @@ std::string integralTip(const xmlIntegral* next) {
     const std::string& format = formats[static_cast<std::size_t>(next->type)];
     const std::string reward = next->type <= kLastGroupedKind ? formatText(format, gTQCommaPrint(next->bonus))
                                                               : formatText(format, next->bonus);
-    return tr("HonourCanGetReward", next->honour, reward);
+    return trGrouped("HonourCanGetReward", next->honour, reward);
 }
 
 } // namespace velmora

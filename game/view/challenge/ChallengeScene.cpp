@@ -312,7 +312,7 @@ void ChallengeScene::onBtnRefresh() {
 
 void ChallengeScene::_refreshCommon() {
     const int rank = arena().rank;
-    mRank->setString(formatText("%d", rank));
+    mRank->setString(gTQCommaPrint(rank));
     mAward->setString(gTQCommaPrint(StaticChallenge::shared().getAward(rank)));
     _placeValues();
     if (mFirstRefresh) {

@@ -13,6 +13,7 @@
 #include "game/core/Sound.h"
 #include "game/core/screen/Framework.h"
 #include "game/core/text/Format.h"
+#include "game/core/text/Grouped.h"
 #include "game/core/text/LocalString.h"
 #include "game/core/text/NumberText.h"
 #include "game/data/player/challenge/ChallengeProxy.h"
@@ -71,11 +72,11 @@ void CreditRankItemY::refresh() {
     const bool first = mInfo.position == 1;
     mFirst->setVisible(first);
     mRank->setVisible(!first);
-    if (!first) mRank->setString(tr("%dth", mInfo.position));
+    if (!first) mRank->setString(trGrouped("%dth", mInfo.position));
     mSex->setTexture(sexPicture(mInfo.sex));
     mName->setString(mInfo.name);
     mLevel->setString(formatText("LV. %d", mInfo.level));
-    mCredit->setString(formatText("%d", mInfo.creditDay));
+    mCredit->setString(gTQCommaPrint(mInfo.creditDay));
     const std::map<int, int>& coins = StaticGlobal::shared().creditDayCoins;
     const auto it = coins.find(mInfo.position);
     mReward->setString(gTQCommaPrint(it == coins.end() ? 0 : it->second));
@@ -106,7 +107,7 @@ void CreditRankItemH::refresh() {
     mDate->setString(formatText("%d-%d-%d", day.tm_year + 1900, day.tm_mon + 1, day.tm_mday));
     mSex->setTexture(sexPicture(mInfo.sex));
     mName->setString(mInfo.name);
-    mCredit->setString(formatText("%d", mInfo.creditDay));
+    mCredit->setString(gTQCommaPrint(mInfo.creditDay));
     setHigh(false);
 }
 
@@ -248,13 +249,13 @@ void CreditRankDialog::_refreshList() {
         for (const CreditRankY& row : arena.creditRanks) points.push_back(row.creditDay);
         const UserVO& user = UserProxy::shared().user;
         const ProjectedPlace place = projectedPlace(points, user.creditDay);
-        if (place.kind == ProjectedPlace::At) mPre->setString(formatText("%d", place.place));
-        if (place.kind == ProjectedPlace::Later) mPre->setString(tr("RankLater", place.place));
+        if (place.kind == ProjectedPlace::At) mPre->setString(gTQCommaPrint(place.place));
+        if (place.kind == ProjectedPlace::Later) mPre->setString(trGrouped("RankLater", place.place));
         mDayTable = addChild(make<TableCreditRankY>(arena.creditRanks, kDayTableSize, kDayTableAt));
         mTitle1->setVisible(true);
         mSelfInfo->setVisible(true);
         mTitle2->setVisible(false);
-        mToday->setString(formatText("%d", user.creditDay));
+        mToday->setString(gTQCommaPrint(user.creditDay));
         mBtnHelp->setEnabled(false);
         break;
     }
@@ -284,8 +285,8 @@ void CreditRankDialog::_refreshLevelInfo() {
     const StaticChallenge& table = StaticChallenge::shared();
     mLevelLayer->setVisible(true);
     _refreshIntegralTip();
-    mCurCredit[0]->setString(formatText("%d", user.credit));
-    mTodayCredit[0]->setString(formatText("%d", user.creditDay));
+    mCurCredit[0]->setString(gTQCommaPrint(user.credit));
+    mTodayCredit[0]->setString(gTQCommaPrint(user.creditDay));
     const xmlCredit* current = level > 0 ? table.getCredit(level) : nullptr;
     if (level == 0 || !current) {
         // A title that the table lacks is drawn as none, and cannot be raised.
@@ -322,7 +323,7 @@ void CreditRankDialog::_refreshLevelInfo() {
         mBtnLevelup->setEnabled(false);
         return;
     }
-    mCurCredit[1]->setString(formatText("%d", next->honour));
+    mCurCredit[1]->setString(gTQCommaPrint(next->honour));
     mTodayCredit[1]->setString(formatText("%sk", gTQCommaPrint(next->needcoin)));
     mName[1]->setString(tr(formatText("honour_%d", level + 1)));
     mCreditIcon[1]->setInfo(level + 1);

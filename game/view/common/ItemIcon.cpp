@@ -1,5 +1,7 @@
 #include "game/view/common/ItemIcon.h"
 
+#include <algorithm>
+
 #include "engine/layout/Layout.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Sprite.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/screen/Framework.h"
 #include "game/core/text/Format.h"
+#include "game/core/text/NumberText.h"
 #include "game/data/tables/StaticItem.h"
 #include "game/view/prop/ItemDetailDialog.h"
 
@@ -24,6 +27,12 @@ constexpr Size kDigitSize{22, 40};
 constexpr int kFirstQuality = 1;
 
 } // namespace
+
+std::string amountDigits(std::int64_t amount) {
+    std::string text = gTQCommaPrint(amount);
+    std::ranges::replace(text, ',', ';');
+    return text;
+}
 
 Ref<ItemIcon> ItemIcon::create(int id, bool gray) {
     auto icon = layout::load("ItemIcon").as<ItemIcon>();
@@ -59,7 +68,7 @@ void ItemIcon::setGray(bool isGray) {
     mMask->setVisible(gray);
     mNodeValue->removeAllChildren();
     if (!row || !xmlPropInfo::hasValue(itemId)) return;
-    const auto digits = AtlasLabel::create(formatText("%d", row->v), kDigits, kDigitSize, '0');
+    const auto digits = AtlasLabel::create(amountDigits(row->v), kDigits, kDigitSize, '0');
     digits->setAnchorPoint({0, 1});
     digits->setScale(kValueScale);
     mNodeValue->addChild(digits);
@@ -97,7 +106,7 @@ void ItemCount::setInfo(int id, int n, bool gray) {
 
 void ItemCount::setCount(int n) {
     count = n;
-    mCount->setString(formatText("%d", n));
+    mCount->setString(gTQCommaPrint(n));
 }
 
 void ItemCount::setCount(const std::string& text) {

@@ -2,11 +2,18 @@
 // and the picture of an arena honour title.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "engine/Forward.h"
 #include "engine/scene/Node.h"
 #include "game/core/Engine.h"
 
 namespace velmora {
+
+// An amount with thousands separators as the digits of "diamonds_number.png" draw them: its twelfth glyph, after "9"
+// and ":", is ";", the comma. The item icons' values and the gem packs are written so.
+std::string amountDigits(std::int64_t amount);
 
 class ItemIcon : public Node {
 public:

@@ -289,7 +289,7 @@ void RaidChallengeItem::refresh() {
     mAvatar->setVipLevel(UserProxy::getVipLevel(mHistory.pay));
     mAvatar->setAvatar(mHistory.avatar);
     mAvatar->setGid(mHistory.gid);
-    mLife->setString(formatText("%d", mHistory.hurt));
+    mLife->setString(gTQCommaPrint(mHistory.hurt));
     mKiller->setVisible(mHistory.mark != RaidMark::None);
     if (mHistory.mark != RaidMark::None) {
         SpriteFrameCache::shared().addSheet("goblin.plist");

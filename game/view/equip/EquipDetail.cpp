@@ -8,7 +8,9 @@
 #include "game/core/NotificationCenter.h"
 #include "game/core/Sound.h"
 #include "game/core/screen/Framework.h"
+#include "game/core/text/Grouped.h"
 #include "game/core/text/LocalString.h"
+#include "game/core/text/NumberText.h"
 #include "game/data/player/equip/EquipProxy.h"
 #include "game/data/tables/StaticItem.h"
 #include "game/data/tables/records/PropTemplate.h"
@@ -153,9 +155,10 @@ void EquipDetail::_drawProperty(const EquipInfo& piece) {
         bar->setPercentage(static_cast<float>(piece.enhanceLevel) * 10);
         bar->setTag(kBarTag);
         mNodeStar->addChild(bar);
-        mEnhanceProperty->setString(formatText(" (+%d) ", piece.getEnhanceMainProperty() - piece.getMainProperty()));
+        mEnhanceProperty->setString(
+            formatGrouped(" (+%d) ", {piece.getEnhanceMainProperty() - piece.getMainProperty()}));
     }
-    mProperty->setString(formatText("%d", piece.getMainProperty()));
+    mProperty->setString(gTQCommaPrint(piece.getMainProperty()));
 
     const int w1 = static_cast<int>(widthOf(*mPropertyTitle)), w2 = static_cast<int>(widthOf(*mProperty));
     const int halfWidth = (w1 + w2 + 5) / 2; // on whole units
@@ -169,7 +172,7 @@ void EquipDetail::_drawComparison(const EquipInfo& piece) {
     const WornComparison comparison = compareWithWorn(piece, EquipProxy::shared().getLoadedEquip(piece.getType()));
     switch (comparison.sign) {
     case WornComparison::Sign::Gain:
-        mChangeValue->setString(formatText("+%d", comparison.amount));
+        mChangeValue->setString(formatGrouped("+%d", {comparison.amount}));
         mChangeValue->setColor(kGainColor);
         break;
     case WornComparison::Sign::Even:
@@ -177,7 +180,7 @@ void EquipDetail::_drawComparison(const EquipInfo& piece) {
         mChangeValue->setColor(kPlainColor);
         break;
     case WornComparison::Sign::Loss:
-        mChangeValue->setString(formatText("-%d", comparison.amount));
+        mChangeValue->setString(formatGrouped("-%d", {comparison.amount}));
         mChangeValue->setColor(kLossColor);
         break;
     }

@@ -116,7 +116,7 @@ void EquipMergeScene::refresh() {
     mEvolveCount->setVisible(piece.evolveLevel >= 1);
 
     if (step.atTop) {
-        mProperty->setString(formatText("%d", step.now));
+        mProperty->setString(gTQCommaPrint(step.now));
         mNeedCoin->setString("N/A");
         setUsable(*mBtnEnhance, false);
     } else {

@@ -8,6 +8,7 @@
 #include "game/core/NotificationCenter.h"
 #include "game/core/Sound.h"
 #include "game/core/screen/Framework.h"
+#include "game/core/text/Grouped.h"
 #include "game/core/text/LocalString.h"
 #include "game/core/text/NumberText.h"
 #include "game/data/player/equip/EquipProxy.h"
@@ -100,11 +101,12 @@ void EquipRefine::_drawRow(int index, float y) {
     const bool atCap = affix.refineLevel >= cap;
     Label* level =
         label(formatText("Lv.[%d/%d]", affix.refineLevel, cap), 22, kPlainColor, {0, 0.5f}, {rightOf(*title), y + 40});
-    Label* value = label(atCap ? formatText("%+d", affix.getRefineValue())
-                               : formatText("+%d  -->  +%d", affix.getRefineValue(), affix.getNextRefineValue()),
+    const int now = affix.getRefineValue();
+    Label* value = label(atCap ? (now < 0 ? "" : "+") + gTQCommaPrint(now)
+                               : formatGrouped("+%d  -->  +%d", {now, affix.getNextRefineValue()}),
                          24, valueColor, {0, 0.5f}, {rightOf(*level), y + 40});
     if (!atCap) {
-        label(formatText(" (%s: +%d)", tr("Max"), affix.getMaxRefineValue(mPiece.evolveLevel)), 24, kMaxColor,
+        label(formatGrouped(" (%s: +%d)", {tr("Max"), affix.getMaxRefineValue(mPiece.evolveLevel)}), 24, kMaxColor,
               {0, 0.5f}, {rightOf(*value), y + 40});
         const auto frame = Sprite::create("choujiang_baoshi_lan.jpg");
         frame->setAnchorPoint({0, 0.5f});
@@ -146,13 +148,13 @@ void EquipRefine::onBtnRefineAll(Button& sender) {
     const int top = affix.getRefineValueByLevel(mCosts.maxLevel);
     // With exactly ten levels left, ten more is the top: its value is said once.
     const bool tenIsTop = mCosts.maxLevel <= affix.refineLevel + 10;
-    const std::string allTip = tr("RefineAllTip", affix.getTitle(), top);
+    const std::string allTip = trGrouped("RefineAllTip", affix.getTitle(), top);
     if (mCosts.canTen) {
         AlertGemsDialog::initContent(tr("Refine"),
                                      tenIsTop ? allTip
-                                              : tr("Refine10Tip", affix.getTitle(),
-                                                   affix.getRefineValueByLevel(affix.refineLevel + 10),
-                                                   affix.getTitle(), top),
+                                              : trGrouped("Refine10Tip", affix.getTitle(),
+                                                          affix.getRefineValueByLevel(affix.refineLevel + 10),
+                                                          affix.getTitle(), top),
                                      MoneyType::Coin, {this, &EquipRefine::_refine10}, tr("Refine10"), mCosts.tenCost,
                                      {this, &EquipRefine::_refineAll}, tr("Max"), mCosts.allCost);
     } else {

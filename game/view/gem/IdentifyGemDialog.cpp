@@ -186,7 +186,7 @@ void IdentifyGemDialog::_onNotification(const NotificationObserver& observer) {
 // The rough stones are the bag's, known before the factory answers: a factory that does not answer shows them too.
 void IdentifyGemDialog::_showOre() {
     const int ore = PropProxy::shared().getOriCount();
-    mNumOri->setString(formatText("%d", ore));
+    mNumOri->setString(gTQCommaPrint(ore));
     mNumOri->setColor(ore > 0 ? kHeld : kNoneHeld);
 }
 

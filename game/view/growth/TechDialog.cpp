@@ -12,6 +12,7 @@
 #include "game/core/text/Format.h"
 #include "game/core/text/Grouped.h"
 #include "game/core/text/LocalString.h"
+#include "game/core/text/NumberText.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticGlobal.h"
 #include "game/net/growth/GrowthCommands.h"
@@ -74,7 +75,7 @@ void TechItem::refresh() {
         mDesc->setString(tr("FullLevel"));
         return;
     }
-    mNeed->setString(formatText("%d", row.cost));
+    mNeed->setString(gTQCommaPrint(row.cost));
     mDesc->setString(trGrouped(formatText("TechTip%d", mType), row.gain));
 }
 

@@ -37,11 +37,6 @@ namespace {
 
 constexpr int kMaintainArgument = 2; // what "MaintainDialog" shows for a server in maintenance
 
-const std::string& connectText() {
-    static const std::string text = tr("ConnectTip"); // looked up once, on the first step
-    return text;
-}
-
 } // namespace
 
 void LoginScene::bind(layout::Binder& b) {
@@ -105,7 +100,8 @@ void LoginScene::_startConnecting() {
 
 void LoginScene::_connect() {
     if (mDots > kMostDots) mDots = 0;
-    mConnect->setString(connectText() + std::string(mDots, '.'));
+    // Looked up at each step: the texts are read again after a download.
+    mConnect->setString(tr("ConnectTip") + std::string(mDots, '.'));
     ++mDots;
 }
 

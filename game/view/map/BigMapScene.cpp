@@ -167,10 +167,9 @@ void BigMapScene::update(float) {
     else
         mNumDaily->setGreen();
 
-    static const std::string format = tr("RaidRefreshTime");
     const std::optional<std::string> left = renewalText(DungeonsProxy::shared().goblinRefreshTime, kRaidListCmd);
     mRefreshTime->setVisible(left.has_value());
-    if (left) mRefreshTime->setString(formatText(format, *left));
+    if (left) mRefreshTime->setString(tr("RaidRefreshTime", *left));
 }
 
 // The next visit opens where the player left.

@@ -12,6 +12,7 @@
 #include "game/core/Prompts.h"
 #include "game/core/text/Format.h"
 #include "game/core/text/LocalString.h"
+#include "game/core/text/NumberText.h"
 #include "game/data/player/challenge/ChallengeProxy.h"
 #include "game/data/player/global/GlobalProxy.h"
 #include "game/data/tables/StaticShop.h"
@@ -86,8 +87,7 @@ void ChallengeShopDialog::onLoaded() {
     });
     mRows_ = mScrollView->getContainer()->addChild(make<Node>());
     const StaticShop& prices = StaticShop::shared();
-    mRefreshCost->setString(
-        formatText("%d", mShop == kBossShop ? prices.wbShopRefreshMoney : prices.pvpShopRefreshMoney));
+    mRefreshCost->setString(gTQCommaPrint(mShop == kBossShop ? prices.wbShopRefreshMoney : prices.pvpShopRefreshMoney));
     mNodeIcon->removeAllChildren();
     mNodeIcon->addChild(Sprite::create(mShop == kBossShop ? "icon_wb.png" : "icon_ash.png"));
     if (now() >= _refreshTime() || _offers().empty()) _askList();
@@ -125,7 +125,7 @@ void ChallengeShopDialog::_refresh() {
     const bool pointsKnown = mShop != kBossShop || global.wbCoinKnown;
     mAsh->setVisible(pointsKnown);
     if (pointsKnown)
-        mAsh->setString(formatText("%d", mShop == kBossShop ? global.wbCoin : ChallengeProxy::shared().pvpCoin));
+        mAsh->setString(gTQCommaPrint(mShop == kBossShop ? global.wbCoin : ChallengeProxy::shared().pvpCoin));
     mRows.clear();
     mRows_->removeAllChildren();
     mSavedOffset = mScrollView->getContentOffset();

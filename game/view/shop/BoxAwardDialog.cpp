@@ -7,6 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "game/core/text/Format.h"
+#include "game/core/text/Grouped.h"
+#include "game/core/text/NumberText.h"
 #include "game/data/player/shop/ShopProxy.h"
 #include "game/view/common/ItemIcon.h"
 #include "game/view/equip/EquipIcon.h"
@@ -25,8 +27,8 @@ constexpr int kTappable = 1;
 std::string boxAwardValue(const EquipInfo& piece) {
     const int enhanced = piece.getEnhanceMainProperty();
     if (piece.enhanceLevel > 0)
-        return formatText("%d (+%d) ", piece.getMainProperty(), enhanced - piece.getMainProperty());
-    return formatText("%d", enhanced);
+        return formatGrouped("%d (+%d) ", {piece.getMainProperty(), enhanced - piece.getMainProperty()});
+    return gTQCommaPrint(enhanced);
 }
 
 Ref<BoxAwardItem> BoxAwardItem::create() {

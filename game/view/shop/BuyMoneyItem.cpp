@@ -1,7 +1,5 @@
 #include "game/view/shop/BuyMoneyItem.h"
 
-#include <algorithm>
-
 #include "engine/layout/Layout.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/NineSlice.h"
@@ -17,6 +15,7 @@
 #include "game/core/text/NumberText.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticShop.h"
+#include "game/view/common/ItemIcon.h"
 
 namespace velmora {
 
@@ -33,12 +32,6 @@ bool isPromoted(int sale) {
 }
 
 } // namespace
-
-std::string priceDigits(std::int64_t amount) {
-    std::string text = gTQCommaPrint(amount);
-    std::ranges::replace(text, ',', ';');
-    return text;
-}
 
 Ref<BuyMoneyItem> BuyMoneyItem::create(int packId) {
     Ref<BuyMoneyItem> row = layout::create<BuyMoneyItem>();
@@ -92,7 +85,7 @@ void BuyMoneyItem::refresh() {
     mDescBg->setContentSize({mDesc->getContentSize().width + kDescPadding, mDescBg->getContentSize().height});
 
     mNodePrice->removeAllChildren();
-    Ref<AtlasLabel> amount = AtlasLabel::create(priceDigits(pack.money), kDigits, kPriceGlyph, '0');
+    Ref<AtlasLabel> amount = AtlasLabel::create(amountDigits(pack.money), kDigits, kPriceGlyph, '0');
     amount->setAnchorPoint({0, 0.5f});
     mNodePrice->addChild(amount);
 

@@ -32,7 +32,4 @@ private:
     int mPackId = 0;
 };
 
-// The amount with thousands separators as the picture font draws them: its twelfth glyph, after "9" and ":", is ";".
-std::string priceDigits(std::int64_t amount);
-
 } // namespace velmora

@@ -69,7 +69,7 @@ void CellFLotteryItem::onLoaded() {
 
 void CellFLotteryItem::refresh() {
     refreshCount();
-    mPoint->setString(formatText("%d", mBox.point));
+    mPoint->setString(gTQCommaPrint(mBox.point));
     mPointTitle->setAnchorPoint({1, 0.5f});
     mPointTitle->setPositionX(mPoint->getPosition().x - mPoint->getContentSize().width * 0.5f - kGap);
     SpriteFrameCache::shared().addSheet(kBoxSheet);

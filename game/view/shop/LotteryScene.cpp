@@ -160,7 +160,7 @@ void LotteryContent::onLoaded() {
         _requestExpired();
     else
         refresh();
-    mRefreshCost->setString(formatText("%d", StaticShop::shared().lottery.refresh));
+    mRefreshCost->setString(gTQCommaPrint(StaticShop::shared().lottery.refresh));
     _refreshCost();
     scheduleUpdate();
 }

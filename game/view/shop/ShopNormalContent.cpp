@@ -136,7 +136,7 @@ void ShopNormalContent::onLoaded() {
         _drawList();
         showAlert({.text = GlobalProxy::shared().reward.getRewardStr(), .onlyOneButton = true});
     });
-    mRefreshCost->setString(formatText("%d", StaticShop::shared().refreshMoney));
+    mRefreshCost->setString(gTQCommaPrint(StaticShop::shared().refreshMoney));
     _drawList();
     _requestExpired();
     scheduleUpdate();

@@ -8,6 +8,7 @@
 #include "game/core/Sound.h"
 #include "game/core/text/Format.h"
 #include "game/core/text/LocalString.h"
+#include "game/core/text/NumberText.h"
 #include "game/data/player/user/UserProxy.h"
 
 namespace velmora {
@@ -52,7 +53,7 @@ void WelfareContent::refresh() {
     const UserProxy& users = UserProxy::shared();
     const int seconds = static_cast<int>(users.vipReturnTime);
     mReceivedTimes->setString(formatText("%d %s", users.vipReturnTimes, tr("CountTitle")));
-    mReceivedMoney->setString(formatText("%d", users.vipReturnMoney));
+    mReceivedMoney->setString(gTQCommaPrint(users.vipReturnMoney));
 
     const bool neverPaid = users.user.pay <= 0, running = !neverPaid && seconds > 0;
     mWelfareFlag->setTexture(running ? kRunningCard : kIdleCard);

@@ -9,6 +9,7 @@
 #include "game/core/Sound.h"
 #include "game/core/screen/Framework.h"
 #include "game/core/text/Format.h"
+#include "game/core/text/Grouped.h"
 #include "game/core/text/LocalString.h"
 #include "game/core/text/NumberText.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
@@ -66,7 +67,7 @@ void SpecialItem::setID(int id) {
     mIcon->setImage(formatText("special_boss_%d.png", id));
     switch (specialTypeOf(id)) {
     case SpecialType::Exp: mReward->setString(formatText("%s x %s", tr("Exp"), gTQCommaPrint(info->exp))); break;
-    case SpecialType::Coin: mReward->setString(formatText("%s x %d", tr("Coin"), info->coin)); break;
+    case SpecialType::Coin: mReward->setString(formatGrouped("%s x %d", {tr("Coin"), info->coin})); break;
     case SpecialType::Item: mReward->setString(trId("SpecialSubReward_%d_%d", kind, n - 1)); break;
     }
     mReward->setPositionX(mGetTitle->getPosition().x + mGetTitle->getContentSize().width / 2 + kRewardGap);

@@ -10,6 +10,7 @@
 #include "game/core/screen/Framework.h"
 #include "game/core/text/Format.h"
 #include "game/core/text/LocalString.h"
+#include "game/core/text/NumberText.h"
 #include "game/data/player/global/GlobalProxy.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticGlobal.h"
@@ -151,7 +152,7 @@ void TaskContent::refresh() {
     if (free)
         mFree->setString(formatText("%s (%d) ", tr("Free"), settings().refreshTimes - tasks.curRefreshTaskTimes));
     else
-        mRefreshCost->setString(formatText("%d", settings().refreshMoney));
+        mRefreshCost->setString(gTQCommaPrint(settings().refreshMoney));
     _expand(mExpanded);
 }
 

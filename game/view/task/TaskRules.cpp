@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/core/text/Format.h"
+#include "game/core/text/Grouped.h"
 #include "game/core/text/LocalString.h"
 #include "game/core/text/NumberText.h"
 
@@ -36,7 +37,7 @@ std::string rewardMessage(const TaskReward& reward) {
     if (reward.coin > 0) parts.push_back(formatText("%s %s", tr("Coin"), gTQCommaPrint(reward.coin)));
     if (reward.money > 0) parts.push_back(formatText("%s %s", tr("Money"), gTQCommaPrint(reward.money)));
     if (reward.exp > 0) parts.push_back(tr("Exp") + " " + gTQCommaPrint(reward.exp));
-    if (reward.tech > 0) parts.push_back(formatText("%s %d", tr("SkillPoint"), reward.tech));
+    if (reward.tech > 0) parts.push_back(formatGrouped("%s %d", {tr("SkillPoint"), reward.tech}));
     if (parts.empty()) return {};
     std::string message = tr("RewardTitle") + ": ";
     for (std::size_t i = 0; i < parts.size(); ++i) message += (i == 0 ? "" : ", ") + parts[i];

@@ -241,7 +241,7 @@ void TowerScene::_getHP() {
     tower.lifeGained += value;
     tower.life = std::min(tower.life + value, users().user.life);
     tower.lifePositions.push_back({tile.x, tile.y});
-    showToast(formatText("%s: +%d", tr("Life"), value));
+    showToast(formatGrouped("%s: +%d", {tr("Life"), value}));
     _refresh();
     QNPlayerGuide::shared().nextStep();
 }
@@ -264,7 +264,7 @@ void TowerScene::_getGem() {
         tower.def += value;
         tower.defPositions.push_back({tile.x, tile.y});
     }
-    showToast(formatText("%s: +%d", tr(attack ? "Attack" : "Defense"), value));
+    showToast(formatGrouped("%s: +%d", {tr(attack ? "Attack" : "Defense"), value}));
     _refresh();
     QNPlayerGuide::shared().nextStep();
 }

@@ -105,7 +105,7 @@ void WorldBossList::refresh() {
             medal->setPositionX(kRankX);
             row->addChild(medal);
         } else {
-            row->addChild(label(formatText("%d", rank)))->setPositionX(kRankX);
+            row->addChild(label(gTQCommaPrint(rank)))->setPositionX(kRankX);
         }
         row->addChild(label(entry.name))->setPositionX(look.nameX);
         row->addChild(label(gTQCommaPrint(entry.hurt)))->setPositionX(look.hurtX);
@@ -114,7 +114,7 @@ void WorldBossList::refresh() {
             icon->setPositionX(kIconX);
             const float iconWidth = icon->getContentSize().width;
             row->addChild(icon);
-            const auto award = label(formatText("%d", entry.award));
+            const auto award = label(gTQCommaPrint(entry.award));
             award->setAnchorPoint({0, 0.5f});
             award->setPositionX(kIconX + iconWidth / 2 + kIconGap);
             row->addChild(award);

@@ -123,13 +123,16 @@ TEST_F(LabelTest, ChangingTextAndScaleMakesNoNewTexture) {
     EXPECT_EQ(Renderer::shared().getTextureBytes(), bytes);
 }
 
-TEST_F(LabelTest, AnAtlasLabelSkipsWhatItsPictureLacks) {
+// "4" lies beyond the grid and takes a glyph's room; the blank takes a third of it.
+TEST_F(LabelTest, AnAtlasLabelSkipsWhatItsPictureLacksAndABlankIsNarrow) {
     writePicture("digits.png", 20, 20, [](int x, int y) { return y >= 10 ? kBlue : x < 10 ? kRed : kGreen; });
     const AtlasLabel* label = place(AtlasLabel::create("1 402", "digits.png", {10, 10}, '0'), {});
-    EXPECT_EQ(label->getContentSize(), (Size{50, 10}));
+    EXPECT_FLOAT_EQ(label->getContentSize().width, 40 + 10.0f / 3);
+    EXPECT_EQ(label->getContentSize().height, 10);
     draw();
-    const std::array<int, 3> expected[] = {{0, 255, 0}, {}, {}, {255, 0, 0}, {0, 0, 255}};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(colorAt(10 * i + 5, 5), expected[i]) << i;
+    const std::pair<int, std::array<int, 3>> expected[] = {
+        {5, {0, 255, 0}}, {11, {}}, {18, {}}, {28, {255, 0, 0}}, {38, {0, 0, 255}}};
+    for (const auto& [x, color] : expected) EXPECT_EQ(colorAt(x, 5), color) << x;
 }
 
 } // namespace

@@ -28,7 +28,7 @@ struct ItemIconTest : ViewTest {
 
 TEST_F(ItemIconTest, OnlyItemsAboveTheValueLineShowTheirValueAndAnEmptySlotForgetsIt) {
     const auto icon = ItemIcon::create(kValued, false);
-    EXPECT_EQ(digitsOf(*icon), "1000");
+    EXPECT_EQ(digitsOf(*icon), "1;000"); // grouped, in the picture's comma
     icon->setInfo(9700, false);
     EXPECT_EQ(digitsOf(*icon), "");
     icon->setInfo(kValued, true);

@@ -204,6 +204,15 @@ TEST_F(LoginSceneTest, TheConnectingTextCountsThreeDotsAndStartsAgain) {
     }
 }
 
+// The texts are read again after the download: the next step writes the downloaded one, not the one it saw first.
+TEST_F(LoginSceneTest, TheConnectingTextIsTheTextOfTheFilesAsTheyAreNow) {
+    Label& connect = member<Label>("mConnect");
+    run(LoginScene::kConnectStep);
+    load("LocalString.xml", R"(<s id="ConnectTip" v="Knocking at the gates"/>)");
+    run(LoginScene::kConnectStep);
+    EXPECT_EQ(connect.getString(), "Knocking at the gates..");
+}
+
 TEST_F(LoginSceneTest, EachServerStatusShowsItsBadgeOrTheMaintenanceNote) {
     const struct {
         ServerStatus sts;

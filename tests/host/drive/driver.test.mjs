@@ -59,7 +59,7 @@ test('relaunches as another device, and nowhere else', () => {
 test('check finds what a player would see, and a content error fails the run', () => {
   play(['tap onBtnSpoil', ['check', /no_such_picture[^]*"Too far left".* overflows the screen[^]*onBtnUnder.* taken by .*onBtnOver/]]);
   play(['tap onBtnSpoil', ['check', /(?=[^]*" " of .* is the blank title of a button)(?=[^]*"0" of .* is a badge that counts nothing)/]]);
-  play(['tap onBtnSpoil', ['check', /"12,200 and 20000" of .* holds the figure 20000 without thousands separators/]]);
+  play(['tap onBtnSpoil', ['check', /^(?![^]*12345)[^]*"12,200 and 20000" of .* holds the figure 20000 without thousands separators/]]);
   play(['tap onBtnSpoil', 'expect-error no_such_picture']);
   assert.throws(() => play(['tap onBtnSpoil', 'relaunch']), /content error/);
 });

@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/core/screen/Dialog.h"
 #include "game/core/text/Format.h"
+#include "game/core/text/Grouped.h"
 #include "game/core/text/LocalString.h"
 #include "game/core/text/NumberText.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
@@ -68,7 +69,7 @@ void StageSummary::fill(const TowerInfo& run, int priority, bool tapsInLesson) c
     mExp->setString("+" + gTQCommaPrint(run.exp));
     mCoin->setString(formatText("+%s", gTQCommaPrint(run.coin)));
     mPoint->setString("+" + gTQCommaPrint(helperWishPoints(run)));
-    mTech->setString(formatText("+%d", stageTechPoints()));
+    mTech->setString(formatGrouped("+%d", {stageTechPoints()}));
 
     const bool taps = tapsInLesson || UserProxy::shared().lessonPart != LessonId::kFirstTower;
     fillLootGrid(*mScrollAward, run, {.left = kLeft, .width = kGridWidth, .priority = priority, .taps = taps});

@@ -277,7 +277,7 @@ void GodDialog::bind(layout::Binder& b) {
 
 void GodDialog::refresh() {
     tile();
-    mMoney->setString(formatText("%d", goldPrice()));
+    mMoney->setString(gTQCommaPrint(goldPrice()));
     mBtnCopper->setEnabled(msCanReach);
     mBtnGold->setEnabled(msCanReach);
 }

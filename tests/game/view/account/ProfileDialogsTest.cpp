@@ -125,7 +125,7 @@ TEST_F(ProfileDialogsTest, TheFaceDecidesTheSexAndOnlyALaterChangeIsPaid) {
     }
     UserProxy::shared().changeAvatarTimes = 1;
     auto& paid = open<ChangeAvatarDialog>("ChangeAvatarDialog");
-    EXPECT_EQ(member<Label>(paid, "mMoney").getString(), "1500");
+    EXPECT_EQ(member<Label>(paid, "mMoney").getString(), "1,500"); // grouped, as the rename's price
     EXPECT_TRUE(member<Sprite>(paid, "mMoneyIcon").isVisible());
     takeSent();
     paid.onBtnEnter(); // the current face, and no gems

@@ -2,11 +2,14 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "game/core/DateText.h"
 #include "game/core/NotificationCenter.h"
+#include "game/core/text/LocalString.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/data/player/hook/HookProxy.h"
 #include "game/data/player/user/UserProxy.h"
@@ -215,6 +218,19 @@ TEST_F(WorldMapTest, TheFullBagWarningWaitsForABagOfKnownSize) {
     hook.normalProps.clear();
     frames(1);
     EXPECT_FALSE(map.mBagFull->isVisible());
+}
+
+// The texts are read again after the download, and the raiders' countdown takes the downloaded one.
+TEST_F(WorldMapTest, TheRaidersCountdownIsTheTextOfTheFilesAsTheyAreNow) {
+    BigMapScene& map = openMap(305);
+    DungeonsProxy::shared().goblinRefreshTime = 61.5f; // counts down by the frame
+    frames(1);
+    const TemporaryFolder folder;
+    Files::shared().setWritableDirectory(folder.path());
+    ASSERT_TRUE(Files::shared().write("LocalString.xml", R"(<root><s id="RaidRefreshTime" v="Back in %s"/></root>)"));
+    LocalString::shared().parse(false);
+    frames(1);
+    EXPECT_EQ(map.mRefreshTime->getString(), "Back in 00:01:01");
 }
 
 TEST_F(WorldMapTest, ANewMapRollsItsCaptionOnceAndForgetsTheCachedPoint) {

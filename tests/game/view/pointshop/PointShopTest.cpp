@@ -49,11 +49,11 @@ TEST_F(PointShopTest, EachShopShowsItsOwnListAndAsksWhenItIsStale) {
     ChallengeProxy& arena = ChallengeProxy::shared();
     arena.pvpShop = {offer(1, CostType::PvpCoin, 10), offer(2, CostType::PvpCoin, 10, 0)};
     arena.pvpShopRefreshTime = World::shared().now() + 600;
-    arena.pvpCoin = 77;
+    arena.pvpCoin = 12077;
     ChallengeShopDialog& honour = openShop(ChallengeShopDialog::kHonourShop);
     EXPECT_EQ(sent("PvpGetShop"), 0) << "fresh";
     EXPECT_EQ(honour.getRows().size(), 1u);
-    EXPECT_EQ(honour.mAsh->getString(), "77");
+    EXPECT_EQ(honour.mAsh->getString(), "12,077"); // an amount, grouped as every other
     EXPECT_EQ(honour.mTitle->getString(), tr("AshShop"));
 
     GlobalProxy::shared().wbShop.clear();

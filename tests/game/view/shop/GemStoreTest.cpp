@@ -13,6 +13,7 @@
 #include "game/data/tables/StaticGlobal.h"
 #include "game/data/tables/StaticShop.h"
 #include "game/net/Purchases.h"
+#include "game/view/common/ItemIcon.h"
 #include "game/view/shop/BuyMoneyContent.h"
 #include "game/view/shop/BuyMoneyDialog.h"
 #include "game/view/shop/BuyMoneyItem.h"
@@ -121,9 +122,9 @@ TEST_F(GemStoreTest, APayerSeesOnlyThePromotionsAndABoughtOneTimePackLeavesNoGap
 }
 
 TEST_F(GemStoreTest, ThePackRowDrawsTheGemsInPictureDigitsWithTheTwelfthGlyphAsSeparator) {
-    EXPECT_EQ(priceDigits(60), "60");
-    EXPECT_EQ(priceDigits(1300), "1;300");
-    EXPECT_EQ(priceDigits(1234567), "1;234;567");
+    EXPECT_EQ(amountDigits(60), "60");
+    EXPECT_EQ(amountDigits(1300), "1;300");
+    EXPECT_EQ(amountDigits(1234567), "1;234;567");
 }
 
 TEST_F(GemStoreTest, PricesThatArriveTogetherRedrawTheRowsOnceInTheNextFrame) {
