@@ -68,10 +68,11 @@ int TextureCache::densityOf(const std::string& file) {
 }
 
 void TextureCache::placeAsked(float pixelsPerUnit) {
+    const bool opening = !mAsked.empty();
     for (const std::string& file : std::exchange(mAsked, {}))
         if (const auto known = mTextures.find(file); known != mTextures.end() && !known->second.isSoleOwner())
             known->second->placeAhead(pixelsPerUnit);
-    placeReadied(pixelsPerUnit);
+    placeReadied(pixelsPerUnit, opening);
 }
 
 void TextureCache::prepare(const std::vector<Ahead>& pictures) {
@@ -91,9 +92,10 @@ bool TextureCache::isPreparing(const std::string& file) const {
     return readied != mReadied.end() && !readied->second.placed;
 }
 
-// A picture that nothing but this cache holds has not been asked for by a screen yet: it waits for its pixels.
-void TextureCache::placeReadied(float pixelsPerUnit) {
-    int placedUnshown = 0;
+// A picture that nothing but this cache holds has not been asked for by a screen yet: it waits for its pixels, and
+// for a frame in which no screen opened.
+void TextureCache::placeReadied(float pixelsPerUnit, bool opening) {
+    int placedUnshown = opening ? kMostPlacedAheadInAFrame : 0;
     for (auto entry = mReadied.begin(); entry != mReadied.end();) {
         Readied& readied = entry->second;
         Texture& texture = *mTextures.at(entry->first);

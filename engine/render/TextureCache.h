@@ -32,9 +32,10 @@ public:
         float largestScale = 1;
     };
     // Readies what a screen will draw before it exists, so that its first frame pays for none of it: the pictures
-    // decode from now on, and each frame places those whose pixels are ready, at their natural size and at the
-    // largest. A picture that a screen has asked for meanwhile is placed in that frame whatever it waits for. Each is
-    // held until a node holds it, or for `kHeldAheadFrames` at most; the decoded pixels count in the decoder's budget.
+    // decode from now on, and each frame in which no screen opens places those whose pixels are ready, at their
+    // natural size and at the largest. A picture that a screen has asked for meanwhile is placed in that frame whatever
+    // it waits for. Each is held until a node holds it, or for `kHeldAheadFrames` at most; the decoded pixels count in
+    // the decoder's budget.
     void prepare(const std::vector<Ahead>& pictures);
     static constexpr int kHeldAheadFrames = 600;
     // Whether it is readied and not yet placed.
@@ -52,7 +53,7 @@ public:
 private:
     Ref<Texture> findDownloaded(const std::string& file);
     Ref<Texture> findPackaged(const std::string& file);
-    void placeReadied(float pixelsPerUnit);
+    void placeReadied(float pixelsPerUnit, bool opening);
     int densityOf(const std::string& file);
 
     std::unordered_map<std::string, Ref<Texture>> mTextures;
