@@ -10,6 +10,11 @@ std::shared_ptr<const Image> Decoding::await() {
     return mImage;
 }
 
+bool Decoding::isDone() {
+    const std::scoped_lock lock(mMutex);
+    return mState == State::Done;
+}
+
 std::optional<std::string> Decoding::claim() {
     const std::scoped_lock lock(mMutex);
     if (mState != State::Queued) return std::nullopt;
@@ -60,7 +65,7 @@ std::shared_ptr<Decoding> Decoder::decode(std::string bytes) {
     return decoding;
 }
 
-std::shared_ptr<Decoding> Decoder::keep(Image image) {
+std::shared_ptr<Decoding> Decoder::keep(std::shared_ptr<const Image> image) {
     auto decoding = std::make_shared<Decoding>(std::move(image));
     remember(decoding);
     return decoding;
@@ -83,6 +88,10 @@ void Decoder::remember(const std::shared_ptr<Decoding>& decoding) {
         mKept.push_back(decoding);
     }
     keepWithinBudget();
+}
+
+bool Decoder::isReady(const std::shared_ptr<Decoding>& decoding) {
+    return decoding->isDone();
 }
 
 void Decoder::setBudget(std::size_t bytes) {

@@ -23,7 +23,7 @@ namespace engine {
 class Decoding {
 public:
     explicit Decoding(std::string bytes) : mBytes(std::move(bytes)) {}
-    explicit Decoding(Image image) : mState(State::Done), mImage(std::make_shared<const Image>(std::move(image))) {}
+    explicit Decoding(std::shared_ptr<const Image> image) : mState(State::Done), mImage(std::move(image)) {}
 
 private:
     friend class Decoder;
@@ -34,6 +34,7 @@ private:
     void finish(std::optional<Image> image);
     // Waits for a worker that is decoding them.
     std::shared_ptr<const Image> await();
+    bool isDone();
     std::size_t heldBytes();
     void letGo();
 
@@ -55,11 +56,14 @@ public:
 
     // Starts decoding the bytes of a picture file.
     std::shared_ptr<Decoding> decode(std::string file);
-    // Keeps pixels decoded elsewhere, as the most recently drawn.
-    std::shared_ptr<Decoding> keep(Image image);
+    // Keeps pixels decoded elsewhere, as the most recently drawn. The caller holds them while it uses them, since a
+    // budget smaller than they are lets them go at once.
+    std::shared_ptr<Decoding> keep(std::shared_ptr<const Image> image);
     // The pixels, for a frame that draws them: waits for a worker that is decoding them, or decodes them here if none
     // has begun. They become the most recently drawn. Null for a file that cannot be decoded, or pixels let go.
     std::shared_ptr<const Image> pixels(const std::shared_ptr<Decoding>& decoding);
+    // Whether the pixels are there to take without waiting, or are past taking (a file that cannot be decoded).
+    bool isReady(const std::shared_ptr<Decoding>& decoding);
     void setBudget(std::size_t bytes);
     // What is kept for the frames to come; the ones being decoded are not counted.
     std::size_t heldBytes();

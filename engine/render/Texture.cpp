@@ -48,14 +48,18 @@ void Texture::placeAhead(float pixelsPerUnit) {
     if (!isAlive(mRegions[level])) load(level);
 }
 
+bool Texture::isDecodedAhead() const {
+    return mDecoding && Decoder::shared().isReady(mDecoding);
+}
+
 // What is drawn small is often about to grow, so the levels up to its natural size come from the same decoding.
 void Texture::load(int level) {
     const int finest = std::min(level, levelFor(Director::shared().getPixelsPerUnit()));
     Decoder& decoder = Decoder::shared();
     std::shared_ptr<const Image> pixels = mDecoding ? decoder.pixels(mDecoding) : nullptr;
     if (!pixels) {
-        mDecoding = decoder.keep(pixelsOf(mFile, mKeptBytes, mPixels));
-        pixels = decoder.pixels(mDecoding);
+        pixels = std::make_shared<const Image>(pixelsOf(mFile, mKeptBytes, mPixels));
+        mDecoding = decoder.keep(pixels);
     }
     std::optional<Image> smaller;
     const Image* image = pixels.get();

@@ -38,6 +38,8 @@ public:
     const AtlasRegion& regionAt(int level);
     // Places the level of the picture's natural size, unless it has it already. Needs the GL context.
     void placeAhead(float pixelsPerUnit);
+    // Whether its pixels, decoded ahead, can be placed without waiting for a worker.
+    bool isDecodedAhead() const;
 
 private:
     void load(int level);

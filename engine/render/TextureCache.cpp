@@ -14,6 +14,9 @@ namespace {
 // Lists the pictures that have two pixels per unit.
 constexpr const char* kDensityList = "images/density.txt";
 constexpr Size kPlaceholderSize{48, 48};
+// Of the pictures readied ahead that no screen shows yet, so that the frames that place them (a loader's, as it waits)
+// keep their pace.
+constexpr int kMostPlacedAheadInAFrame = 6;
 
 } // namespace
 
@@ -26,12 +29,17 @@ Ref<Texture> TextureCache::get(const std::string& file) {
 Ref<Texture> TextureCache::find(const std::string& file) {
     if (file.starts_with('/')) return findDownloaded(file);
     if (const auto known = mTextures.find(file); known != mTextures.end()) return known->second;
+    Ref<Texture> texture = findPackaged(file);
+    if (texture) mAsked.push_back(file);
+    return texture;
+}
+
+Ref<Texture> TextureCache::findPackaged(const std::string& file) {
     std::string bytes = Files::shared().read(file).value_or("");
     const auto pixels = Image::measure(bytes);
     if (!pixels) return nullptr;
     const auto texture = make<Texture>(file, *pixels, densityOf(file));
     texture->decodeAhead(Decoder::shared().decode(std::move(bytes)));
-    mAsked.push_back(file);
     return mTextures[file] = texture;
 }
 
@@ -60,13 +68,57 @@ int TextureCache::densityOf(const std::string& file) {
 }
 
 void TextureCache::placeAsked(float pixelsPerUnit) {
+    const bool opening = !mAsked.empty();
     for (const std::string& file : std::exchange(mAsked, {}))
         if (const auto known = mTextures.find(file); known != mTextures.end() && !known->second.isSoleOwner())
             known->second->placeAhead(pixelsPerUnit);
+    placeReadied(pixelsPerUnit, opening);
+}
+
+void TextureCache::prepare(const std::vector<Ahead>& pictures) {
+    for (const Ahead& picture : pictures) {
+        if (picture.file.starts_with('/')) continue; // a download is read when it is shown
+        const auto known = mTextures.find(picture.file);
+        if (known == mTextures.end() && !findPackaged(picture.file)) continue; // the screen will say so
+        Readied& readied = mReadied[picture.file];
+        readied.largestScale = std::max(readied.largestScale, picture.largestScale);
+        readied.framesLeft = kHeldAheadFrames;
+        readied.placed = false;
+    }
+}
+
+bool TextureCache::isPreparing(const std::string& file) const {
+    const auto readied = mReadied.find(file);
+    return readied != mReadied.end() && !readied->second.placed;
+}
+
+// A picture that nothing but this cache holds has not been asked for by a screen yet: it waits for its pixels, and
+// for a frame in which no screen opened.
+void TextureCache::placeReadied(float pixelsPerUnit, bool opening) {
+    int placedUnshown = opening ? kMostPlacedAheadInAFrame : 0;
+    for (auto entry = mReadied.begin(); entry != mReadied.end();) {
+        Readied& readied = entry->second;
+        Texture& texture = *mTextures.at(entry->first);
+        const bool shown = !mTextures.at(entry->first).isSoleOwner();
+        if (!readied.placed &&
+            (shown || (placedUnshown < kMostPlacedAheadInAFrame && texture.isDecodedAhead() && ++placedUnshown))) {
+            texture.placeAhead(pixelsPerUnit);
+            if (readied.largestScale > 1) texture.placeAhead(pixelsPerUnit * readied.largestScale);
+            readied.placed = true;
+        }
+        entry = (readied.placed && shown) || --readied.framesLeft <= 0 ? mReadied.erase(entry) : std::next(entry);
+    }
+}
+
+std::vector<std::string> TextureCache::files() const {
+    std::vector<std::string> files;
+    for (const auto& [file, texture] : mTextures) files.push_back(file);
+    return files;
 }
 
 void TextureCache::purge() {
-    std::erase_if(mTextures, [](const auto& entry) { return entry.second.isSoleOwner(); });
+    std::erase_if(mTextures,
+                  [this](const auto& entry) { return entry.second.isSoleOwner() && !mReadied.contains(entry.first); });
     std::erase_if(mAsked, [this](const std::string& file) { return !mTextures.contains(file); });
 }
 

@@ -24,6 +24,22 @@ public:
     // shows one (an effect that plays later, a face that appears) does not pay for it: a screen's pictures are all
     // asked for as it opens, and so placed in its first frame, in the order they were asked for.
     void placeAsked(float pixelsPerUnit);
+
+    // A picture that a screen about to open will draw, and the largest it will draw it, as a share of its natural
+    // size (a figure that swells as it strikes).
+    struct Ahead {
+        std::string file;
+        float largestScale = 1;
+    };
+    // Readies what a screen will draw before it exists, so that its first frame pays for none of it: the pictures
+    // decode from now on, and each frame in which no screen opens places those whose pixels are ready, at their
+    // natural size and at the largest. A picture that a screen has asked for meanwhile is placed in that frame whatever
+    // it waits for. Each is held until a node holds it, or for `kHeldAheadFrames` at most; the decoded pixels count in
+    // the decoder's budget.
+    void prepare(const std::vector<Ahead>& pictures);
+    static constexpr int kHeldAheadFrames = 600;
+    // Whether it is readied and not yet placed.
+    bool isPreparing(const std::string& file) const;
     // Frees the textures that nothing uses.
     void purge();
     // The same, once the nodes removed in this frame are gone.
@@ -31,13 +47,23 @@ public:
     std::size_t count() const { return mTextures.size(); }
     // Whether the picture has been asked for, and not let go since.
     bool has(const std::string& file) const { return mTextures.contains(file); }
+    // Of the pictures asked for and not let go.
+    std::vector<std::string> files() const;
 
 private:
     Ref<Texture> findDownloaded(const std::string& file);
+    Ref<Texture> findPackaged(const std::string& file);
+    void placeReadied(float pixelsPerUnit, bool opening);
     int densityOf(const std::string& file);
 
     std::unordered_map<std::string, Ref<Texture>> mTextures;
     std::vector<std::string> mAsked;
+    struct Readied {
+        float largestScale = 1;
+        bool placed = false;
+        int framesLeft = kHeldAheadFrames;
+    };
+    std::unordered_map<std::string, Readied> mReadied; // by file, kept from a purge while held
     Ref<Texture> mPlaceholder;
     std::optional<std::set<std::string>> mDenseFiles;
 };

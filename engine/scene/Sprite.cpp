@@ -35,6 +35,11 @@ void Sprite::setTexture(const std::string& file) {
     setTexture(TextureCache::shared().get(file));
 }
 
+void Sprite::readyToGrow(float largestScale) const {
+    if (const Texture* texture = getTexture(); texture && !texture->getFile().empty())
+        TextureCache::shared().prepare({{texture->getFile(), largestScale}});
+}
+
 void Sprite::setTexture(const Ref<Texture>& texture) {
     const bool blank = !mFrame.texture && getContentSize() == Size{};
     mFrame = texture ? SpriteFrame::whole(texture) : SpriteFrame{};

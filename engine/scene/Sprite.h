@@ -25,6 +25,9 @@ public:
     const SpriteFrame& getFrame() const { return mFrame; }
     // Null without a picture.
     Texture* getTexture() const { return mFrame.texture.get(); }
+    // Its picture is placed, in the next frame, at up to that share of its natural size too, so that no frame pays for
+    // it as the sprite grows (`TextureCache::prepare`).
+    void readyToGrow(float largestScale) const;
 
     // Mirrors the picture in place, and not the children.
     bool isFlipX() const { return mFlipX; }

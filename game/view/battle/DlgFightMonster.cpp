@@ -3,6 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/layout/Layout.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "game/core/NotificationCenter.h"
@@ -91,6 +92,8 @@ void DlgFightMonster::onLoaded() {
     title->setScale(kTitleScale);
     mResultTitle = mNodeResult->addChild(title);
     mNodeResult->setVisible(false);
+    // Either title opens at its largest at the end: both are ready from the first frame.
+    TextureCache::shared().prepare({{kWonTitle, kTitleScale}, {kLostTitle, kTitleScale}});
 
     const bool man = mHeroIsMan = isHeroMan();
     SpriteFrameCache::shared().addSheet(man ? "man_fight_monster_anim.plist" : "women_fight_monster_anim.plist");

@@ -2,6 +2,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/AtlasLabel.h"
 #include "engine/text/Label.h"
@@ -131,6 +132,12 @@ void FightItemInfo::createItem() {
     if (!isOwnSide && FightProxy::shared().battle.kind == FightKind::TowerBoss &&
         FightProxy::shared().bossId > kFirstMonsterBoss)
         mPicture->setScale(kDoubledBoss);
+    // What grows as the fighters strike is placed at its largest before the fight's first frame is over.
+    mPicture->readyToGrow(mPicture->getScaleX() * kSwellScale);
+    for (const Sprite* text : {mEffectText, mCounterText}) text->readyToGrow(kPopScale);
+    slash->readyToGrow(kSlashScale);
+    mDialog->mBlockImage->readyToGrow(kFlareScale);
+    TextureCache::shared().prepare({{"fight_number.png", kPopScale}});
 
     placeBar();
     // A world boss's life shows as a bar alone, without numbers.

@@ -55,6 +55,7 @@ void FightMonsterItemInfo::createItem(int monsterId) {
     mSlashAction = act::sequence(act::animate(t(0.05f), slashFrames), act::hide());
     mSlash = Sprite::createWithFrame(slashFrames.front());
     mSlash->setScale(3.0f);
+    mSlash->readyToGrow(mSlash->getScaleX());
     mSlash->setVisible(false);
     mParts.base->addChild(mSlash, 1000);
 

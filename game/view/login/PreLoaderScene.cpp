@@ -4,6 +4,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/layout/Layout.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "game/core/NotificationCenter.h"
@@ -13,6 +14,7 @@
 #include "game/data/tables/StaticBase.h"
 #include "game/net/Download.h"
 #include "game/net/NetController.h"
+#include "game/view/map/BigMapScene.h"
 
 namespace velmora {
 
@@ -61,6 +63,8 @@ void PreLoaderScene::_onNotification(const NotificationObserver& observer) {
         // The walk's progress callback counts the stored file too, and a file counts once.
         _refreshProgress();
     } else if (name == "GameLoad") {
+        // The world map opens once the downloads are in: its pictures decode and are placed while they come.
+        TextureCache::shared().prepare(BigMapScene::picturesAhead());
         DownloadModule::shared().download({this, &PreLoaderScene::_loadComplete},
                                           {this, &PreLoaderScene::_loadProgress}, false);
     } else if (name == kNetSignalError || name == kNetClose || name == DownloadModule::kDownloadFailed) {

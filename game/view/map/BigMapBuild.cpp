@@ -71,6 +71,74 @@ void MapGround::onTouchEnded(const Touch&) {
     if (!mScroll->isTouchMoved()) mOnTap();
 }
 
+// The map's own pictures, its sheets' and those of the header and the menu over it; the test of this list builds the
+// map and says what it lacks.
+std::vector<TextureCache::Ahead> BigMapScene::picturesAhead() {
+    std::vector<TextureCache::Ahead> pictures;
+    for (const Ground& ground : kGrounds) pictures.push_back({ground.file});
+    for (const char* file : {"bg_52.jpg",
+                             "maps.png",
+                             "raid.png",
+                             "hookbagfull.png",
+                             "circle_anim.png",
+                             "bindbox.png",
+                             "map_item_blink.png",
+                             "btn_point.png",
+                             "btn_point_d.png",
+                             "btn_point_u.png",
+                             "daditu_wenzi_bg.png",
+                             "xinshou_jiantou01.png",
+                             "icon_map_daily.png",
+                             "icon_map_firstcharge.png",
+                             "icon_map_hero.png",
+                             "icon_map_hook.png",
+                             "icon_map_opentest.png",
+                             "icon_map_show.png",
+                             "icon_map_special.png",
+                             "icon_map_worldboss.png",
+                             "renwu_zhankai.png",
+                             "renwu_zhengchang.jpg",
+                             "xinxi_tishi01.png",
+                             "icon_tab_equip.png",
+                             "icon_tab_home.png",
+                             "icon_tab_more.png",
+                             "icon_tab_pve.png",
+                             "icon_tab_pvp.png",
+                             "icon_tab_shop.png",
+                             "ui_tab_bar.png",
+                             "ui_glow.png",
+                             "ui_header.png",
+                             "ui_pill.png",
+                             "ui_portrait_frame.png",
+                             "ui_slot.png",
+                             "ui_dialog.png",
+                             "icon_coin.png",
+                             "icon_energy.png",
+                             "icon_header_shop.png",
+                             "icon_money.png",
+                             "icon_vip_crown.png",
+                             "power.png",
+                             "progress_energy.png",
+                             "progress_energy_trough.png",
+                             "btn_plus.png",
+                             "blank.png",
+                             "btn_close.png",
+                             "btn_close_down.png",
+                             "btn_close_off.png",
+                             "btn_primary.png",
+                             "btn_primary_down.png",
+                             "btn_primary_off.png",
+                             "btn_round.png",
+                             "btn_round_down.png",
+                             "btn_round_off.png",
+                             "btn_secondary.png",
+                             "btn_secondary_down.png",
+                             "btn_secondary_off.png"})
+        pictures.push_back({file});
+    pictures.push_back({UserProxy::getAvatarUrl(UserProxy::shared().user.avatar)});
+    return pictures;
+}
+
 void BigMapScene::_buildBackground(Node& map) {
     mRing = map.addChild(Sprite::create("map_item_blink.png"));
     for (const Ground& ground : kGrounds) {

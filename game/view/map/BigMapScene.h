@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "game/core/Engine.h"
 
@@ -49,6 +50,9 @@ public:
     static inline bool msUIStateOpen = true; // the bottom bar is out
     static inline bool isSmall = false;      // the map is zoomed out
     static inline double sScaleTime = 0;     // of the last tap on the map's ground
+
+    // What the map's first frame draws, for the loader to ready while it waits for its downloads.
+    static std::vector<TextureCache::Ahead> picturesAhead();
 
     void bind(layout::Binder& b);
     void onLoaded();

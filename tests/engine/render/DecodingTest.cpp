@@ -108,7 +108,7 @@ TEST(Decoding, BeyondTheBudgetTheLeastRecentlyDrawnPixelsAreLetGo) {
     ASSERT_EQ(decoder.heldBytes(), 3 * kBytes);
     // Drawn, the first is the last to go.
     ASSERT_TRUE(decoder.pixels(pictures[0]));
-    const auto drawnElsewhere = decoder.keep(Image(kSide, kSide));
+    const auto drawnElsewhere = decoder.keep(std::make_shared<const Image>(kSide, kSide));
 
     decoder.setBudget(2 * kBytes + kBytes / 2);
     EXPECT_EQ(decoder.heldBytes(), 2 * kBytes);

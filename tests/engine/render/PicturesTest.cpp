@@ -1,5 +1,6 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/render/Decoder.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -130,6 +131,40 @@ TEST_F(PicturesTest, APictureDrawnLargerOrSmallerLaterIsNotDecodedAgain) {
     figure->setScale(0.25f);
     draw();
     EXPECT_THAT(colorAt(8, 8), isColor(64, 0, 191));
+}
+
+// With no decoded pixels kept, a level that no frame placed ahead would be read again from the changed file.
+struct ReadiedPicturesTest : PicturesTest {
+    ReadiedPicturesTest() { Decoder::shared().setBudget(0); }
+    ~ReadiedPicturesTest() override { Decoder::shared().setBudget(Decoder::kDefaultBudget); }
+};
+
+TEST_F(ReadiedPicturesTest, APictureReadiedToGrowIsPlacedAtItsLargestInTheFirstFrame) {
+    writeFile("images/density.txt", "figure.png\n");
+    writePicture("figure.png", 64, kBlue);
+    Sprite* figure = place(Sprite::create("figure.png"), {});
+    figure->readyToGrow(2);
+    draw();
+    writePicture("figure.png", 64, kGreen);
+    figure->setScale(2);
+    draw();
+    EXPECT_THAT(colorAt(40, 40), isColor(0, 0, 255));
+}
+
+// As a loader readies the next screen's pictures: no node holds them yet, a purge keeps them, and the screen that
+// then shows them reads nothing.
+TEST_F(ReadiedPicturesTest, PicturesReadiedForAScreenNotYetBuiltArePlacedOnceDecodedAndKept) {
+    writePicture("ahead.png", 32, kRed);
+    TextureCache& cache = TextureCache::shared();
+    cache.prepare({{"ahead.png"}, {"missing.png"}});
+    for (int frame = 0; frame < 100 && cache.isPreparing("ahead.png"); ++frame) draw();
+    EXPECT_FALSE(cache.isPreparing("ahead.png"));
+    EXPECT_FALSE(cache.has("missing.png"));
+    cache.purge();
+    writePicture("ahead.png", 32, kGreen);
+    place(Sprite::create("ahead.png"), {});
+    draw();
+    EXPECT_THAT(colorAt(8, 8), isColor(255, 0, 0));
 }
 
 TEST_F(PicturesTest, ANineSliceKeepsItsRims) {

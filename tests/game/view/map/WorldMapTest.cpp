@@ -1,5 +1,6 @@
 #include "game/view/map/BigMapScene.h"
 
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/Files.h"
@@ -92,6 +93,17 @@ TEST_F(WorldMapTest, AtTheFirstStageOnlyMapOneOpensAndTheRingMarksIt) {
     const xmlMapInfo& first = StaticDungeon::shared().getMapInfo(1);
     EXPECT_EQ(map.getRing()->getPosition(), (Vec2(first.x + 197.0f, first.y + 90.0f)));
     EXPECT_EQ(map.getArrowHost(), holders[0]);
+}
+
+// The loader readies the map's pictures while it waits: every picture that the map's first frame holds, with its
+// raid bosses, its world boss and a full bag, is on the map's list.
+TEST_F(WorldMapTest, TheMapsListHoldsEveryPictureItsFirstFrameDraws) {
+    UserProxy::shared().user.level = BigMapScene::kWorldBossLevel;
+    openMap(2501).refresh();
+    TextureCache::shared().purge();
+    std::set<std::string> listed;
+    for (const TextureCache::Ahead& picture : BigMapScene::picturesAhead()) listed.insert(picture.file);
+    for (const std::string& file : TextureCache::shared().files()) EXPECT_TRUE(listed.contains(file)) << file;
 }
 
 TEST_F(WorldMapTest, WithAllMapsDoneTheLastIsInFocusAndNoArrowIsAdded) {
