@@ -36,6 +36,11 @@ void SpriteFrameCache::addSheet(const std::string& file) {
     }
 }
 
+std::string SpriteFrameCache::pictureOf(const std::string& name) const {
+    const auto found = mFrames.find(name);
+    return found == mFrames.end() ? std::string() : found->second.picture;
+}
+
 SpriteFrame SpriteFrameCache::get(const std::string& name) const {
     TextureCache& textures = TextureCache::shared();
     if (const auto found = mFrames.find(name); found == mFrames.end()) {

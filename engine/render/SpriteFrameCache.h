@@ -17,6 +17,8 @@ public:
     bool has(const std::string& name) const { return mFrames.contains(name); }
     // A missing frame is a content error, and gives the placeholder.
     SpriteFrame get(const std::string& name) const;
+    // The picture that a frame lies on, without reading it; empty for a frame that no sheet read holds.
+    std::string pictureOf(const std::string& name) const;
 
 private:
     struct Entry {

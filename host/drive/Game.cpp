@@ -63,9 +63,9 @@ void Game::run(double seconds) {
     for (long frames = std::lround(seconds * kFramesPerSecond); frames > 0; --frames) runFrame();
 }
 
-void Game::settle() {
-    for (int frame = 0; frame < kFewestSettleFrames || (frame < kMostSettleFrames && isWaiting(ask("status"))); ++frame)
-        runFrame();
+void Game::settle(const std::function<void()>& frame) {
+    for (int count = 0; count < kFewestSettleFrames || (count < kMostSettleFrames && isWaiting(ask("status"))); ++count)
+        frame ? frame() : runFrame();
 }
 
 void Game::holdAnswers(bool holds) {

@@ -1,6 +1,7 @@
 // One run of the library, on a virtual clock and with no display. Its server's clock follows.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "game/include/velmora.h"
@@ -34,7 +35,8 @@ public:
     void runFrame();
     void run(double seconds);
     // Runs frames until no request and no answer of the host is waiting; a few at least, and a few seconds at most.
-    void settle();
+    // `frame` runs each in place of `runFrame`, for a caller that draws them.
+    void settle(const std::function<void()>& frame = {});
     bool isWaiting(const Json& status) const { return (status["waiting"].asBool() && !mHolds) || services.hasQueued(); }
     void holdAnswers(bool holds);
 

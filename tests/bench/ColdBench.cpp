@@ -68,8 +68,8 @@ int runColdScreen(const char* name, const char* serverAddress) {
     const bool map = std::string_view(name) == kWorldMap;
     double first = login;
     if (!map) {
-        game->run(0.5);
-        first = openTimed(*game, name).ms;
+        for (int frame = 0; frame < host::Game::kFramesPerSecond / 2; ++frame) hostFrame(*game);
+        first = openTimed(*game, name, {}, true).ms;
     }
     Frames frames;
     for (int frame = 0; frame < kTimedFrames; ++frame) frames.add(timedFrame(*game));

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <thread>
 
 #include "engine/render/Renderer.h"
 #include "game/include/velmora_inspect.h"
@@ -57,10 +58,21 @@ double threadCpuMilliseconds() {
 
 } // namespace
 
-Opening openTimed(host::Game& game, const std::string& name, const std::function<void()>& beforeOpening) {
+void hostFrame(host::Game& game) {
+    static constexpr auto kRefresh = std::chrono::microseconds(1'000'000 / host::Game::kFramesPerSecond);
+    static Clock::time_point last;
+    std::this_thread::sleep_until(last + kRefresh);
+    last = Clock::now();
+    timedFrame(game);
+}
+
+Opening openTimed(host::Game& game, const std::string& name, const std::function<void()>& beforeOpening, bool asAHost) {
     for (const bool more : {false, true}) {
         game.ask("prepare", {{"name", name}, {"more", more}});
-        game.settle();
+        if (asAHost)
+            game.settle([&game] { hostFrame(game); });
+        else
+            game.settle();
     }
     if (beforeOpening) beforeOpening();
     const auto start = Clock::now();

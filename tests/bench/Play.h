@@ -41,8 +41,13 @@ struct Opening {
     double ms = 0, cpuMs = 0;
 };
 
-// Asks the server for what the screen needs, then opens it and draws its first frame.
-Opening openTimed(host::Game& game, const std::string& name, const std::function<void()>& beforeOpening = {});
+// A frame as a host runs it: drawn, and no sooner than a display's refresh after the last.
+void hostFrame(host::Game& game);
+
+// Asks the server for what the screen needs, then opens it and draws its first frame. `asAHost` draws the frames
+// while the requests are answered, at a host's pace, so that what they readied is placed as in play.
+Opening openTimed(host::Game& game, const std::string& name, const std::function<void()>& beforeOpening = {},
+                  bool asAHost = false);
 
 // The figures of the frames after an opening.
 struct Frames {

@@ -17,6 +17,7 @@
 #include "game/data/player/fight/FightProxy.h"
 #include "game/data/player/global/GlobalProxy.h"
 #include "game/data/player/user/UserProxy.h"
+#include "game/data/tables/records/Roles.h"
 #include "game/view/battle/ActionSpeed.h"
 #include "game/view/common/ItemIcon.h"
 #include "game/view/equip/EquipIcon.h"
@@ -79,6 +80,37 @@ DlgFight::DlgFight() : mHero(std::make_unique<FightItemInfo>(this)) {
 }
 
 DlgFight::~DlgFight() = default;
+
+std::vector<TextureCache::Ahead> DlgFight::picturesAhead(FightKind kind, int bossId) {
+    SpriteFrameCache& frames = SpriteFrameCache::shared();
+    for (const char* sheet : kSheets) frames.addSheet(sheet);
+    frames.addSheet("baoji.plist");
+    std::vector<TextureCache::Ahead> pictures;
+    const auto frameAt = [&](const std::string& frame, float largestScale) {
+        if (std::string picture = frames.pictureOf(frame); !picture.empty())
+            pictures.push_back({std::move(picture), largestScale});
+    };
+    const bool woman = static_cast<int>(UserProxy::shared().user.sex) > 1;
+    for (int i = 0; i < kAttackFrames; ++i)
+        frameAt(formatText("%s_b_a%02d.png", woman ? "women" : "man", i), kSwellScale);
+    for (const char* text : {"fight_criticle.png", "fight_miss.png", "fight_block.png", "fight_reflect.png"})
+        frameAt(text, kPopScale);
+    frameAt("slash01.png", kSlashScale);
+    frameAt("block01.png", kFlareScale);
+    frameAt("baoji_01.png", 1);
+    pictures.insert(
+        pictures.end(),
+        {{"fight_number.png", kPopScale}, {"fight_light.png"}, {"progress_04.png"}, {"progress_bg_04.png"}});
+    if (bossId > 0) {
+        const bool doubled = kind == FightKind::TowerBoss && xmlBossInfo::isMonster(bossId);
+        pictures.push_back({xmlBossInfo::getBigPic(bossId), (doubled ? kDoubledBoss : 1) * kSwellScale});
+    }
+    return pictures;
+}
+
+void DlgFight::readyAhead(FightKind kind, int bossId) {
+    TextureCache::shared().prepare(picturesAhead(kind, bossId));
+}
 
 void DlgFight::bind(layout::Binder& b) {
     b.member("mNodeHero", mNodeHero);

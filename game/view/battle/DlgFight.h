@@ -8,6 +8,7 @@
 
 #include "engine/Forward.h"
 #include "engine/action/Action.h"
+#include "engine/render/TextureCache.h"
 #include "game/core/screen/Dialog.h"
 #include "game/data/player/user/UserVO.h"
 #include "game/view/battle/FightItemInfo.h"
@@ -27,6 +28,14 @@ public:
 
     DlgFight();
     ~DlgFight() override;
+
+    // What a fight of that kind draws that is known before its record: the hero's frames at the size he swells to as
+    // he strikes, the words, numbers, slash and flares at their largest, the bars, and the boss's picture where the
+    // fight is with that boss (0 for none).
+    static std::vector<engine::TextureCache::Ahead> picturesAhead(FightKind kind, int bossId);
+    // Asked for as the fight is asked of the server, so that the frames while its reply is on its way decode and
+    // place them, and its first frame draws them at once.
+    static void readyAhead(FightKind kind, int bossId = 0);
 
     void bind(layout::Binder& b);
     void onLoaded();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/Forward.h"
+#include "engine/render/TextureCache.h"
 #include "game/core/screen/Dialog.h"
 #include "game/view/battle/FightMonsterItem.h"
 #include "game/view/tower/TowerTile.h"
@@ -30,6 +31,13 @@ public:
 
     DlgFightMonster();
     ~DlgFightMonster() override;
+
+    // What a fight with that monster draws, known before its record: the hero's frames, the monster, the words and
+    // numbers, and both result titles at the size they open at.
+    static std::vector<engine::TextureCache::Ahead> picturesAhead(int monsterId);
+    // Asked for as the fight is asked of the server, so that the frames while its reply is on its way decode and
+    // place them, and its first frame draws them at once.
+    static void readyAhead(int monsterId);
 
     void bind(layout::Binder& b);
     void onLoaded();

@@ -23,6 +23,7 @@
 #include "game/net/Checks.h"
 #include "game/net/NetErrors.h"
 #include "game/net/dungeon/EliteCommands.h"
+#include "game/view/battle/DlgFight.h"
 #include "game/view/guide/QNPlayerGuide.h"
 #include "game/view/tower/TowerTile.h"
 
@@ -146,6 +147,7 @@ void DlgMonsterInfo::onBtnFight() {
     dungeons.tower.stageId = elite->id;
     dungeons.tower.mode = TowerMode::Elite;
     FightProxy::shared().bossId = elite->boss.id;
+    DlgFight::readyAhead(FightKind::EliteBoss, elite->boss.id);
     eliteFightBoss(elite->id);
     close();
 }

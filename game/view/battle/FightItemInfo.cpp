@@ -11,6 +11,7 @@
 #include "game/core/screen/VisibleRect.h"
 #include "game/core/text/Format.h"
 #include "game/data/player/fight/FightProxy.h"
+#include "game/data/tables/records/Roles.h"
 #include "game/view/battle/ActionSpeed.h"
 #include "game/view/battle/DlgFight.h"
 #include "game/widgets/ProgressText.h"
@@ -29,10 +30,7 @@ constexpr Color kDamageColor{255, 255, 0};
 constexpr float kShakeTime = 0.2f, kShakeStrength = 20; // real time
 constexpr Color kHitFlash{255, 110, 100};
 constexpr float kFlashIn = 0.05f, kFlashOut = 0.2f; // real time
-constexpr float kSwellScale = 1.2f, kPopScale = 2.0f;
-constexpr int kSlashFrames = 23, kAttackFrames = 9;
-constexpr float kSlashScale = 3.0f, kDoubledBoss = 2.0f;
-constexpr int kFirstMonsterBoss = 2000; // bosses above it wear a monster's smaller picture
+constexpr int kSlashFrames = 23;
 
 // Z-orders inside a slot.
 constexpr int kBackSlotZ = 1, kFrontSlotZ = 2;
@@ -50,7 +48,6 @@ constexpr Vec2 kFigureDodge{50, -80}, kBossDodge{-50, 80};
 constexpr Vec2 kFigureJolt{0, -20}, kBossJolt{0, 20};
 // Where the block's flare stands on the blocker, and how it is turned.
 constexpr Vec2 kOwnFlare{0, 70}, kEnemyFlare{0, -70}, kBossFlare{0, -100};
-constexpr float kFlareScale = 2.0f;
 
 float t(float units) {
     return units * gActionSpeed;
@@ -100,9 +97,7 @@ void FightItemInfo::createItem() {
     overlay->setPosition(slot->getPosition());
     mOverlay = slot->getParent() ? slot->getParent()->addChild(overlay, kOverlayZ) : slot->addChild(overlay, kTextZ);
     SpriteFrameCache& frames = SpriteFrameCache::shared();
-    for (const char* sheet : {"fight_block_ani.plist", "fight_eftext.plist", "slash.plist", "man_b.plist",
-                              "man_f.plist", "women_b.plist", "women_f.plist"})
-        frames.addSheet(sheet);
+    for (const char* sheet : kSheets) frames.addSheet(sheet);
 
     const auto damage = AtlasLabel::create({}, "fight_number.png", {21, 25}, '0');
     damage->setColor(kDamageColor);
@@ -130,7 +125,7 @@ void FightItemInfo::createItem() {
     mPicture = holder->addChild(picture);
     mHolder = slot->addChild(holder, kHolderZ);
     if (!isOwnSide && FightProxy::shared().battle.kind == FightKind::TowerBoss &&
-        FightProxy::shared().bossId > kFirstMonsterBoss)
+        xmlBossInfo::isMonster(FightProxy::shared().bossId))
         mPicture->setScale(kDoubledBoss);
     // What grows as the fighters strike is placed at its largest before the fight's first frame is over.
     mPicture->readyToGrow(mPicture->getScaleX() * kSwellScale);
@@ -143,6 +138,10 @@ void FightItemInfo::createItem() {
     // A world boss's life shows as a bar alone, without numbers.
     if (worldBoss && !isOwnSide) mBar->label->setVisible(false);
 
+    // Only a figure strikes with its frames; a boss's picture lunges whole, and its fight never decodes the figures'
+    // sheet of its side.
+    mAttackAction = nullptr;
+    if (type != kFigureType) return;
     std::vector<std::string> attackFrames;
     attackFrames.reserve(kAttackFrames);
     for (int i = 0; i < kAttackFrames; ++i) attackFrames.push_back(poseFrame(i));

@@ -21,7 +21,6 @@ using namespace monster_fight;
 
 namespace {
 
-constexpr const char* kBarImage = "blood_xiaoditu_b_s.png";
 constexpr const char* kBarFont = "Linux Libertine.ttf";
 constexpr float kBarFontSize = 20;
 constexpr Color kDamageColor{255, 255, 0};
@@ -54,8 +53,7 @@ void FightMonsterItemInfo::createItem(int monsterId) {
     for (int i = 1; i <= kSlashFrames; ++i) slashFrames.push_back(formatText("slash%02d.png", i));
     mSlashAction = act::sequence(act::animate(t(0.05f), slashFrames), act::hide());
     mSlash = Sprite::createWithFrame(slashFrames.front());
-    mSlash->setScale(3.0f);
-    mSlash->readyToGrow(mSlash->getScaleX());
+    mSlash->setScale(kSlashScale);
     mSlash->setVisible(false);
     mParts.base->addChild(mSlash, 1000);
 

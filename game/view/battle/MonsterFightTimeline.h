@@ -15,6 +15,8 @@ inline constexpr float kFrameTime = 0.05f;   // of a stroke
 inline constexpr float kCriticalLead = 0.9f; // the critical text shows before the attacker moves
 inline constexpr float kFirstBlow = 0.5f;    // after the dialog has opened
 inline constexpr float kLastPause = 0.1f;    // before the result title
+inline constexpr float kSlashScale = 3.0f;   // of the slash, which is built and never played
+inline constexpr const char* kBarImage = "blood_xiaoditu_b_s.png";
 // From the start of a blow until it lands.
 inline constexpr float kHeroStrike = kRunTime + 3 * kFrameTime, kMonsterStrike = kRunTime;
 // A blow that is not blocked: the struck fighter reels this long.

@@ -33,6 +33,15 @@ inline constexpr float kPlainDefence = 1.2f, kBlockDefence = 2.0f, kFigureRest =
 inline constexpr float kBlockWaitForBoss = 0.4f, kBlockWaitForFigure = 1.0f;
 inline constexpr float kCounterLead = 0.2f, kCounterFigureStay = 1.2f, kCounterBossStay = 0.6f, kCounterStroke = 0.6f;
 
+// How large what grows is drawn at its largest: an attacker swells, the words and numbers pop, the slash and the
+// block's flare are drawn larger than their frames; a tower boss above the monsters' ids is doubled.
+inline constexpr float kSwellScale = 1.2f, kPopScale = 2.0f, kSlashScale = 3.0f, kFlareScale = 2.0f;
+inline constexpr float kDoubledBoss = 2.0f;
+inline constexpr int kAttackFrames = 9; // of a figure's stroke, the wind-up first
+// The sheets of a fighter's frames and effects.
+inline constexpr const char* kSheets[] = {"fight_block_ani.plist", "fight_eftext.plist", "slash.plist",  "man_b.plist",
+                                          "man_f.plist",           "women_b.plist",      "women_f.plist"};
+
 // Texts that pop over a fighter.
 inline constexpr float kPopGrow = 0.2f, kPopStay = 0.8f, kPopFade = 0.2f, kCounterPopStay = 0.4f;
 // The damage number rises, then fades as it goes on rising.

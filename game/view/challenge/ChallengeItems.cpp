@@ -12,6 +12,7 @@
 #include "game/core/text/NumberText.h"
 #include "game/data/player/challenge/ChallengeProxy.h"
 #include "game/net/social/ArenaCommands.h"
+#include "game/view/battle/DlgFight.h"
 #include "game/view/challenge/ChallengeRules.h"
 #include "game/view/common/UserImage.h"
 #include "game/view/shop/DlgBuyItem.h"
@@ -49,6 +50,7 @@ void challengeOpponent(const ChallengeEnemyInfo& opponent, bool ranked) {
     case ChallengeStep::Fight:
         // The reply reads the other side from here.
         arena.opponent = opponent;
+        DlgFight::readyAhead(ranked ? FightKind::Arena : FightKind::FreeArena);
         if (ranked)
             pvpChallengePlayer(opponent.gid);
         else

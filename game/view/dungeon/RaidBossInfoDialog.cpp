@@ -20,6 +20,7 @@
 #include "game/data/tables/StaticGlobal.h"
 #include "game/net/Checks.h"
 #include "game/net/raid/RaidCommands.h"
+#include "game/view/battle/DlgFight.h"
 #include "game/view/common/ItemIcon.h"
 #include "game/view/common/ItemSelect.h"
 #include "game/view/common/UserImage.h"
@@ -246,6 +247,7 @@ void RaidBossInfoDialog::_fight(int kind) {
         return close();
     }
     DungeonsProxy::shared().tower.stageId = goblin().stageId;
+    DlgFight::readyAhead(FightKind::RaidFromList);
     goblinFightBossByIndex(goblin().index, kind);
 }
 

@@ -23,6 +23,8 @@
 #include "game/net/NetController.h"
 #include "game/net/dungeon/DungeonCommands.h"
 #include "game/net/dungeon/SpecialCommands.h"
+#include "game/view/battle/DlgFight.h"
+#include "game/view/battle/DlgFightMonster.h"
 #include "game/view/battle/DlgMonsterInfo.h"
 #include "game/view/dungeon/RaidBossInfoDialog.h"
 #include "game/view/guide/QNPlayerGuide.h"
@@ -207,6 +209,7 @@ void TowerScene::_fight() {
     const TowerTileInfo& tile = *mTouched;
     TowerInfo& tower = run();
     if (tile.type == TowerObjectType::Monster) {
+        DlgFightMonster::readyAhead(tile.param);
         if (guided(kGuidedFightSteps))
             dungeonFightMonsterByGuide(tile.x, tile.y, tower.atkGained, tower.defGained, tower.lifeGained);
         else if (tower.isSpecial)
@@ -216,6 +219,7 @@ void TowerScene::_fight() {
         return;
     }
     FightProxy::shared().bossId = tile.param;
+    DlgFight::readyAhead(tower.isSpecial ? FightKind::SpecialBoss : FightKind::TowerBoss, tile.param);
     if (tower.isSpecial)
         specialFightBossByPos(tile.x, tile.y, tower.atkPositions, tower.defPositions, tower.lifePositions);
     else

@@ -10,6 +10,7 @@
 #include "game/net/dungeon/DungeonCommands.h"
 #include "game/net/dungeon/SpecialCommands.h"
 #include "game/net/raid/RaidCommands.h"
+#include "game/view/battle/DlgFight.h"
 #include "game/view/guide/QNPlayerGuide.h"
 #include "game/view/tower/TowerMap.h"
 #include "game/view/tower/TowerScene.h"
@@ -149,7 +150,10 @@ void TowerRole::_act(TowerTileInfo& target) {
     case TowerObjectType::Gem: post("kVCTowerGetGem"); break;
     case TowerObjectType::Key: post("kVCTowerGetKey"); break;
     case TowerObjectType::Chance:
-        if (run.stageEvent == StageEvent::Raid) goblinFightBoss(mChoice, run.raid.stageId);
+        if (run.stageEvent == StageEvent::Raid) {
+            DlgFight::readyAhead(FightKind::RaidOnMap);
+            goblinFightBoss(mChoice, run.raid.stageId);
+        }
         if (run.stageEvent == StageEvent::Shrine) dungeonUseChance(mChoice);
         break;
     case TowerObjectType::Exit:

@@ -16,6 +16,7 @@
 #include "game/data/tables/StaticGlobal.h"
 #include "game/net/Checks.h"
 #include "game/net/raid/WorldBossCommands.h"
+#include "game/view/battle/DlgFight.h"
 #include "game/view/common/AlertGemsDialog.h"
 #include "game/view/common/HelpDialog.h"
 #include "game/view/pointshop/ChallengeShopDialog.h"
@@ -161,13 +162,17 @@ bool WorldBoss::_offerToEndRest() {
 
 void WorldBoss::onBtnFight() {
     playClick();
-    if (!_offerToEndRest()) fightWroldBoss();
+    if (_offerToEndRest()) return;
+    DlgFight::readyAhead(FightKind::WorldBoss);
+    fightWroldBoss();
 }
 
 void WorldBoss::onBtnAdvFight() {
     playClick();
     if (!gCheckMoney(StaticGlobal::shared().worldboss.advcost)) return;
-    if (!_offerToEndRest()) fightWorldBossAdv();
+    if (_offerToEndRest()) return;
+    DlgFight::readyAhead(FightKind::WorldBoss);
+    fightWorldBossAdv();
 }
 
 void WorldBoss::onBtnShowList() {

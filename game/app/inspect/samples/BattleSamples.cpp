@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/base/Json.h"
+#include "engine/scene/Sprite.h"
 #include "game/app/inspect/Samples.h"
 #include "game/core/screen/Dialog.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
@@ -9,6 +10,8 @@
 #include "game/data/player/user/UserProxy.h"
 #include "game/net/dungeon/TowerFights.h"
 #include "game/net/fight/FightRecord.h"
+#include "game/view/battle/DlgFight.h"
+#include "game/view/battle/DlgFightMonster.h"
 #include "game/view/battle/DlgMonsterInfo.h"
 #include "game/view/tower/TowerTile.h"
 #include "game/view/tower/dialogs/TileDialogs.h"
@@ -60,25 +63,30 @@ TowerTileParam sampleMonsterTile() {
 }
 
 const Samples kBattle{
+    // As the tower asks for the fight, which readies its pictures, and then reads the reply's record.
     {"DlgFightMonster",
-     {.argument =
+     {.prepare =
           [] {
+              DlgFightMonster::readyAhead(kSampleMonster);
               UserProxy::shared().user.life = 240;
               net::readMonsterFight(*Json::parse(kMonsterFight));
               TowerCurAward& award = DungeonsProxy::shared().curAward;
               award.clear();
               award.equip = EquipInfo{.id = 41, .templateId = kSampleDrop};
+          },
+      .argument =
+          [] {
               Dialog::msDialogOpacity = 0; // as the tower opens it: the fight covers the map
               return Value(sampleMonsterTile());
           }}},
     {"DlgFight",
-     {.argument =
+     {.prepare =
           [] {
+              FightProxy::shared().bossId = kSampleBoss;
+              DlgFight::readyAhead(FightKind::TowerBoss, kSampleBoss);
               UserProxy::shared().user.life = 320;
               DungeonsProxy::shared().tower.life = 260;
-              FightProxy::shared().bossId = kSampleBoss;
               net::readTowerBossFight(*Json::parse(kBossFight), FightKind::TowerBoss);
-              return Value();
           }}},
     {"AnimSpeedDialog",
      {.argument =

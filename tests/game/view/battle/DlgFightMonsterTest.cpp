@@ -13,6 +13,7 @@
 #include "game/view/battle/FightItemInfo.h"
 #include "game/widgets/ProgressText.h"
 #include "tests/game/view/ViewTest.h"
+#include "tests/game/view/battle/PicturesDrawn.h"
 
 namespace velmora {
 namespace {
@@ -131,6 +132,24 @@ TEST_F(DlgFightMonsterTest, AFightKeepsItsHerosPicturesWhateverHappensOverIt) {
     seconds(below->getPlan().length * gActionSpeed + 2);
     EXPECT_TRUE(below->isFinished());
     forgiveFamilyPictures();
+}
+
+// What the hero, the monster and their effects draw, the result's title among them, is readied as the fight is asked
+// of the server, before its record.
+TEST_F(DlgFightMonsterTest, WhatAFightDrawsIsReadiedWhenItIsAskedFor) {
+    for (const Sex sex : {Sex::Male, Sex::Female}) {
+        UserProxy::shared().user.sex = sex;
+        const PicturesDrawn listed = readied(DlgFightMonster::picturesAhead(3));
+        record(true);
+        const Ref<DlgFightMonster> opened = openOn(3);
+        frames(1);
+        const PicturesDrawn first = drawnUnder(*opened);
+        for (int frame = 0; frame < 60 * 60 && opened->getParent(); ++frame) {
+            expectReadied(listed, first, drawnUnder(*opened));
+            frames(1);
+        }
+        EXPECT_EQ(opened->getParent(), nullptr);
+    }
 }
 
 TEST_F(DlgFightMonsterTest, QuickBattleShowsOnlyTheResultAndTheDropFlight) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/AtlasLabel.h"
 #include "engine/text/Label.h"
@@ -17,6 +18,7 @@
 #include "game/view/dungeon/RaidBossInfoDialog.h"
 #include "game/widgets/ProgressText.h"
 #include "tests/game/view/ViewTest.h"
+#include "tests/game/view/battle/PicturesDrawn.h"
 
 namespace velmora {
 namespace {
@@ -42,10 +44,11 @@ struct DlgFightTest : ViewTest, Lifetime {
     }
     ~DlgFightTest() override { gActionSpeed = 0.5f; }
 
-    static void record(FightKind kind, bool win, const char* rounds = kRounds) {
+    static void record(FightKind kind, bool win, const char* rounds = kRounds, int enemyType = team_fight::kBossType) {
         const std::string text = std::string(R"({"win":)") + (win ? "1" : "0") + R"(,"round":)" + rounds +
                                  R"(,"heros":[{"pos":0,"type":1,"life":320,"lifeCur":260}],)" +
-                                 R"("enemys":[{"pos":1,"type":2,"life":400,"lifeCur":400}]})";
+                                 R"("enemys":[{"pos":1,"type":)" + std::to_string(enemyType) +
+                                 R"(,"life":400,"lifeCur":400}]})";
         BattleInfo& battle = net::readSideFight(*Json::parse(text), kind);
         net::setBossLooks(battle.getTarget(false), FightProxy::shared().bossId);
     }
@@ -184,6 +187,43 @@ TEST_F(DlgFightTest, ARecordWithoutRoundsShowsItsResultAsSoonAsTheReplayStarts) 
     EXPECT_TRUE(opened->isFinished());
     EXPECT_TRUE(member<Button>(*opened, "mBtnClose").isVisible());
     EXPECT_FALSE(member<Node>(*opened, "mRewardLayer").isVisible());
+    forgiveFamilyPictures();
+}
+
+// A boss lunges with its one picture: its fight reads none of the figures' frames drawn from the front, which only
+// an opponent that is a figure strikes with.
+TEST_F(DlgFightTest, OnlyAFigureAsksForTheFramesItStrikesWith) {
+    for (const int enemyType : {team_fight::kBossType, team_fight::kFigureType}) {
+        TextureCache::shared().purge();
+        ASSERT_FALSE(TextureCache::shared().has("man_f.png"));
+        record(FightKind::Arena, true, kRounds, enemyType);
+        const Ref<DlgFight> opened = openFight();
+        EXPECT_EQ(TextureCache::shared().has("man_f.png"), enemyType == team_fight::kFigureType) << enemyType;
+        EXPECT_TRUE(TextureCache::shared().has("man_b.png"));
+        opened->close();
+        frames(1);
+    }
+    forgiveFamilyPictures();
+}
+
+// What the fighters and their effects draw as they strike is readied as the fight is asked of the server, before its
+// record: a boss's picture, doubled, and the hero's figure of either gender.
+TEST_F(DlgFightTest, WhatAFightDrawsAsItsFightersStrikeIsReadiedWhenItIsAskedFor) {
+    FightProxy::shared().bossId = 2001;
+    for (const Sex sex : {Sex::Male, Sex::Female}) {
+        UserProxy::shared().user.sex = sex;
+        const PicturesDrawn listed = readied(DlgFight::picturesAhead(FightKind::TowerBoss, 2001));
+        record(FightKind::TowerBoss, true);
+        const Ref<DlgFight> opened = openFight();
+        frames(1);
+        const PicturesDrawn first = drawnUnder(*opened);
+        for (int frame = 0; frame < 60 * 60 && !opened->isFinished(); ++frame) {
+            expectReadied(listed, first, drawnUnder(*opened));
+            frames(1);
+        }
+        EXPECT_TRUE(opened->isFinished());
+        opened->close();
+    }
     forgiveFamilyPictures();
 }
 
