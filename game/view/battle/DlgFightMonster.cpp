@@ -61,7 +61,14 @@ DlgFightMonster::DlgFightMonster()
 
 DlgFightMonster::~DlgFightMonster() = default;
 
+bool DlgFightMonster::isPlayed() {
+    const DungeonsProxy& dungeons = DungeonsProxy::shared();
+    return !dungeons.isSkipAnimation() || dungeons.tower.isSpecial;
+}
+
 std::vector<TextureCache::Ahead> DlgFightMonster::picturesAhead(int monsterId) {
+    // A quick battle shows only its result.
+    if (!isPlayed()) return {{kWonTitle, kTitleScale}, {kLostTitle, kTitleScale}};
     SpriteFrameCache& frames = SpriteFrameCache::shared();
     const bool man = isHeroMan();
     frames.addSheet(man ? "man_fight_monster_anim.plist" : "women_fight_monster_anim.plist");
@@ -138,8 +145,7 @@ void DlgFightMonster::onLoaded() {
 
 void DlgFightMonster::refresh() {
     if (const TowerTileParam* given = towerTileParam(getUserData())) mTile = given->tile;
-    const DungeonsProxy& dungeons = DungeonsProxy::shared();
-    if (dungeons.isSkipAnimation() && !dungeons.tower.isSpecial) {
+    if (!isPlayed()) {
         mHeroNodeBase->setVisible(false);
         mEnemyNodeBase->setVisible(false);
         _playFinishAction();

@@ -32,6 +32,8 @@ public:
     DlgFightMonster();
     ~DlgFightMonster() override;
 
+    // Whether the blows are played: not in a quick battle outside a special stage, which shows only the result.
+    static bool isPlayed();
     // What a fight with that monster draws, known before its record: the hero's frames, the monster, the words and
     // numbers, and both result titles at the size they open at.
     static std::vector<engine::TextureCache::Ahead> picturesAhead(int monsterId);
