@@ -80,7 +80,9 @@ void TextureCache::prepare(const std::vector<Ahead>& pictures) {
         if (picture.file.starts_with('/')) continue; // a download is read when it is shown
         const auto known = mTextures.find(picture.file);
         if (known == mTextures.end() && !findPackaged(picture.file)) continue; // the screen will say so
-        Readied& readied = mReadied[picture.file];
+        const auto [entry, isNew] = mReadied.try_emplace(picture.file);
+        if (isNew) mReadiedOrder.push_back(picture.file);
+        Readied& readied = entry->second;
         readied.largestScale = std::max(readied.largestScale, picture.largestScale);
         readied.framesLeft = kHeldAheadFrames;
         readied.placed = false;
@@ -96,18 +98,21 @@ bool TextureCache::isPreparing(const std::string& file) const {
 // for a frame in which no screen opened.
 void TextureCache::placeReadied(float pixelsPerUnit, bool opening) {
     int placedUnshown = opening ? kMostPlacedAheadInAFrame : 0;
-    for (auto entry = mReadied.begin(); entry != mReadied.end();) {
-        Readied& readied = entry->second;
-        Texture& texture = *mTextures.at(entry->first);
-        const bool shown = !mTextures.at(entry->first).isSoleOwner();
+    std::erase_if(mReadiedOrder, [&](const std::string& file) {
+        Readied& readied = mReadied.at(file);
+        const Ref<Texture>& held = mTextures.at(file);
+        Texture& texture = *held;
+        const bool shown = !held.isSoleOwner();
         if (!readied.placed &&
             (shown || (placedUnshown < kMostPlacedAheadInAFrame && texture.isDecodedAhead() && ++placedUnshown))) {
             texture.placeAhead(pixelsPerUnit);
             if (readied.largestScale > 1) texture.placeAhead(pixelsPerUnit * readied.largestScale);
             readied.placed = true;
         }
-        entry = (readied.placed && shown) || --readied.framesLeft <= 0 ? mReadied.erase(entry) : std::next(entry);
-    }
+        const bool done = (readied.placed && shown) || --readied.framesLeft <= 0;
+        if (done) mReadied.erase(file);
+        return done;
+    });
 }
 
 std::vector<std::string> TextureCache::files() const {

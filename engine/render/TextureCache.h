@@ -64,6 +64,9 @@ private:
         int framesLeft = kHeldAheadFrames;
     };
     std::unordered_map<std::string, Readied> mReadied; // by file, kept from a purge while held
+    // The order in which they were readied, which places a screen's pictures on the same pages as its list groups
+    // them, rather than spread over all the pages by their names.
+    std::vector<std::string> mReadiedOrder;
     Ref<Texture> mPlaceholder;
     std::optional<std::set<std::string>> mDenseFiles;
 };

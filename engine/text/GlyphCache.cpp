@@ -1,5 +1,8 @@
 #include "engine/text/GlyphCache.h"
 
+#include <unordered_set>
+
+#include "engine/base/Workers.h"
 #include "engine/render/Atlas.h"
 
 namespace engine {
@@ -19,6 +22,10 @@ GlyphBitmap boxBitmap(const GlyphStyle& style) {
     return bitmap;
 }
 
+GlyphBitmap rasterise(const Glyph& glyph, const GlyphStyle& style, unsigned lane = 0) {
+    return glyph.typeface ? glyph.typeface->rasterise(glyph.index, style, lane) : boxBitmap(style);
+}
+
 } // namespace
 
 std::size_t GlyphCache::Hash::operator()(const Key& key) const {
@@ -27,27 +34,45 @@ std::size_t GlyphCache::Hash::operator()(const Key& key) const {
            static_cast<std::size_t>(style.size * 32 + style.outline * 4 + style.shift * 3);
 }
 
-const GlyphCache::Entry& GlyphCache::get(const Glyph& glyph, const GlyphStyle& style) {
-    Atlas& atlas = Atlas::shared();
-    if (std::exchange(mGeneration, atlas.generation()) != atlas.generation())
+void GlyphCache::followAtlas() {
+    const unsigned generation = Atlas::shared().generation();
+    if (std::exchange(mGeneration, generation) != generation)
         std::erase_if(mEntries,
                       [](const auto& item) { return item.second.region && !item.second.region->canRestore(); });
+}
 
+void GlyphCache::place(Entry& entry, const GlyphBitmap& bitmap) {
+    const auto width = static_cast<float>(bitmap.image.width()), height = static_cast<float>(bitmap.image.height());
+    if (width > 0)
+        entry = {Atlas::shared().place(bitmap.image, AtlasUse::Glyph),
+                 {static_cast<float>(bitmap.left), bitmap.top - height, width, height}};
+}
+
+const GlyphCache::Entry& GlyphCache::get(const Glyph& glyph, const GlyphStyle& style) {
+    followAtlas();
     const auto [item, isNew] = mEntries.try_emplace({glyph.typeface, glyph.index, style});
-    const auto rasterise = [&] {
-        return glyph.typeface ? glyph.typeface->rasterise(glyph.index, style) : boxBitmap(style);
-    };
     // After a lost context the glyph goes back to its spot.
     if (AtlasRegion* region = item->second.region.get(); !isNew && region && !region->isAlive())
-        region->restore(rasterise().image);
-    if (isNew) {
-        const GlyphBitmap bitmap = rasterise();
-        const auto width = static_cast<float>(bitmap.image.width()), height = static_cast<float>(bitmap.image.height());
-        if (width > 0)
-            item->second = {atlas.place(bitmap.image, AtlasUse::Glyph),
-                            {static_cast<float>(bitmap.left), bitmap.top - height, width, height}};
-    }
+        region->restore(rasterise(glyph, style).image);
+    if (isNew) place(item->second, rasterise(glyph, style));
     return item->second;
+}
+
+void GlyphCache::prepare(const std::vector<std::pair<Glyph, GlyphStyle>>& glyphs) {
+    followAtlas();
+    std::vector<std::pair<Glyph, GlyphStyle>> missing;
+    std::unordered_set<Key, Hash> listed;
+    for (const auto& [glyph, style] : glyphs) {
+        const Key key{glyph.typeface, glyph.index, style};
+        if (!mEntries.contains(key) && listed.insert(key).second) missing.emplace_back(glyph, style);
+    }
+    if (missing.size() < 2) return; // `get` draws it as soon
+    std::vector<GlyphBitmap> bitmaps(missing.size());
+    Workers::shared().run(missing.size(), [&](std::size_t i, unsigned lane) {
+        bitmaps[i] = rasterise(missing[i].first, missing[i].second, lane);
+    });
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        place(mEntries[{missing[i].first.typeface, missing[i].first.index, missing[i].second}], bitmaps[i]);
 }
 
 } // namespace engine

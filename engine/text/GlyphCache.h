@@ -17,6 +17,9 @@ public:
 
     // Needs the GL context. The entry holds while the atlas's generation stays the same.
     const Entry& get(const Glyph& glyph, const GlyphStyle& style);
+    // Rasterises those that are new side by side on the `Workers`, and places them in the order given, as `get` one
+    // after the other would: a text's first drawing waits for its slowest glyph, not for all of them in a row.
+    void prepare(const std::vector<std::pair<Glyph, GlyphStyle>>& glyphs);
 
 private:
     struct Key {
@@ -29,6 +32,10 @@ private:
     struct Hash {
         std::size_t operator()(const Key& key) const;
     };
+
+    // Forgets the glyphs whose pages went since the last look.
+    void followAtlas();
+    void place(Entry& entry, const GlyphBitmap& bitmap);
 
     std::unordered_map<Key, Entry, Hash> mEntries;
     unsigned mGeneration = 0;

@@ -47,26 +47,35 @@ void Label::rasterise(float scale) {
     mRaster = {scale, Atlas::shared().generation()};
     const float size = std::max(1.0f, roundedTo(kSizeStep, mFittedFontSize * scale));
     const float outline = std::max(1.0f, roundedTo(kSizeStep, size * kOutlineEms));
-    const auto stamp = [](std::vector<Stamp>& stamps, const Glyph& glyph, const GlyphStyle& style, Vec2 pen) {
-        const auto& [region, box] = GlyphCache::shared().get(glyph, style);
-        if (region) stamps.push_back({region.get(), Rect::of(pen + box.origin(), box.size())});
-    };
-
     const Size box = getContentSize();
     const std::size_t lines = shownLines();
     const float top = box.height - (box.height - lines * mLayout.lineHeight) * fractionOf(mVAlign);
-    for (std::size_t i = 0; i < lines; ++i) {
-        const TextLayout::Line& line = mLayout.lines[i];
-        const float left = (box.width - line.width) * fractionOf(mHAlign);
-        const float baseline = std::round((top - mLayout.ascent - i * mLayout.lineHeight) * scale);
-        for (const auto& [glyph, x] : line.glyphs) {
-            const bool shifted = glyph.advance < 1 && glyph.advance * size < kWidestShifted;
-            const float exact = roundedTo(shifted ? kShiftStep : 1, (left + x) * scale);
-            const Vec2 pen{std::floor(exact), baseline};
-            stamp(mRaster.glyphs, glyph, {size, 0, exact - pen.x}, pen);
-            if (mOutline) stamp(mRaster.outlines, glyph, {size, outline, exact - pen.x}, pen);
+    // Every glyph of the text with its style and pen, and its outline after it.
+    const auto eachGlyph = [&](const auto& visit) {
+        for (std::size_t i = 0; i < lines; ++i) {
+            const TextLayout::Line& line = mLayout.lines[i];
+            const float left = (box.width - line.width) * fractionOf(mHAlign);
+            const float baseline = std::round((top - mLayout.ascent - i * mLayout.lineHeight) * scale);
+            for (const auto& [glyph, x] : line.glyphs) {
+                const bool shifted = glyph.advance < 1 && glyph.advance * size < kWidestShifted;
+                const float exact = roundedTo(shifted ? kShiftStep : 1, (left + x) * scale);
+                const Vec2 pen{std::floor(exact), baseline};
+                visit(mRaster.glyphs, glyph, GlyphStyle{size, 0, exact - pen.x}, pen);
+                if (mOutline) visit(mRaster.outlines, glyph, GlyphStyle{size, outline, exact - pen.x}, pen);
+            }
         }
-    }
+    };
+
+    GlyphCache& cache = GlyphCache::shared();
+    std::vector<std::pair<Glyph, GlyphStyle>> wanted;
+    eachGlyph([&](std::vector<Stamp>&, const Glyph& glyph, const GlyphStyle& style, Vec2) {
+        wanted.emplace_back(glyph, style);
+    });
+    cache.prepare(wanted);
+    eachGlyph([&](std::vector<Stamp>& stamps, const Glyph& glyph, const GlyphStyle& style, Vec2 pen) {
+        const auto& [region, glyphBox] = cache.get(glyph, style);
+        if (region) stamps.push_back({region.get(), Rect::of(pen + glyphBox.origin(), glyphBox.size())});
+    });
 }
 
 void Label::draw(Renderer& renderer, const DrawState& state) {

@@ -45,14 +45,25 @@ GlyphBitmap bitmapOf(const FT_BitmapGlyphRec& rendered) {
 
 std::unique_ptr<Typeface> Typeface::open(std::string file) {
     std::unique_ptr<Typeface> typeface(new Typeface(std::move(file)));
-    const auto* bytes = reinterpret_cast<const FT_Byte*>(typeface->mFile.data());
-    const bool opened = FT_Init_FreeType(&typeface->mLibrary) == 0 &&
-                        FT_New_Memory_Face(typeface->mLibrary, bytes, typeface->mFile.size(), 0, &typeface->mFace) == 0;
+    Face face;
+    const bool opened = typeface->openFace(face);
+    typeface->mLibrary = face.library;
+    typeface->mFace = face.face;
     return opened && FT_IS_SCALABLE(typeface->mFace) ? std::move(typeface) : nullptr;
 }
 
+// Each face has a library of its own: a library is not to be used from two threads at once.
+bool Typeface::openFace(Face& face) const {
+    const auto* bytes = reinterpret_cast<const FT_Byte*>(mFile.data());
+    return FT_Init_FreeType(&face.library) == 0 &&
+           FT_New_Memory_Face(face.library, bytes, static_cast<FT_Long>(mFile.size()), 0, &face.face) == 0;
+}
+
 Typeface::~Typeface() {
-    FT_Done_FreeType(mLibrary); // closes the face too
+    // Each library closes its face too.
+    for (const Face& face : mHelperFaces)
+        if (face.library) FT_Done_FreeType(face.library);
+    if (mLibrary) FT_Done_FreeType(mLibrary);
 }
 
 float Typeface::toEms(long fontUnits) const {
@@ -83,15 +94,21 @@ float Typeface::descent() const {
     return toEms(-mFace->descender);
 }
 
-GlyphBitmap Typeface::rasterise(unsigned index, const GlyphStyle& style) const {
+GlyphBitmap Typeface::rasterise(unsigned index, const GlyphStyle& style, unsigned lane) const {
+    FT_Face face = mFace;
+    if (lane > 0) {
+        Face& own = mHelperFaces.at(lane - 1);
+        if (!own.library) openFace(own);
+        if (!own.face) return {};
+        face = own.face;
+    }
     // Light hinting fits heights to the pixels and leaves widths alone, so a text measures the same at every scale.
     constexpr FT_Int32 kFlags = FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_AUTOHINT | FT_LOAD_NO_BITMAP;
-    if (FT_Set_Char_Size(mFace, 0, toFixed(style.size), 0, 0) != 0 || FT_Load_Glyph(mFace, index, kFlags) != 0)
-        return {};
+    if (FT_Set_Char_Size(face, 0, toFixed(style.size), 0, 0) != 0 || FT_Load_Glyph(face, index, kFlags) != 0) return {};
 
-    FT_Outline_Translate(&mFace->glyph->outline, toFixed(style.shift), 0);
+    FT_Outline_Translate(&face->glyph->outline, toFixed(style.shift), 0);
     FT_Glyph shape = nullptr;
-    if (FT_Get_Glyph(mFace->glyph, &shape) != 0) return {};
+    if (FT_Get_Glyph(face->glyph, &shape) != 0) return {};
     if (style.outline > 0) widen(shape, style.outline);
 
     GlyphBitmap bitmap;

@@ -1,9 +1,11 @@
 // One font file: its measures, in ems, and the pixels of its glyphs.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
+#include "engine/base/Workers.h"
 #include "engine/render/Image.h"
 
 struct FT_FaceRec_;
@@ -40,15 +42,24 @@ public:
     float ascent() const;
     float descent() const;
 
-    GlyphBitmap rasterise(unsigned index, const GlyphStyle& style) const;
+    // On a lane of the `Workers`: each lane has a face of its own, opened when it is first needed, since a face draws
+    // one glyph at a time. Lane 0 is the face that measures.
+    GlyphBitmap rasterise(unsigned index, const GlyphStyle& style, unsigned lane = 0) const;
 
 private:
+    struct Face {
+        FT_LibraryRec_* library = nullptr;
+        FT_FaceRec_* face = nullptr;
+    };
+
     explicit Typeface(std::string file) : mFile(std::move(file)) {}
     float toEms(long fontUnits) const;
+    bool openFace(Face& face) const;
 
-    std::string mFile; // the face reads from it for as long as it lives
+    std::string mFile; // the faces read from it for as long as they live
     FT_LibraryRec_* mLibrary = nullptr;
     FT_FaceRec_* mFace = nullptr;
+    mutable std::array<Face, Workers::kLanes - 1> mHelperFaces; // of lanes 1 and up
 };
 
 } // namespace engine

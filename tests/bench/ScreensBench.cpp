@@ -89,6 +89,10 @@ struct Session {
           game(freshGame(server.address(), folder.path() / "client")) {
         game.surface();
         host::enterGame(game);
+        // A host has drawn every frame of the way in, the world map's among them; the driver draws none. Without
+        // this frame, the first screen measured would pay for the first frame that the process ever drew: the
+        // drawing programs made, and the world map's pictures placed and its glyphs rasterised.
+        timedFrame();
     }
 
     void backToMap() {

@@ -68,6 +68,9 @@ private:
     void _parseElite(bool shipped);
     void _parseGoblin(bool shipped);
     int _boxPrice(int stageId, const NumberList& prices) const;
+
+    // The bytes of its files when it was last read.
+    std::vector<std::optional<std::string>> mReadFrom;
 };
 
 } // namespace velmora

@@ -89,6 +89,20 @@ std::optional<XmlElement> openTable(const std::string& file, bool shipped) {
     return std::move(document.root);
 }
 
+std::vector<std::optional<std::string>> tableBytes(std::initializer_list<std::string_view> files, bool shipped) {
+    Files& store = Files::shared();
+    std::vector<std::optional<std::string>> bytes;
+    for (const std::string_view file : files) {
+        if (shipped)
+            bytes.push_back(store.read(file).value_or(""));
+        else if (store.existsWritable(file))
+            bytes.push_back(store.readWritable(file).value_or(""));
+        else
+            bytes.emplace_back();
+    }
+    return bytes;
+}
+
 void readRows(const XmlElement& parent, std::string_view element, const RowReader& read) {
     for (const XmlElement& child : parent.children)
         if (child.name == element) read({child});

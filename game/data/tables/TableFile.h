@@ -40,6 +40,9 @@ struct TableGroup {
 // a download that is absent is none.
 std::optional<XmlElement> openTable(const std::string& file, bool shipped);
 
+// The bytes of each file, of the shipped copies or of the downloaded ones; none for a download that is absent.
+std::vector<std::optional<std::string>> tableBytes(std::initializer_list<std::string_view> files, bool shipped);
+
 void readRows(const XmlElement& parent, std::string_view element, const RowReader& read);
 void readTable(const std::string& file, bool shipped, std::initializer_list<TableGroup> groups);
 

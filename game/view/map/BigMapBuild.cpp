@@ -29,6 +29,7 @@ constexpr float kArrowY = 60, kArrowRise = 15, kArrowSeconds = 0.4f;
 constexpr float kMarkerFrameSeconds = 0.2f, kGlowSeconds = 0.5f;
 constexpr Vec2 kMarkerAt{50, 18};
 constexpr int kGlowLow = 100;
+constexpr int kTaskQualities = 5; // a task row's badge, "renwu_w_1.png" to "renwu_w_5.png"
 
 struct Ground {
     const char* file;
@@ -71,18 +72,23 @@ void MapGround::onTouchEnded(const Touch&) {
     if (!mScroll->isTouchMoved()) mOnTap();
 }
 
-// The map's own pictures, its sheets' and those of the header and the menu over it; the test of this list builds the
-// map and says what it lacks.
+// The map's own pictures, its sheets' and those of the header, the task panel's rows and the menu over it, each at the
+// largest that the map draws it; the test of this list builds the map and says what it lacks.
 std::vector<TextureCache::Ahead> BigMapScene::picturesAhead() {
     std::vector<TextureCache::Ahead> pictures;
     for (const Ground& ground : kGrounds) pictures.push_back({ground.file});
+    pictures.push_back({"maps.png", std::max(kCoverScale, kLairScale)});
+    pictures.push_back({"bindbox.png", kBindBoxScale});
+    for (int quality = 1; quality <= kTaskQualities; ++quality)
+        pictures.push_back({fmt::format("renwu_w_{}.png", quality)});
     for (const char* file : {"bg_52.jpg",
-                             "maps.png",
                              "raid.png",
                              "hookbagfull.png",
                              "circle_anim.png",
-                             "bindbox.png",
                              "map_item_blink.png",
+                             "renwu_xuankuang.png",
+                             "renwu_xuankuang_ok.png",
+                             "renwu_xuanzhong.jpg",
                              "btn_point.png",
                              "btn_point_d.png",
                              "btn_point_u.png",

@@ -13,7 +13,7 @@
 namespace velmora {
 namespace {
 
-constexpr float kFrameSeconds = 0.2f, kBoxPause = 1.0f, kBoxScale = 1.5f;
+constexpr float kFrameSeconds = 0.2f, kBoxPause = 1.0f;
 constexpr int kRingFrames = 9, kBoxFrames = 13;
 
 Ref<Node> loopOn(Node& node, const std::string& sheet, const std::string& pattern, int frames, float pause) {
@@ -56,7 +56,7 @@ void BigMapScene::_refreshCornerBtn() {
     if (user.user.bindTimes < 1) {
         if (!mBindBoxAnim) {
             mBindBoxAnim = loopOn(*mBindBoxNode, "bindbox.plist", "bindbox{:02d}.png", kBoxFrames, kBoxPause);
-            mBindBoxAnim->setScale(kBoxScale);
+            mBindBoxAnim->setScale(kBindBoxScale);
         }
         mBindBoxNode->setVisible(true);
         mBtnBindBox->setEnabled(true);

@@ -46,6 +46,7 @@ public:
     static constexpr float kBarHiddenY = -100;
     static constexpr float kDoubleTapSeconds = 0.2f;
     static constexpr int kWorldBossLevel = 40;
+    static constexpr float kBindBoxScale = 1.5f;
 
     static inline bool msUIStateOpen = true; // the bottom bar is out
     static inline bool isSmall = false;      // the map is zoomed out

@@ -1,8 +1,11 @@
 #include "engine/text/Label.h"
 
+#include <cstring>
+
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/text/AtlasLabel.h"
+#include "engine/text/Typeface.h"
 #include "tests/engine/render/DrawingTest.h"
 
 namespace engine {
@@ -31,6 +34,28 @@ TEST(TextLayoutTest, WrapsByTheUnicodeRules) {
         for (const auto& line : TextLayout::of(text, Font::named(), 24, width).lines)
             counts.push_back(line.glyphs.size());
         EXPECT_EQ(counts, expected) << text;
+    }
+}
+
+// A label's new glyphs are rasterised side by side, each lane on a face of its own: every lane draws them as the face
+// that measures does, outlined or shifted.
+TEST(TextLayoutTest, EveryLaneRasterisesAGlyphAsTheFirstDoes) {
+    for (const char32_t character : {U'W', U'g', U'塔', U'1'}) {
+        const Glyph& glyph = Font::named().glyph(character);
+        ASSERT_TRUE(glyph.typeface);
+        for (const GlyphStyle style : {GlyphStyle{19, 0, 0}, GlyphStyle{19, 1.25f, 0.5f}, GlyphStyle{48, 3, 0}}) {
+            const GlyphBitmap first = glyph.typeface->rasterise(glyph.index, style);
+            ASSERT_GT(first.image.width(), 0);
+            for (unsigned lane = 1; lane < Workers::kLanes; ++lane) {
+                const GlyphBitmap other = glyph.typeface->rasterise(glyph.index, style, lane);
+                EXPECT_EQ(std::tuple(other.left, other.top, other.image.width(), other.image.height()),
+                          std::tuple(first.left, first.top, first.image.width(), first.image.height()));
+                const std::size_t bytes = sizeof(Pixel) * first.image.width() * first.image.height();
+                EXPECT_TRUE(other.image.width() == first.image.width() &&
+                            std::memcmp(first.image.data(), other.image.data(), bytes) == 0)
+                    << static_cast<unsigned>(character) << " on lane " << lane;
+            }
+        }
     }
 }
 

@@ -211,6 +211,32 @@ TEST_F(DownloadedTables, DownloadedTextsReplaceTheirOwnKeysAndKeepTheRest) {
     EXPECT_EQ(tr("e11000111"), equip);
 }
 
+// The stage tables are read again only when one of their files is new (that any change of any of them is read, the
+// test of every table cut short shows): the very bytes they were read from, downloaded, keep every row where it stood,
+// and a map moved by the server moves, and comes back with the shipped copy.
+TEST_F(DownloadedTables, TheStageTablesFollowTheirFilesAndKeepTheirRowsOverTheSameBytes) {
+    Files::shared().setSearchPaths({"config", "config/localize/en_us"});
+    parseStaticTables(true);
+    StaticDungeon& dungeon = StaticDungeon::shared();
+    const xmlMapInfo* first = &dungeon.getMapInfo(1);
+    const xmlMapInfo shipped = *first;
+    const std::size_t stages = dungeon.stages.size();
+    for (const char* file :
+         {"Dungeon.xml", "Map.xml", "Stage.xml", "StageMap.xml", "Elite.xml", "Goblin.xml", "Special.xml"})
+        download(file, Files::shared().read(file).value_or(""));
+    parseStaticTables(false);
+    EXPECT_EQ(&dungeon.getMapInfo(1), first);
+    EXPECT_EQ(dungeon.stages.size(), stages);
+
+    download("Map.xml", "<root>" + group("map", "<Map id='1' x='11' y='22'/>") + "</root>");
+    parseStaticTables(false);
+    EXPECT_EQ(std::pair(dungeon.getMapInfo(1).x, dungeon.getMapInfo(1).y), std::pair(11, 22));
+    download("Map.xml", Files::shared().read("Map.xml").value_or(""));
+    parseStaticTables(false);
+    EXPECT_EQ(std::pair(dungeon.getMapInfo(1).x, dungeon.getMapInfo(1).y), std::pair(shipped.x, shipped.y));
+    EXPECT_EQ(&dungeon.getMapInfo(1), first);
+}
+
 // Events of equal order stand as their tables list them, this server's first; its own event hides the shared one.
 TEST_F(DownloadedTables, EventsOfEqualOrderKeepTheirTableOrder) {
     Files::shared().setSearchPaths({"config", "config/localize/en_us"});

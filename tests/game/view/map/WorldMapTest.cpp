@@ -1,5 +1,6 @@
 #include "game/view/map/BigMapScene.h"
 
+#include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -96,14 +97,29 @@ TEST_F(WorldMapTest, AtTheFirstStageOnlyMapOneOpensAndTheRingMarksIt) {
 }
 
 // The loader readies the map's pictures while it waits: every picture that the map's first frame holds, with its
-// raid bosses, its world boss and a full bag, is on the map's list.
+// raid bosses, its world boss and a full bag, is on the map's list, at the largest that the map draws it (a picture
+// readied smaller is placed again in the map's first frame).
 TEST_F(WorldMapTest, TheMapsListHoldsEveryPictureItsFirstFrameDraws) {
     UserProxy::shared().user.level = BigMapScene::kWorldBossLevel;
-    openMap(2501).refresh();
+    BigMapScene& map = openMap(2501);
+    map.refresh();
     TextureCache::shared().purge();
-    std::set<std::string> listed;
-    for (const TextureCache::Ahead& picture : BigMapScene::picturesAhead()) listed.insert(picture.file);
+    std::map<std::string, float> listed;
+    for (const TextureCache::Ahead& picture : BigMapScene::picturesAhead())
+        listed[picture.file] = std::max(listed[picture.file], picture.largestScale);
     for (const std::string& file : TextureCache::shared().files()) EXPECT_TRUE(listed.contains(file)) << file;
+
+    const auto visit = [&](const auto& self, const Node& node, float scale) -> void {
+        scale *= std::max(std::abs(node.getScaleX()), std::abs(node.getScaleY()));
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->getTexture()) {
+            const auto entry = listed.find(sprite->getTexture()->getFile());
+            if (entry != listed.end()) {
+                EXPECT_GE(entry->second, scale - 1e-3f) << entry->first;
+            }
+        }
+        for (const Ref<Node>& child : node.getChildren()) self(self, *child, scale);
+    };
+    visit(visit, map, 1);
 }
 
 TEST_F(WorldMapTest, WithAllMapsDoneTheLastIsInFocusAndNoArrowIsAdded) {
