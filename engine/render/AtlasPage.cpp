@@ -2,11 +2,25 @@
 
 #include <GLES2/gl2.h>
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
 // Images of about the same height share a shelf.
 constexpr int kShelfStep = 8;
+
+std::vector<bool> opaqueCells(const Image& image) {
+    constexpr int kCell = AtlasRegion::kOpaqueCell;
+    const int columns = (image.width() + kCell - 1) / kCell, rows = (image.height() + kCell - 1) / kCell;
+    std::vector<std::uint8_t> opaque(static_cast<std::size_t>(columns * rows), 1);
+    for (int y = 0; y < image.height(); ++y) {
+        const Pixel* pixel = image.data() + static_cast<std::ptrdiff_t>(y) * image.width();
+        std::uint8_t* cells = opaque.data() + static_cast<std::ptrdiff_t>(y / kCell) * columns;
+        for (int x = 0; x < image.width(); ++x) cells[x / kCell] &= static_cast<std::uint8_t>(pixel[x].a == 255);
+    }
+    return {opaque.begin(), opaque.end()};
+}
 
 } // namespace
 
@@ -67,12 +81,30 @@ std::optional<AtlasPage::Spot> AtlasPage::insert(const Image& image) {
 }
 
 AtlasRegion::AtlasRegion(std::shared_ptr<AtlasPage> page, AtlasPage::Spot spot, const Image& image, bool opaque,
-                         int rim)
+                         int rim, bool knowOpaqueParts)
     : mPage(std::move(page)),
       mSpot(spot), mPixel{1.0f / mPage->width(), 1.0f / mPage->height()}, mOrigin{spot.x * mPixel.x, spot.y * mPixel.y},
-      mArea(image.width() * image.height()), mRim(rim), mEpoch(mPage->epoch()), mOpaque(opaque) {
+      mArea(image.width() * image.height()), mRim(rim), mEpoch(mPage->epoch()), mOpaque(opaque), mWidth(image.width()),
+      mHeight(image.height()) {
     mPage->mHandedOut += mArea;
     mPage->mOccupied += mArea;
+    if (knowOpaqueParts && !opaque) mOpaqueCells = opaqueCells(image);
+}
+
+// Smooth sampling reads up to a pixel beyond the part drawn; past the image's edge it reads the edge again, from the
+// rim or by clamping, so the pixels to look at end there.
+bool AtlasRegion::isOpaqueWithin(const Rect& pixels) const {
+    if (mOpaque) return true;
+    if (mOpaqueCells.empty() || pixels.isEmpty()) return false;
+    const int left = std::clamp(static_cast<int>(std::floor(pixels.x)) - 1, 0, mWidth - 1);
+    const int top = std::clamp(static_cast<int>(std::floor(pixels.y)) - 1, 0, mHeight - 1);
+    const int right = std::clamp(static_cast<int>(std::ceil(pixels.x + pixels.width)) + 1, 1, mWidth);
+    const int bottom = std::clamp(static_cast<int>(std::ceil(pixels.y + pixels.height)) + 1, 1, mHeight);
+    const int columns = (mWidth + kOpaqueCell - 1) / kOpaqueCell;
+    for (int row = top / kOpaqueCell; row <= (bottom - 1) / kOpaqueCell; ++row)
+        for (int column = left / kOpaqueCell; column <= (right - 1) / kOpaqueCell; ++column)
+            if (!mOpaqueCells[static_cast<std::size_t>(row * columns + column)]) return false;
+    return true;
 }
 
 void AtlasRegion::restore(const Image& image) {

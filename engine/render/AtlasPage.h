@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/Image.h"
 
@@ -61,8 +62,13 @@ private:
 // its page has been released.
 class AtlasRegion {
 public:
-    // `rim` is the width of the extruded border around the image on the page.
-    AtlasRegion(std::shared_ptr<AtlasPage> page, AtlasPage::Spot spot, const Image& image, bool opaque, int rim = 0);
+    // The side, in pixels, of the squares of which the region knows whether each is wholly opaque.
+    static constexpr int kOpaqueCell = 8;
+
+    // `rim` is the width of the extruded border around the image on the page. With `knowOpaqueParts`, the region
+    // notes which squares of the image are wholly opaque.
+    AtlasRegion(std::shared_ptr<AtlasPage> page, AtlasPage::Spot spot, const Image& image, bool opaque, int rim = 0,
+                bool knowOpaqueParts = false);
     AtlasRegion(const AtlasRegion&) = delete;
     ~AtlasRegion() { mPage->mOccupied -= mArea; }
 
@@ -77,6 +83,9 @@ public:
     Vec2 pixel() const { return mPixel; }
     // Worth drawing without blending.
     bool isOpaque() const { return mOpaque; }
+    // Whether every pixel that smooth sampling may read for that part of the image, in pixels from its top left
+    // corner, is opaque: then drawing it without blending changes no pixel.
+    bool isOpaqueWithin(const Rect& pixels) const;
 
 private:
     std::shared_ptr<AtlasPage> mPage;
@@ -85,6 +94,8 @@ private:
     int mArea, mRim;
     unsigned mEpoch;
     bool mOpaque;
+    int mWidth, mHeight;
+    std::vector<bool> mOpaqueCells; // row by row from the top; empty when not noted
 };
 
 } // namespace engine
