@@ -65,10 +65,15 @@ public:
     // The side, in pixels, of the squares of which the region knows whether each is wholly opaque.
     static constexpr int kOpaqueCell = 8;
 
-    // `rim` is the width of the extruded border around the image on the page. With `knowOpaqueParts`, the region
-    // notes which squares of the image are wholly opaque.
-    AtlasRegion(std::shared_ptr<AtlasPage> page, AtlasPage::Spot spot, const Image& image, bool opaque, int rim = 0,
-                bool knowOpaqueParts = false);
+    // What the region learns of its image as it is placed: whether all of it is opaque, so that it may be drawn
+    // without blending wherever it is drawn, and which squares of it are.
+    struct Opacity {
+        bool whole = false, parts = false;
+    };
+
+    // `rim` is the width of the extruded border around the image on the page.
+    AtlasRegion(std::shared_ptr<AtlasPage> page, AtlasPage::Spot spot, const Image& image, Opacity opacity,
+                int rim = 0);
     AtlasRegion(const AtlasRegion&) = delete;
     ~AtlasRegion() { mPage->mOccupied -= mArea; }
 
@@ -95,7 +100,7 @@ private:
     unsigned mEpoch;
     bool mOpaque;
     int mWidth, mHeight;
-    std::vector<bool> mOpaqueCells; // row by row from the top; empty when not noted
+    std::vector<std::uint8_t> mOpaqueCells; // 1 for a wholly opaque square, row by row from the top; or none
 };
 
 } // namespace engine
