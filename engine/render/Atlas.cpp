@@ -31,7 +31,8 @@ std::shared_ptr<AtlasPage> Atlas::addPage(int width, int height) {
 std::unique_ptr<AtlasRegion> Atlas::place(const Image& image, AtlasUse use) {
     if (!isShareable(image)) {
         const auto page = addPage(image.width(), image.height());
-        return std::make_unique<AtlasRegion>(page, *page->insert(image), image, image.isOpaque());
+        return std::make_unique<AtlasRegion>(page, *page->insert(image), image,
+                                             AtlasRegion::Opacity{.whole = true, .parts = use == AtlasUse::Picture});
     }
     // The rim keeps the neighbours from bleeding in when the image is smoothed.
     const Image rimmed = image.extruded();
@@ -40,7 +41,9 @@ std::unique_ptr<AtlasRegion> Atlas::place(const Image& image, AtlasUse use) {
     auto& pages = mSharedPages[static_cast<std::size_t>(use)];
     auto spot = pages.empty() ? std::nullopt : pages.back()->insert(rimmed);
     if (!spot) spot = pages.emplace_back(addPage(kPageSide, kPageSide))->insert(rimmed);
-    return std::make_unique<AtlasRegion>(pages.back(), AtlasPage::Spot{spot->x + 1, spot->y + 1}, image, false, 1);
+    // A shared picture is blended where it is drawn small, which keeps it in the batches of its neighbours.
+    return std::make_unique<AtlasRegion>(pages.back(), AtlasPage::Spot{spot->x + 1, spot->y + 1}, image,
+                                         AtlasRegion::Opacity{.parts = use == AtlasUse::Picture}, 1);
 }
 
 std::size_t Atlas::sharedPageCount() const {

@@ -2,11 +2,44 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
 namespace engine {
 namespace {
 
 // Images of about the same height share a shelf.
 constexpr int kShelfStep = 8;
+
+// Eight pixels at a time: a word holds two, and the alpha bytes of the four words taken together are all set only
+// when all eight pixels are opaque.
+std::vector<std::uint8_t> opaqueCells(const Image& image) {
+    constexpr int kCell = AtlasRegion::kOpaqueCell;
+    static_assert(kCell == 8 && sizeof(Pixel) == 4);
+    const std::uint64_t alpha = [] {
+        const std::array<Pixel, 2> opaque{Pixel{0, 0, 0, 255}, Pixel{0, 0, 0, 255}};
+        std::uint64_t word = 0;
+        std::memcpy(&word, opaque.data(), sizeof word);
+        return word;
+    }();
+    const int width = image.width(), columns = (width + kCell - 1) / kCell;
+    std::vector<std::uint8_t> opaque(static_cast<std::size_t>(columns * ((image.height() + kCell - 1) / kCell)), 1);
+    for (int y = 0; y < image.height(); ++y) {
+        const Pixel* pixel = image.data() + static_cast<std::ptrdiff_t>(y) * width;
+        std::uint8_t* cells = opaque.data() + static_cast<std::ptrdiff_t>(y / kCell) * columns;
+        int column = 0;
+        for (; (column + 1) * kCell <= width; ++column) {
+            std::array<std::uint64_t, 4> words{};
+            std::memcpy(words.data(), pixel + column * kCell, sizeof words);
+            cells[column] &= static_cast<std::uint8_t>((words[0] & words[1] & words[2] & words[3] & alpha) == alpha);
+        }
+        for (; column < columns; ++column)
+            for (int x = column * kCell; x < width; ++x) cells[column] &= static_cast<std::uint8_t>(pixel[x].a == 255);
+    }
+    return opaque;
+}
 
 } // namespace
 
@@ -66,13 +99,36 @@ std::optional<AtlasPage::Spot> AtlasPage::insert(const Image& image) {
     return spot;
 }
 
-AtlasRegion::AtlasRegion(std::shared_ptr<AtlasPage> page, AtlasPage::Spot spot, const Image& image, bool opaque,
+AtlasRegion::AtlasRegion(std::shared_ptr<AtlasPage> page, AtlasPage::Spot spot, const Image& image, Opacity opacity,
                          int rim)
     : mPage(std::move(page)),
       mSpot(spot), mPixel{1.0f / mPage->width(), 1.0f / mPage->height()}, mOrigin{spot.x * mPixel.x, spot.y * mPixel.y},
-      mArea(image.width() * image.height()), mRim(rim), mEpoch(mPage->epoch()), mOpaque(opaque) {
+      mArea(image.width() * image.height()), mRim(rim), mEpoch(mPage->epoch()), mOpaque(false), mWidth(image.width()),
+      mHeight(image.height()) {
     mPage->mHandedOut += mArea;
     mPage->mOccupied += mArea;
+    if (opacity.parts) {
+        mOpaqueCells = opaqueCells(image);
+        mOpaque = opacity.whole && std::ranges::all_of(mOpaqueCells, [](std::uint8_t cell) { return cell != 0; });
+    } else {
+        mOpaque = opacity.whole && image.isOpaque();
+    }
+}
+
+// Smooth sampling reads up to a pixel beyond the part drawn; past the image's edge it reads the edge again, from the
+// rim or by clamping, so the pixels to look at end there.
+bool AtlasRegion::isOpaqueWithin(const Rect& pixels) const {
+    if (mOpaque) return true;
+    if (mOpaqueCells.empty() || pixels.isEmpty()) return false;
+    const int left = std::clamp(static_cast<int>(std::floor(pixels.x)) - 1, 0, mWidth - 1);
+    const int top = std::clamp(static_cast<int>(std::floor(pixels.y)) - 1, 0, mHeight - 1);
+    const int right = std::clamp(static_cast<int>(std::ceil(pixels.x + pixels.width)) + 1, 1, mWidth);
+    const int bottom = std::clamp(static_cast<int>(std::ceil(pixels.y + pixels.height)) + 1, 1, mHeight);
+    const int columns = (mWidth + kOpaqueCell - 1) / kOpaqueCell;
+    for (int row = top / kOpaqueCell; row <= (bottom - 1) / kOpaqueCell; ++row)
+        for (int column = left / kOpaqueCell; column <= (right - 1) / kOpaqueCell; ++column)
+            if (!mOpaqueCells[static_cast<std::size_t>(row * columns + column)]) return false;
+    return true;
 }
 
 void AtlasRegion::restore(const Image& image) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/Image.h"
 
@@ -61,8 +62,18 @@ private:
 // its page has been released.
 class AtlasRegion {
 public:
+    // The side, in pixels, of the squares of which the region knows whether each is wholly opaque.
+    static constexpr int kOpaqueCell = 8;
+
+    // What the region learns of its image as it is placed: whether all of it is opaque, so that it may be drawn
+    // without blending wherever it is drawn, and which squares of it are.
+    struct Opacity {
+        bool whole = false, parts = false;
+    };
+
     // `rim` is the width of the extruded border around the image on the page.
-    AtlasRegion(std::shared_ptr<AtlasPage> page, AtlasPage::Spot spot, const Image& image, bool opaque, int rim = 0);
+    AtlasRegion(std::shared_ptr<AtlasPage> page, AtlasPage::Spot spot, const Image& image, Opacity opacity,
+                int rim = 0);
     AtlasRegion(const AtlasRegion&) = delete;
     ~AtlasRegion() { mPage->mOccupied -= mArea; }
 
@@ -77,6 +88,9 @@ public:
     Vec2 pixel() const { return mPixel; }
     // Worth drawing without blending.
     bool isOpaque() const { return mOpaque; }
+    // Whether every pixel that smooth sampling may read for that part of the image, in pixels from its top left
+    // corner, is opaque: then drawing it without blending changes no pixel.
+    bool isOpaqueWithin(const Rect& pixels) const;
 
 private:
     std::shared_ptr<AtlasPage> mPage;
@@ -85,6 +99,8 @@ private:
     int mArea, mRim;
     unsigned mEpoch;
     bool mOpaque;
+    int mWidth, mHeight;
+    std::vector<std::uint8_t> mOpaqueCells; // 1 for a wholly opaque square, row by row from the top; or none
 };
 
 } // namespace engine

@@ -39,6 +39,23 @@ bool liesOnWholePixels(const Quad& quad, const Material& material, Vec2 viewOrig
            near(std::abs(high.y - low.y), std::abs(uvHigh.y - uvLow.y));
 }
 
+// Smaller quads cover no whole tile of a tiled rasteriser, which is where drawing one without blending saves
+// drawing what lies under it; and each would split a batch of blended pictures.
+constexpr float kLeastOpaqueSide = 128;
+
+// A blended picture whose part drawn is wholly opaque is drawn without blending, which gives the same pixels.
+Material materialFor(const Brush& brush, const Rect& uv, Size pixels) {
+    Material material = brush.material;
+    if (!material.blended || !brush.region || brush.color.a < 255 || pixels.width < kLeastOpaqueSide ||
+        pixels.height < kLeastOpaqueSide)
+        return material;
+    const Vec2 origin = brush.region->origin(), pixel = brush.region->pixel();
+    const Rect part{(std::min(uv.x, uv.right()) - origin.x) / pixel.x, (std::min(uv.y, uv.top()) - origin.y) / pixel.y,
+                    std::abs(uv.width) / pixel.x, std::abs(uv.height) / pixel.y};
+    material.blended = !brush.region->isOpaqueWithin(part);
+    return material;
+}
+
 // Cuts an upright quad to the clip, which saves the draw calls that a scissor would cost.
 void crop(Quad& quad, const Rect& clip) {
     const Vertex first = quad.front(), last = quad.back();
@@ -62,7 +79,7 @@ Brush Brush::of(const AtlasRegion& region, float density, const Paint& paint) {
     const Pixel color = premultiplied(paint);
     const Material material{&region.page(), paint.gray ? Program::TextureGray : Program::TextureColor, paint.smooth,
                             !region.isOpaque() || color.a < 255};
-    return {material, color, region.origin(), region.pixel() * density};
+    return {material, color, region.origin(), region.pixel() * density, &region};
 }
 
 Renderer::Renderer() = default;
@@ -121,13 +138,13 @@ void Renderer::draw(const Brush& brush, const Rect& source, const Rect& target, 
                {toWorld.apply(Vec2{target.right(), target.top()}), {right, top}, brush.color}}};
 
     const bool upright = toWorld.b == 0 && toWorld.c == 0;
+    Material material = materialFor(brush, {left, top, right - left, bottom - top}, bounds.size() * mPixelsPerUnit);
     if (mOuterClips.empty() || covers(mClip, bounds)) {
         // Nothing that was drawn before an opaque backdrop can be seen.
-        if (!brush.material.blended && upright && covers(bounds, mView)) mBatches.reset(mView);
-        const bool pixelExact = upright && liesOnWholePixels(quad, brush.material, mView.origin(), mPixelsPerUnit);
-        return mBatches.add(brush.material, quad, bounds, pixelExact);
+        if (!material.blended && upright && covers(bounds, mView)) mBatches.reset(mView);
+        const bool pixelExact = upright && liesOnWholePixels(quad, material, mView.origin(), mPixelsPerUnit);
+        return mBatches.add(material, quad, bounds, pixelExact);
     }
-    Material material = brush.material;
     if (upright)
         crop(quad, mClip);
     else

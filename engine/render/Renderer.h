@@ -18,6 +18,7 @@ struct Brush {
     Material material;
     Pixel color;
     Vec2 uvOrigin, uvPerUnit;
+    const AtlasRegion* region = nullptr;
 
     static Brush solid(const Paint& paint);
     // `density` is the region's pixels per unit of the source rectangles.
@@ -39,6 +40,7 @@ public:
 
     // Of the last frame.
     int getDrawCalls() const { return mDrawCalls; }
+    std::span<const Batch> getBatches() const { return mBatches.all(); }
     std::size_t getTextureBytes() const;
     // Pictures that no node holds any more are kept for a quick return while all textures stay within this; beyond
     // it, they are let go before the next frame is built.

@@ -15,7 +15,8 @@ Context::Context(World& shared, Params given, int accountId)
       random(shared.settings.seed, shared.store.get("sequence", "dice").asInt()), uid(accountId) {}
 
 void Context::enter() {
-    const Json saved = store.get("player", std::to_string(gidOf(uid)));
+    mSaved = store.get("player", std::to_string(gidOf(uid)));
+    const Json& saved = mSaved;
     player = fromSaved<Player>(saved);
     const bool newDay = player.day < now.day();
     if (newDay) {
@@ -35,7 +36,8 @@ void Context::enter() {
 
 void Context::save() {
     if (player.gid == 0) return;
-    store.put("player", std::to_string(player.gid), toSaved(player));
+    // Most commands only read: a character that is as it was loaded is not written again.
+    if (Json now = toSaved(player); now != mSaved) store.put("player", std::to_string(player.gid), now);
     store.next("dice");
 }
 

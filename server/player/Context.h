@@ -44,6 +44,7 @@ public:
 
 private:
     std::map<std::string, std::any> mKept;
+    Json mSaved; ///< The character as it was loaded.
 };
 
 int gidOf(int uid);

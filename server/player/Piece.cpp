@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <ranges>
 
 namespace server {
 namespace {
@@ -58,22 +60,30 @@ Piece rollPiece(const TableFiles& tables, Random& random, int templateId) {
     return piece;
 }
 
+// Of the slot's templates of that quality, those of the highest level at most `level`, else those of the lowest; in
+// the table's order.
 int pickTemplate(const TableFiles& tables, Random& random, int quality, int slot, int level) {
-    std::map<int, std::vector<int>> byLevel;
-    for (const Json& row : tables.rows("Equipage", "properties"))
-        if (row["q"].asInt() == quality && row["t"].asInt() == slot)
-            byLevel[row["l"].asInt()].push_back(row["id"].asInt());
-    require(!byLevel.empty(), Error::NotFound);
-
-    const auto above = byLevel.upper_bound(level);
-    return random.pick((above == byLevel.begin() ? above : std::prev(above))->second);
+    // Both lists hold rows of one table in its order, so they can be merged.
+    std::vector<const Json*> rows;
+    std::ranges::set_intersection(tables.rowsWhere("Equipage", "properties", "q", quality),
+                                  tables.rowsWhere("Equipage", "properties", "t", slot), std::back_inserter(rows));
+    require(!rows.empty(), Error::NotFound);
+    std::vector<std::pair<int, int>> levelsAndIds;
+    for (const Json* row : rows) levelsAndIds.emplace_back((*row)["l"].asInt(), (*row)["id"].asInt());
+    const auto [lowest, highest] = std::ranges::minmax(levelsAndIds | std::views::keys);
+    int chosen = lowest;
+    for (const int at : levelsAndIds | std::views::keys)
+        if (at <= level) chosen = std::max(chosen, at);
+    std::vector<int> ids;
+    for (const auto& [at, id] : levelsAndIds)
+        if (at == chosen) ids.push_back(id);
+    return random.pick(ids);
 }
 
 int pickTemplate(const TableFiles& tables, Random& random, int quality, int level) {
     std::vector<int> slots;
-    for (const Json& row : tables.rows("Equipage", "properties"))
-        if (row["q"].asInt() == quality && std::ranges::find(slots, row["t"].asInt()) == slots.end())
-            slots.push_back(row["t"].asInt());
+    for (const Json* row : tables.rowsWhere("Equipage", "properties", "q", quality))
+        if (std::ranges::find(slots, (*row)["t"].asInt()) == slots.end()) slots.push_back((*row)["t"].asInt());
     require(!slots.empty(), Error::NotFound);
     std::ranges::sort(slots);
     return pickTemplate(tables, random, quality, random.pick(slots), level);

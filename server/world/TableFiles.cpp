@@ -55,7 +55,9 @@ void TableFiles::replace(std::string_view file, std::string_view xml) {
     constexpr int kAsTheClient = XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
     const Document document(xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, "utf-8", kAsTheClient),
                             xmlFreeDoc);
-    if (document) mGroupsByFile.insert_or_assign(std::string(file), groupsOf(*document));
+    if (!document) return;
+    mGroupsByFile.insert_or_assign(std::string(file), groupsOf(*document));
+    if (const auto indexes = mIndexesByFile.find(file); indexes != mIndexesByFile.end()) mIndexesByFile.erase(indexes);
 }
 
 const Json::Array& TableFiles::rows(std::string_view file, std::string_view group) const {
@@ -79,9 +81,31 @@ const Json& TableFiles::row(std::string_view file, std::string_view group) const
 const Json& TableFiles::find(std::string_view file, std::string_view group, const Json& value,
                              std::string_view key) const {
     static const Json none;
+    if (value.isInt()) {
+        const std::vector<const Json*>& matching = rowsWhere(file, group, key, value.asInt64());
+        return matching.empty() ? none : *matching.back();
+    }
     const Json::Array& all = rows(file, group);
     const auto found = std::find_if(all.rbegin(), all.rend(), [&](const Json& row) { return row[key] == value; });
     return found == all.rend() ? none : *found;
+}
+
+const std::vector<const Json*>& TableFiles::rowsWhere(std::string_view file, std::string_view group,
+                                                      std::string_view key, Int value) const {
+    static const std::vector<const Json*> none;
+    const Json::Array& all = rows(file, group);
+    auto byFile = mIndexesByFile.find(file);
+    if (byFile == mIndexesByFile.end())
+        byFile = mIndexesByFile.emplace(file, std::map<std::string, Index, std::less<>>()).first;
+    const std::string name = fmt::format("{}\n{}", group, key);
+    auto index = byFile->second.find(name);
+    if (index == byFile->second.end()) {
+        index = byFile->second.emplace(name, Index()).first;
+        for (const Json& row : all)
+            if (const Json& attribute = row[key]; attribute.isInt()) index->second[attribute.asInt64()].push_back(&row);
+    }
+    const auto found = index->second.find(value);
+    return found == index->second.end() ? none : found->second;
 }
 
 int priceAt(const Json& prices, int index) {

@@ -7,6 +7,8 @@
 #include "server/base/Json.h"
 
 #include <filesystem>
+#include <unordered_map>
+#include <vector>
 
 namespace server {
 
@@ -18,9 +20,13 @@ public:
     const Json::Array& rows(std::string_view file, std::string_view group) const;
     /// The last row of a group of settings.
     const Json& row(std::string_view file, std::string_view group) const;
-    /// The row whose attribute `key` has that value, or null.
+    /// The row whose attribute `key` has that value, or null; of several, the last.
     const Json& find(std::string_view file, std::string_view group, const Json& value,
                      std::string_view key = "id") const;
+    /// The rows whose attribute `key` holds that whole number, in document order. Each table is sorted by a key once,
+    /// when first asked, so that a rule that looks up rows does not walk the whole table each time.
+    const std::vector<const Json*>& rowsWhere(std::string_view file, std::string_view group, std::string_view key,
+                                              Int value) const;
 
     /// From now on the table is this text, as a test's newer copy that the downloads serve. Of a damaged text, what
     /// can be recovered is the table, and a text that yields no document changes nothing, as in the game.
@@ -31,8 +37,12 @@ public:
     const std::filesystem::path& assets() const { return mAssets; }
 
 private:
+    using Index = std::unordered_map<Int, std::vector<const Json*>>;
+
     std::filesystem::path mAssets;
     mutable std::map<std::string, Json, std::less<>> mGroupsByFile;
+    // By file, then group and key; a file's go with it when it is replaced.
+    mutable std::map<std::string, std::map<std::string, Index, std::less<>>, std::less<>> mIndexesByFile;
 };
 
 /// Entry `index` of a price list; the last one holds from there on.

@@ -1,5 +1,7 @@
 // The server charges what the client shows: the same cases as the client's own price tests.
 #include "server/player/Prices.h"
+#include "server/base/Random.h"
+#include "server/player/Piece.h"
 #include "server/world/TableFiles.h"
 #include "tests/server/ServerTest.h"
 
@@ -72,6 +74,23 @@ TEST_F(Prices, ADamagedTableIsWhatCanBeReadOfIt) {
     EXPECT_EQ(mTables.row("Intensify", "intensify")["enhance"].size(), 3);
     mTables.replace("Intensify", "");
     EXPECT_EQ(mTables.row("Intensify", "intensify")["enhance"].size(), 3);
+}
+
+// A template is one of its quality and slot at the highest level within reach, else at the lowest, and a row is
+// found by its id, in the table as it stands now: the rows sorted by a key go with a table that is replaced.
+TEST_F(Prices, TemplatesAndRowsAreThoseOfTheTableAsItStands) {
+    Random random(1);
+    EXPECT_EQ(pickTemplate(mTables, random, 3, 2, 30), 13020101);
+    EXPECT_EQ(mTables.find("Equipage", "properties", 13020101)["l"].asInt(), 10);
+    mTables.replace("Equipage", R"(<Root><Group name="properties"><P id="1" q="3" t="2" l="10"/>
+        <P id="2" q="3" t="2" l="20"/><P id="3" q="3" t="1" l="20"/><P id="4" q="2" t="2" l="20"/>
+        <P id="5" q="3" t="2" l="30"/><P id="2" q="3" t="2" l="25"/></Group></Root>)");
+    for (auto [level, id] : {std::pair{25, 2}, {21, 2}, {19, 1}, {5, 1}, {40, 5}})
+        EXPECT_EQ(pickTemplate(mTables, random, 3, 2, level), id) << level;
+    EXPECT_EQ(mTables.find("Equipage", "properties", 2)["l"].asInt(), 25) << "of two rows, the last";
+    EXPECT_TRUE(mTables.find("Equipage", "properties", 13020101).isNull());
+    EXPECT_EQ(pickTemplate(mTables, random, 2, 2), 4);
+    EXPECT_THROW(pickTemplate(mTables, random, 5, 0, 10), Refusal);
 }
 
 TEST_F(Prices, ProficiencyIsPricedInWholeHundreds) {

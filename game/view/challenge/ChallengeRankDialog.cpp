@@ -4,7 +4,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/ListView.h"
 #include "game/core/NotificationCenter.h"
 #include "game/core/Sound.h"
 #include "game/core/text/Format.h"
@@ -67,7 +67,13 @@ void ChallengeRankItem::setScrollView(ScrollView* view) {
     mBtnHalfBg->setScrollView(view);
 }
 
+// A row is reused for other records as the list scrolls, so it starts from none of its pictures and no tap area.
 void ChallengeRankItem::refresh() {
+    for (const Ref<Node>& kept : mKept) kept->removeFromParent(Cleanup::No);
+    for (Button* button : {mBtnAllBg, mBtnHalfBg}) {
+        button->setVisible(false);
+        button->setEnabled(false);
+    }
     const int status = static_cast<int>(mInfo.status);
     for (int i = 0; i < std::ssize(mChange); ++i) mChange[i]->setVisible(i == status);
     mName->setString(mInfo.name);
@@ -114,29 +120,33 @@ void ChallengeRankDialog::bind(layout::Binder& b) {
 
 void ChallengeRankDialog::onLoaded() {
     observe(this, {"GetPvpRank"}, &ChallengeRankDialog::refresh);
+    mScrollView->setSource({.count = [] { return static_cast<int>(ChallengeProxy::shared().ranks.size()); },
+                            .rowSize =
+                                [](int index) {
+                                    return Size{kListWidth, rankRowHeight(index)};
+                                },
+                            .makeRow =
+                                [this] {
+                                    const Ref<ChallengeRankItem> row = ChallengeRankItem::create();
+                                    row->setScrollView(mScrollView);
+                                    return Ref<Node>(row);
+                                },
+                            .fillRow = {this, [](Node& row, int index) {
+                                            auto& item = dynamic_cast<ChallengeRankItem&>(row);
+                                            item.setInfo(ChallengeProxy::shared().ranks.at(index));
+                                            item.refresh();
+                                        }}});
     getPvpRank();
 }
 
-// Rows from the top, the first three taller.
+// Rows from the top, the first three taller; only those in view and a few ahead are built, the rest as the player
+// scrolls.
 void ChallengeRankDialog::refresh() {
-    const std::vector<ChallengeRank>& ranks = ChallengeProxy::shared().ranks;
-    const int n = static_cast<int>(ranks.size());
-    const float height = rankListHeight(n);
-    mScrollView->setContainerSize({kListWidth, height});
-    mScrollView->setContentOffset({0, mScrollView->getViewSize().height - height});
-    mRows.clear();
-    Node& container = *mScrollView->getContainer();
-    container.removeAllChildren();
-    float y = height;
-    for (int k = 0; k < n; ++k) {
-        y -= rankRowHeight(k);
-        const Ref<ChallengeRankItem> row = ChallengeRankItem::create();
-        row->setInfo(ranks[k]);
-        row->setScrollView(mScrollView);
-        row->refresh();
-        row->setPosition({0, y});
-        mRows.push_back(container.addChild(row));
-    }
+    mScrollView->reloadData();
+}
+
+ChallengeRankItem* ChallengeRankDialog::rowAt(int index) const {
+    return dynamic_cast<ChallengeRankItem*>(mScrollView->rowAt(index));
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 // The arena's ranking as the server sends it: rank, name, level, sex, the change of rank and the coins of the daily
-// payout. A tap on a player asks for that player's page. Each row keeps its own copy of its record.
+// payout. A tap on a player asks for that player's page. Each row keeps its own copy of its record; only the rows in
+// view and a few ahead exist.
 #pragma once
 
 #include <array>
@@ -12,6 +13,7 @@
 namespace engine {
 class Button;
 class Label;
+class ListView;
 class ScrollView;
 class Sprite;
 namespace layout {
@@ -54,15 +56,13 @@ public:
     void onLoaded();
     void refresh() override;
 
-    const std::vector<ChallengeRankItem*>& getRows() const { return mRows; }
+    // Null unless the row is built.
+    ChallengeRankItem* rowAt(int index) const;
 
     Label *mTitle = nullptr, *mRankTitle = nullptr, *mNameTitle = nullptr, *mLevelTitle = nullptr,
           *mCapacityTitle = nullptr, *mChangeTitle = nullptr;
     Button* mBtnClose = nullptr;
-    ScrollView* mScrollView = nullptr;
-
-private:
-    std::vector<ChallengeRankItem*> mRows;
+    ListView* mScrollView = nullptr;
 };
 
 } // namespace velmora

@@ -124,6 +124,43 @@ TEST_F(RendererTest, BatchesInterleavedMaterialsWithoutChangingWhatIsOnTop) {
     }
 }
 
+// A panel with a half-clear rim: the large opaque middle of its nine-slice is drawn without blending, which a tiled
+// rasteriser takes as leave to skip what lies under it, and the pixels are those that blending gives; the rim, a
+// small piece and a faded panel are blended.
+TEST_F(RendererTest, TheOpaquePartOfALargePictureIsDrawnWithoutBlendingToTheSamePixels) {
+    writePicture("panel.png", 64, 64, [](int x, int y) {
+        const bool rim = x < 8 || y < 8 || x >= 56 || y >= 56;
+        return rim ? Pixel{0, 0, 255, 128} : Pixel{200, 180, 40, 255};
+    });
+    mScene->addChild(ColorLayer::create({255, 0, 0}));
+    const auto panel = [&](Vec2 at, float side) {
+        const Ref<NineSlice> slice = NineSlice::create("panel.png");
+        slice->setInsets(Insets{16, 16, 16, 16});
+        slice->setContentSize({side, side});
+        return place(slice, at);
+    };
+    panel({5, 5}, 190);
+    draw();
+    EXPECT_THAT(colorAt(100, 100), isColor(200, 180, 40));
+    EXPECT_THAT(colorAt(8, 100), isColor(127, 0, 128));
+    EXPECT_THAT(colorAt(16, 100), isColor(200, 180, 40));
+    const auto unblended = [] {
+        std::size_t quads = 0;
+        for (const Batch& batch : Renderer::shared().getBatches())
+            if (batch.material.page && !batch.material.blended) quads += batch.quads.size();
+        return quads;
+    };
+    EXPECT_EQ(unblended(), 1u) << "the middle alone";
+
+    mScene->removeAllChildren();
+    mScene->addChild(ColorLayer::create({255, 0, 0}));
+    panel({5, 5}, 120);
+    panel({70, 70}, 190)->setOpacity(250);
+    draw();
+    EXPECT_EQ(unblended(), 0u);
+    EXPECT_THAT(colorAt(100, 100), isColor(200, 180, 40));
+}
+
 TEST_F(RendererTest, DrawsMoreQuadsThanOneCallTakes) {
     writePicture("dot.png", 1, kRed);
     for (int i = 0; i < 100 * kSide; ++i)

@@ -1,7 +1,9 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/ScrollView.h"
 #include "game/core/text/Format.h"
+#include "game/core/text/Grouped.h"
 #include "game/core/text/LocalString.h"
 #include "game/core/text/StringUtil.h"
 #include "game/data/player/challenge/ChallengeProxy.h"
@@ -9,6 +11,7 @@
 #include "game/data/tables/StaticChallenge.h"
 #include "game/view/challenge/ChallengeHistoryDialog.h"
 #include "game/view/challenge/ChallengeItems.h"
+#include "game/view/challenge/ChallengeRankDialog.h"
 #include "game/view/challenge/ChallengeRules.h"
 #include "game/view/challenge/ChallengeScene.h"
 #include "tests/game/view/friend/SocialFixture.h"
@@ -171,6 +174,50 @@ TEST_F(ArenaSceneTest, AFreeListTooShortWaitsForRefresh) {
     ASSERT_EQ(scene->getFreedomList().size(), 3u);
     for (Node* block : scene->mDiffNode) EXPECT_TRUE(block->isVisible());
     EXPECT_TRUE(scene->mFreedomItem[2]->mBtnChallenge->isEnabled());
+}
+
+// The ranking builds the rows in view and a few ahead, the rest as the player scrolls; a row built for a medal and
+// shown again for a lower rank shows only that rank's pictures and tap area.
+TEST_F(SocialViewTest, TheRankingBuildsTheRowsInViewAndEachRowShowsOnlyItsOwnRank) {
+    auto& dialog = open<ChallengeRankDialog>("ChallengeRankDialog");
+    EXPECT_EQ(sent("GetPvpRank"), 1);
+    std::vector<ChallengeRank>& ranks = ChallengeProxy::shared().ranks;
+    ranks.clear();
+    for (int rank = 1; rank <= 30; ++rank)
+        ranks.push_back({.position = rank,
+                         .gid = 100 + rank,
+                         .name = "Rival" + std::to_string(rank),
+                         .level = 40,
+                         .sex = rank % 2 ? Sex::Male : Sex::Female,
+                         .status = RankTrend::Risen});
+    post("GetPvpRank");
+    ListView& list = *dialog.mScrollView;
+    EXPECT_EQ(list.getContainerSize().height, rankListHeight(30));
+    EXPECT_LE(list.getRows().size(), 14u);
+    ASSERT_NE(dialog.rowAt(0), nullptr);
+    EXPECT_EQ(dialog.rowAt(29), nullptr);
+    EXPECT_EQ(dialog.rowAt(0)->getPosition().y, rankListHeight(30) - 87);
+    EXPECT_EQ(dialog.rowAt(3)->getPosition().y, rankListHeight(30) - 3 * 87 - 80);
+    list.scrollToRow(29);
+    ASSERT_NE(dialog.rowAt(29), nullptr);
+    for (const int index : {0, 1, 2}) EXPECT_EQ(dialog.rowAt(index), nullptr) << "their rows went to lower ranks";
+    for (const auto& [index, node] : list.getRows()) {
+        const ChallengeRankItem& row = *dialog.rowAt(index);
+        EXPECT_EQ(row.mRank->getParent(), &row) << index;
+        EXPECT_EQ(row.mRank->getString(), trGrouped("%dth", index + 1));
+        for (const Sprite* medal : {row.mFirst, row.mSecond, row.mThird}) EXPECT_EQ(medal->getParent(), nullptr);
+        EXPECT_EQ(row.mMan->getParent() != nullptr, index % 2 == 0) << index;
+        EXPECT_EQ(row.mWomen->getParent() != nullptr, index % 2 == 1) << index;
+        EXPECT_FALSE(row.mBtnAllBg->isVisible()) << index;
+        EXPECT_TRUE(row.mBtnHalfBg->isVisible() && row.mBtnHalfBg->isEnabled()) << index;
+        EXPECT_EQ(row.mName->getString(), "Rival" + std::to_string(index + 1));
+    }
+    list.scrollToRow(0);
+    const ChallengeRankItem& first = *dialog.rowAt(0);
+    EXPECT_EQ(first.mFirst->getParent(), &first);
+    EXPECT_EQ(first.mRank->getParent(), nullptr);
+    EXPECT_TRUE(first.mBtnAllBg->isVisible());
+    EXPECT_FALSE(first.mBtnHalfBg->isVisible());
 }
 
 TEST_F(SocialViewTest, AnotherPlayersNameInTheLogIsShownAsItIs) {
