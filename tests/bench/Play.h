@@ -43,6 +43,8 @@ struct Opening {
 
 // Asks the server for what the screen needs, then opens it and draws its first frame.
 Opening openTimed(host::Game& game, const std::string& name, const std::function<void()>& beforeOpening = {});
+// Closes every dialog, returns to the world map and lets it run half a second.
+void backToMap(host::Game& game);
 
 // The figures of the frames after an opening.
 struct Frames {
@@ -57,12 +59,13 @@ struct Frames {
 struct Child {
     pid_t pid = 0;
     int output = -1;
+    int input = -1; // its standard input, for a child spawned with one
 
     bool isRunning() const { return pid != 0; }
     // Waits for its end; true when it exited 0.
     bool wait();
 };
 
-Child spawnSelf(const std::vector<std::string>& arguments);
+Child spawnSelf(const std::vector<std::string>& arguments, bool withInput = false);
 
 } // namespace bench
