@@ -79,12 +79,12 @@ public:
         if (label.getContentSize().width > ChatDialog::kWidestText) label.setDimensions({ChatDialog::kWidestText, 0});
     }
 
-    // The row's height, from its text's lines alone, without a label or a row: a conversation of any length is
-    // measured whole when it opens. The time under the text is one line, `timeHeight` high.
+    // The row's height, from its text alone, without a label or a row: a conversation of any length is measured
+    // whole when it opens. The time under the text is one line, `timeHeight` high.
     static float heightOf(const ChatItemInfo& line, float timeHeight) {
-        const Size text =
-            TextLayout::of(line.msg, Font::named(kDefaultFont), ChatDialog::kTextSize, ChatDialog::kWidestText).size();
-        return placeBubble(0, {0, std::ceil(text.height)}, {0, timeHeight}, line.fromPeer).nextY;
+        const float text =
+            TextLayout::heightOf(line.msg, Font::named(kDefaultFont), ChatDialog::kTextSize, ChatDialog::kWidestText);
+        return placeBubble(0, {0, std::ceil(text)}, {0, timeHeight}, line.fromPeer).nextY;
     }
 
 private:
