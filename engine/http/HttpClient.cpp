@@ -50,6 +50,8 @@ private:
             lock.unlock();
             HttpResponse answer = job.transport(job.request, job.timeouts, stop);
             answer.tag = job.request.tag;
+            // A long list read here costs the game's frames nothing.
+            if (job.request.readsJson && answer.isOk() && !answer.json) answer.json = Json::parse(answer.body);
             lock.lock();
             mJobs.pop_front();
             mAnswers.push_back(std::move(answer));

@@ -76,6 +76,23 @@ TextLayout TextLayout::of(std::string_view text, Font& font, float fontSize, flo
     return layout;
 }
 
+// Each glyph's end lies at or before the sum of all advances before it, which the line's breaking can only shorten;
+// a text within the width on that sum, with no character that ends a line, is one line.
+float TextLayout::heightOf(std::string_view text, Font& font, float fontSize, float wrapWidth) {
+    const std::u32string characters = decodeUtf8(text);
+    float end = 0;
+    const Glyph* previous = nullptr;
+    for (const char32_t character : characters) {
+        const bool endsLine =
+            character < U' ' || character == U'\u0085' || character == U'\u2028' || character == U'\u2029';
+        const Glyph& glyph = font.glyph(character);
+        end += std::max(kerning(previous, glyph), 0.0f) * fontSize + glyph.advance * fontSize;
+        if (endsLine || end > wrapWidth + kTolerance) return of(text, font, fontSize, wrapWidth).size().height;
+        previous = &glyph;
+    }
+    return font.lineHeight() * fontSize;
+}
+
 Size TextLayout::size() const {
     float width = 0;
     for (const Line& line : lines) width = std::max(width, line.width);

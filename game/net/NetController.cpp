@@ -145,7 +145,8 @@ void NetController::_trueSend(const std::string& text) {
     HttpClient::shared().send({.method = engine::HttpRequest::Method::Post,
                                .url = path + std::string(kGatewayPage),
                                .body = "params=" + NCUtils::uriEncode(text),
-                               .tag = "POST TQ JSON"},
+                               .tag = "POST TQ JSON",
+                               .readsJson = true},
                               {this, &NetController::onHttpRequestCompleted});
 }
 
@@ -163,7 +164,10 @@ void NetController::parseData(const engine::HttpResponse& response) {
         if (wasLogin && !apiHost.empty()) getIP(apiHost);
         return;
     }
-    const Json reply = Json::parse(response.body).value_or(Json());
+    // Read on the client's worker; an answer that came another way is read here.
+    static const Json kNoReply;
+    const std::optional<Json> readHere = response.json ? std::nullopt : Json::parse(response.body);
+    const Json& reply = response.json ? *response.json : readHere ? *readHere : kNoReply;
     const Json& result = reply["result"][0];
     const int flag = readJsonInt(reply["update"]["flag"]);
     const bool ends = flag == kForcedUpdateFlag || flag == kMaintenanceFlag;

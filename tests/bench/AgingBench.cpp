@@ -2,15 +2,20 @@
 // server's own rules play on its moving clock, and what both programs hold meanwhile. The year is a player who comes
 // every day, wishes his friends well, chats, fights in the arena and at the world boss, buys gems now and then, and
 // never opens his mailbox nor picks up his finds, so that what he is sent piles up as far as it may. The two accounts
-// take turns command by command on the same server, so that the machine's load weighs on both alike.
+// take turns command by command on the same server, so that the machine's load weighs on both alike, and so do their
+// list screens, each in a game of its own.
 #include "tests/bench/Aging.h"
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include <benchmark/benchmark.h>
@@ -18,6 +23,8 @@
 
 #include "engine/base/Json.h"
 #include "engine/http/Transfer.h"
+#include "engine/storage/TemporaryFolder.h"
+#include "host/drive/Player.h"
 #include "tests/bench/Figures.h"
 
 namespace bench {
@@ -50,9 +57,10 @@ const std::vector<std::pair<std::string, Json>> kListCommands{
     {"GetPvpHistory", Json::object()},
 };
 constexpr int kOpenings = 15; // of each list screen and account; the median is kept
-// Untimed rounds before, so that neither account pays for what the game still had to decode, lay out or fetch after
-// its login: in a filtered run the fresh account's screens come right after it.
+// Untimed rounds before, so that neither account pays for what its game still had to decode, lay out or fetch after
+// its login.
 constexpr int kWarmUpRounds = 2;
+constexpr std::uint64_t kFreshInstall = 1; // a device of its own, whose login makes a fresh veteran
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -172,21 +180,66 @@ std::pair<Cost, Cost> compare(Client& fresh, Client& aged, pid_t server, const s
     return {{median(freshCpu), median(freshWall)}, {median(agedCpu), median(agedWall)}};
 }
 
-// The medians of each list screen's later openings; the game's heap is taken after them.
-double gameHeapAfterScreens(const AgingStage& stage, std::map<std::string, Opening>& openings) {
-    for (int round = 0; round < kWarmUpRounds; ++round)
+// The game's heap after it has opened each list screen as often as the openings below do.
+double gameHeapAfterScreens(const AgingStage& stage) {
+    for (int round = 0; round < kWarmUpRounds + kOpenings; ++round)
         for (const std::string& name : kAgedListScreens) stage.openScreen(name);
-    for (const std::string& name : kAgedListScreens) {
-        std::vector<double> wall, cpu;
-        for (int i = 0; i < kOpenings; ++i) {
-            const Opening opening = stage.openScreen(name);
-            wall.push_back(opening.ms);
-            cpu.push_back(opening.cpuMs);
-        }
-        openings[name] = {median(wall), median(cpu)};
-    }
     stage.settleOnMap();
     return heapMiB();
+}
+
+// A game in a process of its own, logged in as one device on the aging account's server, that opens the list screens
+// that it is told, one at a time.
+class ListGame {
+public:
+    ListGame(const std::string& serverAddress, std::uint64_t installSeed)
+        : mChild(spawnSelf({kListOpeningsFlag, serverAddress, std::to_string(installSeed)}, true)) {
+        if (!mChild.isRunning()) throw std::runtime_error("the list screens' game did not start");
+    }
+    ListGame(const ListGame&) = delete;
+    ListGame& operator=(const ListGame&) = delete;
+    ~ListGame() { mChild.wait(); }
+
+    Opening open(const std::string& name) {
+        const std::string order = name + "\n";
+        if (write(mChild.input, order.data(), order.size()) != static_cast<ssize_t>(order.size()))
+            throw std::runtime_error("the list screens' game has ended");
+        std::string answer;
+        for (char byte = 0; answer.empty() || answer.back() != '\n'; answer += byte)
+            if (read(mChild.output, &byte, 1) != 1) throw std::runtime_error("the list screens' game has ended");
+        Opening opening;
+        if (std::sscanf(answer.c_str(), "%lf %lf", &opening.ms, &opening.cpuMs) != 2)
+            throw std::runtime_error("the list screens' game answered " + answer);
+        return opening;
+    }
+
+private:
+    Child mChild;
+};
+
+// The medians of each list screen's later openings on the year-old account and on a fresh one, each in a young game of
+// its own, by turns, each first every other time: neither pays for what the other's process has done or for a change
+// of the machine's load.
+void openListsByTurns(const AgingStage& stage, std::map<std::string, Opening>& fresh,
+                      std::map<std::string, Opening>& aged) {
+    ListGame freshOne(stage.serverAddress, kFreshInstall), agedOne(stage.serverAddress, stage.installSeed);
+    std::map<std::string, std::vector<double>> freshWall, freshCpu, agedWall, agedCpu;
+    for (int round = 0; round < kWarmUpRounds + kOpenings; ++round)
+        for (const std::string& name : kAgedListScreens) {
+            const auto openOn = [&](ListGame& game, auto& wall, auto& cpu) {
+                const Opening opening = game.open(name);
+                if (round < kWarmUpRounds) return;
+                wall[name].push_back(opening.ms);
+                cpu[name].push_back(opening.cpuMs);
+            };
+            if (round % 2 == 1) openOn(agedOne, agedWall, agedCpu);
+            openOn(freshOne, freshWall, freshCpu);
+            if (round % 2 == 0) openOn(agedOne, agedWall, agedCpu);
+        }
+    for (const std::string& name : kAgedListScreens) {
+        fresh[name] = {median(freshWall[name]), median(freshCpu[name])};
+        aged[name] = {median(agedWall[name]), median(agedCpu[name])};
+    }
 }
 
 // What a year of play did, measured once in a run for all the rows that show it.
@@ -199,7 +252,7 @@ struct Year {
 
 Year playYear(const AgingStage& stage) {
     Year year;
-    year.gameFresh = gameHeapAfterScreens(stage, year.freshOpenings);
+    year.gameFresh = gameHeapAfterScreens(stage);
     Client aged(stage.serverAddress, stage.device);
     for (const auto& [command, params] : kTimedCommands) aged.call(command, params);
     const double serverFresh = static_cast<double>(residentKiB(stage.serverProcess)) / 1024;
@@ -232,7 +285,10 @@ Year playYear(const AgingStage& stage) {
     year.counters["server_fresh_MiB"] = serverFresh;
 
     stage.enterAgain();
-    year.gameAged = gameHeapAfterScreens(stage, year.agedOpenings);
+    year.gameAged = gameHeapAfterScreens(stage);
+    openListsByTurns(stage, year.freshOpenings, year.agedOpenings);
+    // The list screens' game of the aged account took the session.
+    stage.enterAgain();
     return year;
 }
 
@@ -243,6 +299,25 @@ const Year& yearOfPlay(const AgingStage& stage) {
 }
 
 } // namespace
+
+int runListOpenings(const char* serverAddress, const char* installSeed) {
+    const engine::TemporaryFolder folder;
+    host::GameSetup setup = freshGame(serverAddress, folder.path());
+    setup.installSeed = std::stoull(installSeed);
+    auto game = std::make_unique<host::Game>(std::move(setup));
+    game->surface();
+    host::enterGame(*game);
+    for (std::string name; std::getline(std::cin, name);) {
+        backToMap(*game);
+        openTimed(*game, name);
+        backToMap(*game);
+        const Opening later = openTimed(*game, name); // which decodes no picture
+        const std::string line = fmt::format("{} {}\n", later.ms, later.cpuMs);
+        if (write(STDOUT_FILENO, line.data(), line.size()) != static_cast<ssize_t>(line.size())) return EXIT_FAILURE;
+    }
+    game.reset();
+    return EXIT_SUCCESS;
+}
 
 void ageAnAccount(benchmark::State& state, const AgingStage& stage) {
     for (auto _ : state) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "tests/bench/Aging.h"
 #include "tests/bench/Cold.h"
 #include "tests/bench/Figures.h"
 #include "tests/bench/Screens.h"
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == bench::kFirstLoginFrameFlag)
         return bench::runToFirstLoginFrame(argv[2]);
     if (argc == 4 && std::string_view(argv[1]) == bench::kColdScreenFlag) return bench::runColdScreen(argv[2], argv[3]);
+    if (argc == 4 && std::string_view(argv[1]) == bench::kListOpeningsFlag)
+        return bench::runListOpenings(argv[2], argv[3]);
 
     benchmark::Initialize(&argc, argv);
     bench::registerScreenBenchmarks();

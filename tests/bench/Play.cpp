@@ -10,6 +10,7 @@
 
 #include "engine/render/Renderer.h"
 #include "game/include/velmora_inspect.h"
+#include "host/drive/Sweep.h"
 
 extern char** environ;
 
@@ -87,6 +88,12 @@ Opening openTimed(host::Game& game, const std::string& name, const std::function
     return spent;
 }
 
+void backToMap(host::Game& game) {
+    game.ask("closeDialogs");
+    if (game.ask("status")["state"] != engine::Json(kWorldMap)) host::openScreen(game, kWorldMap);
+    game.run(0.5);
+}
+
 void Frames::add(const TimedFrame& frame) {
     us.push_back(frame.us);
     wholeUs.push_back(frame.wholeUs);
@@ -94,13 +101,22 @@ void Frames::add(const TimedFrame& frame) {
     textureBytes = std::max(textureBytes, engine::Renderer::shared().getTextureBytes());
 }
 
-Child spawnSelf(const std::vector<std::string>& arguments) {
-    int pipe[2];
+Child spawnSelf(const std::vector<std::string>& arguments, bool withInput) {
+    int pipe[2], inputPipe[2] = {-1, -1};
     if (::pipe(pipe) != 0) return {};
+    if (withInput && ::pipe(inputPipe) != 0) {
+        close(pipe[0]);
+        close(pipe[1]);
+        return {};
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipe[0]);
+    if (withInput) {
+        posix_spawn_file_actions_adddup2(&actions, inputPipe[0], STDIN_FILENO);
+        posix_spawn_file_actions_addclose(&actions, inputPipe[1]);
+    }
     std::string self = "/proc/self/exe";
     std::vector<std::string> words = arguments;
     std::vector<char*> argv{self.data()};
@@ -110,14 +126,17 @@ Child spawnSelf(const std::vector<std::string>& arguments) {
     const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipe[1]);
+    if (withInput) close(inputPipe[0]);
     if (spawned != 0) {
         close(pipe[0]);
+        if (withInput) close(inputPipe[1]);
         return {};
     }
-    return {.pid = child, .output = pipe[0]};
+    return {.pid = child, .output = pipe[0], .input = inputPipe[1]};
 }
 
 bool Child::wait() {
+    if (input >= 0) close(std::exchange(input, -1));
     if (output >= 0) close(std::exchange(output, -1));
     int status = 0;
     const bool exited = isRunning() && waitpid(std::exchange(pid, 0), &status, 0) > 0;

@@ -48,6 +48,8 @@ void hostFrame(host::Game& game);
 // while the requests are answered, at a host's pace, so that what they readied is placed as in play.
 Opening openTimed(host::Game& game, const std::string& name, const std::function<void()>& beforeOpening = {},
                   bool asAHost = false);
+// Closes every dialog, returns to the world map and lets it run half a second.
+void backToMap(host::Game& game);
 
 // The figures of the frames after an opening.
 struct Frames {
@@ -62,12 +64,13 @@ struct Frames {
 struct Child {
     pid_t pid = 0;
     int output = -1;
+    int input = -1; // its standard input, for a child spawned with one
 
     bool isRunning() const { return pid != 0; }
     // Waits for its end; true when it exited 0.
     bool wait();
 };
 
-Child spawnSelf(const std::vector<std::string>& arguments);
+Child spawnSelf(const std::vector<std::string>& arguments, bool withInput = false);
 
 } // namespace bench

@@ -95,11 +95,7 @@ struct Session {
         timedFrame();
     }
 
-    void backToMap() {
-        game.ask("closeDialogs");
-        if (game.ask("status")["state"] != Json(kWorldMap)) host::openScreen(game, kWorldMap);
-        game.run(0.5);
-    }
+    void backToMap() { bench::backToMap(game); }
 
     TimedFrame timedFrame() { return bench::timedFrame(game); }
     double open(const std::string& name, const std::function<void()>& beforeOpening = {}) {
@@ -131,6 +127,7 @@ struct Session {
                 .serverProcess = server.pid(),
                 .device = device,
                 .startTime = kStartTime,
+                .installSeed = game.setup().installSeed,
                 .openScreen =
                     [this](const std::string& name) {
                         backToMap();

@@ -96,6 +96,11 @@ TableHistory::TableHistory(std::vector<ChallengeHistory> records) : mRecords(std
     mTableView->reloadData();
 }
 
+void TableHistory::setRecords(std::vector<ChallengeHistory> records) {
+    mRecords = std::move(records);
+    mTableView->reloadData();
+}
+
 void ChallengeHistoryDialog::bind(layout::Binder& b) {
     b.member("mTitle", mTitle).text("ZhanJi");
     b.member("mName", mName);
@@ -110,10 +115,13 @@ void ChallengeHistoryDialog::onLoaded() {
     getPvpHistory();
 }
 
+// The dialog shows the list that it holds when it opens, and the server's answer fills the same rows again.
 void ChallengeHistoryDialog::refresh() {
-    if (mTable) mTable->removeFromParent();
     const std::vector<ChallengeHistory>& history = ChallengeProxy::shared().history;
-    mTable = addChild(TableHistory::create(history));
+    if (mTable)
+        mTable->setRecords(history);
+    else
+        mTable = addChild(TableHistory::create(history));
     mNone->setVisible(history.empty());
 }
 

@@ -52,6 +52,8 @@ public:
     explicit TableHistory(std::vector<ChallengeHistory> records);
 
     ListView* getTableView() const { return mTableView; }
+    // A newer list, in the rows that are built: only rows still missing are made.
+    void setRecords(std::vector<ChallengeHistory> records);
 
 private:
     ListView* mTableView;

@@ -5,6 +5,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/text/Label.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "game/core/NotificationCenter.h"
@@ -78,11 +79,12 @@ public:
         if (label.getContentSize().width > ChatDialog::kWidestText) label.setDimensions({ChatDialog::kWidestText, 0});
     }
 
-    // The row's height, measured on two labels without building the row.
-    static float heightOf(const ChatItemInfo& line, Label& text, Label& time) {
-        setLineText(text, line.msg);
-        time.setString(GlobalProxy::shared().getTimeStr(line.time));
-        return placeBubble(0, text.getContentSize(), time.getContentSize(), line.fromPeer).nextY;
+    // The row's height, from its text alone, without a label or a row: a conversation of any length is measured
+    // whole when it opens. The time under the text is one line, `timeHeight` high.
+    static float heightOf(const ChatItemInfo& line, float timeHeight) {
+        const float text =
+            TextLayout::heightOf(line.msg, Font::named(kDefaultFont), ChatDialog::kTextSize, ChatDialog::kWidestText);
+        return placeBubble(0, {0, std::ceil(text)}, {0, timeHeight}, line.fromPeer).nextY;
     }
 
 private:
@@ -125,10 +127,12 @@ void ChatDialog::refresh() {
     ChatInfo* chat = messages.getChat(mPeer);
     mShown = chat ? std::optional<ChatInfo>(*chat) : std::nullopt;
     mLineHeights.clear();
-    const Ref<Label> text = chatLabel({}), time = chatLabel({});
-    if (mShown)
+    if (mShown) {
+        const float timeHeight = chatLabel(GlobalProxy::shared().getServerTimeStr())->getContentSize().height;
+        mLineHeights.reserve(mShown->items.size());
         for (auto line = mShown->items.rbegin(); line != mShown->items.rend(); ++line)
-            mLineHeights.push_back(ChatLine::heightOf(*line, *text, *time));
+            mLineHeights.push_back(ChatLine::heightOf(*line, timeHeight));
+    }
     if (!mListReady) {
         mListReady = true;
         mScroll->setSource({.count = [this] { return static_cast<int>(mLineHeights.size()); },

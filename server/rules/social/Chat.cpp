@@ -34,10 +34,9 @@ int peerOf(const ChatLine& line, int self) {
 }
 
 Json getTextMessage(Context& c) {
-    const SocialBook book = loadBook(c, c.player.gid);
     std::map<int, Json> peers;
     Json list = Json::array();
-    for (const ChatLine& line : book.chat) {
+    for (const ChatLine& line : loadChat(c, c.player.gid)) {
         const int peer = peerOf(line, c.player.gid);
         if (!peers.contains(peer)) peers[peer] = senderJson(c, peer);
         Json wire = peers[peer];

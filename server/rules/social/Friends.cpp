@@ -135,7 +135,7 @@ Json addFriendResponse(Context& c) {
     mine.removeMail(request.index);
     saveBook(c, c.player.gid, mine);
     return {{"unWishCount", unwished(c, mine.friends)},
-            {"privateMsg", mailJson(c, mine)},
+            {"privateMsg", mailJson(c, mine.mail)},
             {"friendListCount", mine.friends.size()}};
 }
 

@@ -19,12 +19,16 @@ bool isWish(const Mail& entry) {
     return entry.type == MailType::Wish || entry.type == MailType::HelpWish;
 }
 
+Json listJson(Context& c, const std::vector<Mail>& letters) {
+    return {{"privateMsgList", mailJson(c, letters)}};
+}
+
 Json listJson(Context& c, const SocialBook& book) {
-    return {{"privateMsgList", mailJson(c, book)}};
+    return listJson(c, book.mail);
 }
 
 Json getPrivateMessage(Context& c) {
-    return listJson(c, loadBook(c, c.player.gid));
+    return listJson(c, loadLetters(c, c.player.gid));
 }
 
 Json delMessage(Context& c) {
@@ -107,7 +111,7 @@ Json getRewardMsg(Context& c) {
     info.merge({{"pvpCoin", c.player.pvpCoin},
                 {"wbCoin", c.player.wbCoin},
                 {"lotteryFree", c.player.lotteryFree},
-                {"privateMsgList", mailJson(c, book)}});
+                {"privateMsgList", mailJson(c, book.mail)}});
     return {{"player", {{"info", info}}}, {"reward", reward}};
 }
 

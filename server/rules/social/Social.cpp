@@ -44,11 +44,19 @@ bool isClaimable(const Mail& entry) {
     return entry.type == MailType::Reward || entry.type == MailType::FriendRequest;
 }
 
+void pruneLetters(std::vector<Mail>& letters, Int now) {
+    keepRecent(letters, now, kMostLetters, isClaimable);
+}
+
+void pruneChat(std::vector<ChatLine>& lines, Int now) {
+    keepRecent(lines, now, kMostChatLines, [](const ChatLine&) { return false; });
+}
+
 } // namespace
 
 void SocialBook::prune(Int now) {
-    keepRecent(mail, now, kMostLetters, isClaimable);
-    keepRecent(chat, now, kMostChatLines, [](const ChatLine&) { return false; });
+    pruneLetters(mail, now);
+    pruneChat(chat, now);
 }
 
 Mail& SocialBook::mailAt(int index) {
@@ -113,6 +121,33 @@ SocialBook loadBook(Context& c, int gid) {
     return known->second;
 }
 
+namespace {
+
+/// One part of the book: from the book that the command has read already, or from its own document alone. A book
+/// saved whole, or none at all, has no such document, and is read as `loadBook` reads it.
+template <class Entry>
+std::vector<Entry> loadPart(Context& c, int gid, std::string_view kind, std::vector<Entry> SocialBook::*part,
+                            void (*prune)(std::vector<Entry>&, Int)) {
+    if (isSimulated(gid)) return {};
+    if (const auto& books = c.kept<std::map<int, SocialBook>>("socialBooks"); books.contains(gid))
+        return books.at(gid).*part;
+    const Json saved = c.store.get(kind, std::to_string(gid));
+    if (saved.isNull()) return loadBook(c, gid).*part;
+    std::vector<Entry> entries = fromSaved<std::vector<Entry>>(saved);
+    prune(entries, c.now.seconds);
+    return entries;
+}
+
+} // namespace
+
+std::vector<Mail> loadLetters(Context& c, int gid) {
+    return loadPart(c, gid, "letters", &SocialBook::mail, pruneLetters);
+}
+
+std::vector<ChatLine> loadChat(Context& c, int gid) {
+    return loadPart(c, gid, "chat", &SocialBook::chat, pruneChat);
+}
+
 BookSummary loadSummary(Context& c, int gid) {
     if (isSimulated(gid)) return {};
     if (const auto& books = c.kept<std::map<int, SocialBook>>("socialBooks"); books.contains(gid))
@@ -144,10 +179,10 @@ Json senderJson(Context& c, int gid) {
         {"name", other.name}, {"level", other.level}, {"pay", other.pay}, {"avata", other.avatar}, {"sex", other.sex}};
 }
 
-Json mailJson(Context& c, const SocialBook& book) {
+Json mailJson(Context& c, const std::vector<Mail>& letters) {
     Json list = Json::array();
     std::map<int, Json> senders;
-    for (const Mail& entry : book.mail) {
+    for (const Mail& entry : letters) {
         Json body = entry.body;
         if (!entry.pieces.empty()) body["equipageList"] = piecesJson(entry.pieces);
         auto sender = senders.find(entry.from);

@@ -76,13 +76,17 @@ struct BookSummary {
 SocialBook loadBook(Context& c, int gid);
 /// The same for what most commands need, without reading the letters and the lines.
 BookSummary loadSummary(Context& c, int gid);
+/// The letters alone, or the chat lines alone, as `loadBook` holds them, for a command that only lists them: neither
+/// reads the other's document.
+std::vector<Mail> loadLetters(Context& c, int gid);
+std::vector<ChatLine> loadChat(Context& c, int gid);
 /// Prunes the book and writes it.
 void saveBook(Context& c, int gid, SocialBook& book);
 
 /// The friend cap of any real player: the table's, plus the slots bought.
 int friendCap(Context& c, Player& player);
 /// The mailbox as the client reads it.
-Json mailJson(Context& c, const SocialBook& book);
+Json mailJson(Context& c, const std::vector<Mail>& letters);
 /// Name, level, pay, avatar and sex of that player, under the wire's keys.
 Json senderJson(Context& c, int gid);
 

@@ -6,6 +6,7 @@
 
 #include <thread>
 
+#include "engine/http/Transfer.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -102,6 +103,31 @@ TEST(HttpClient, AnswersKeepTheirCallbacksWhenACallbackDelivers) {
     client.deliverAnswers();
     EXPECT_EQ(second, "second");
     EXPECT_EQ(third, "third");
+}
+
+// The worker reads a JSON answer, so that the thread that takes it has only to use it.
+TEST(HttpClient, AJsonAnswerComesRead) {
+    HttpClient& client = HttpClient::shared();
+    client.setTransport([](const HttpRequest& request, auto, auto) {
+        return HttpResponse{request.url == "refused" ? 500 : 200, request.body};
+    });
+    const struct {
+        const char* url;
+        std::string body;
+        bool readsJson;
+        std::optional<Json> read;
+    } cases[] = {
+        {"ok", R"({"list":[1,2]})", true, Json{{"list", Json::array({1, 2})}}},
+        {"ok", "not JSON", true, std::nullopt},
+        {"refused", R"({"list":[]})", true, std::nullopt},
+        {"ok", R"({"list":[]})", false, std::nullopt},
+    };
+    for (const auto& [url, body, readsJson, read] : cases) {
+        const HttpResponse response = fetch({.url = url, .body = body, .readsJson = readsJson});
+        EXPECT_EQ(response.json, read) << body;
+        EXPECT_EQ(response.body, body);
+    }
+    client.setTransport(transfer);
 }
 
 TEST(HttpClient, ARefusedConnectionAndALocalFileAreNoAnswer) {

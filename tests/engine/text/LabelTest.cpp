@@ -59,6 +59,18 @@ TEST(TextLayoutTest, EveryLaneRasterisesAGlyphAsTheFirstDoes) {
     }
 }
 
+// The quick height of a text that fits on one line, and the laid out height of any other, are the layout's.
+TEST(TextLayoutTest, AHeightAloneIsTheLayoutsHeight) {
+    Font& font = Font::named();
+    for (const char* text : {"", "short", "AVAVAVAV", "a\nb", "tab\there", "勇者登上高塔", "open the door and climb",
+                             "mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm", "line\u2028end"}) {
+        const float own = TextLayout::of(text, font, 24).size().width;
+        for (const float width : {own, own - 1, own / 2, 1.0f, 2 * own + 10})
+            EXPECT_EQ(TextLayout::heightOf(text, font, 24, width), TextLayout::of(text, font, 24, width).size().height)
+                << text << " at " << width;
+    }
+}
+
 TEST(LabelSizeTest, FollowsTheTextTheBoxAndTheFitWithoutAContext) {
     const auto label = Label::create("The gate is locked");
     const Size line = label->getContentSize();

@@ -229,5 +229,30 @@ TEST_F(SocialViewTest, AnotherPlayersNameInTheLogIsShownAsItIs) {
     }
 }
 
+// The answer that the dialog asks for on opening fills the rows that the opening built; it builds none again.
+TEST_F(SocialViewTest, TheHistorysAnswerFillsTheRowsItOpenedWith) {
+    const auto fights = [](const std::string& name) {
+        std::vector<ChallengeHistory> records(20);
+        for (std::size_t i = 0; i < records.size(); ++i)
+            records[i] = {.time = static_cast<std::int64_t>(i), .name = name + std::to_string(i), .result = 1};
+        return records;
+    };
+    ChallengeProxy::shared().history = fights("before ");
+    auto& dialog = open<ChallengeHistoryDialog>("ChallengeHistoryDialog");
+    EXPECT_EQ(sent("GetPvpHistory"), 1);
+    ListView& list = *dialog.getTable()->getTableView();
+    std::map<int, const Node*> built;
+    for (const auto& [index, row] : list.getRows()) built[index] = row.get();
+    ASSERT_FALSE(built.empty());
+    ChallengeProxy::shared().history = fights("after ");
+    post("GetPvpHistory");
+    ASSERT_EQ(list.getRows().size(), built.size());
+    for (const auto& [index, row] : list.getRows()) {
+        EXPECT_EQ(row.get(), built[index]) << index;
+        const std::string shown = static_cast<const ChallengeHistoryItem&>(*row).mContent->getString();
+        EXPECT_NE(shown.find("after " + std::to_string(index)), std::string::npos) << shown;
+    }
+}
+
 } // namespace
 } // namespace velmora

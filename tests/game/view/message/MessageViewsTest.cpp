@@ -229,6 +229,30 @@ TEST_F(SocialViewTest, ALongConversationBuildsOnlyTheLinesInViewNewestOnTop) {
     EXPECT_LT(chat.mScroll->rowAt(199)->getPosition().y, chat.mScroll->rowAt(198)->getPosition().y);
 }
 
+// A line's height is measured from its text without a row; every row, short, wrapped or broken, fills its cell exactly.
+TEST_F(SocialViewTest, EachLineIsMeasuredAsTallAsItsRow) {
+    std::string words, chinese;
+    for (int i = 0; i < 30; ++i) words += "words that wrap ";
+    for (int i = 0; i < 40; ++i) chinese += "你好";
+    const std::vector<std::string> texts{"hi", "", std::string(200, 'w'), words, chinese, "two\nlines", "x"};
+    ChatInfo talk{.gid = 7};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        talk.items.push_back({static_cast<std::int64_t>(i), i % 2 == 0, texts[i]});
+    MessageProxy::shared().chats = {talk};
+    auto& chat = open<ChatDialog>("ChatDialog", MessageProxy::shared().chats[0]);
+    const int count = static_cast<int>(texts.size());
+    ASSERT_EQ(chat.mScroll->getRowCount(), count);
+    for (int index = 0; index < count; ++index) {
+        chat.mScroll->scrollToRow(index);
+        const Node* row = chat.mScroll->rowAt(index);
+        ASSERT_NE(row, nullptr);
+        const float below = index + 1 < count ? chat.mScroll->rowAt(index + 1)->getPosition().y +
+                                                    chat.mScroll->rowAt(index + 1)->getContentSize().height
+                                              : 0;
+        EXPECT_EQ(row->getPosition().y, below) << texts[texts.size() - 1 - static_cast<std::size_t>(index)];
+    }
+}
+
 // The dialog listens to no reply: a conversation that the chat list's answer brings anew while it is open shows only
 // when it is opened again, and the rows built as the player scrolls still match the lines that were measured.
 TEST_F(SocialViewTest, RowsBuiltWhileScrollingShowTheConversationAsItWasOpened) {
