@@ -15,7 +15,6 @@
 #include "game/data/player/challenge/ChallengeProxy.h"
 #include "game/data/player/global/GlobalProxy.h"
 #include "game/net/social/ArenaCommands.h"
-#include "game/view/battle/DlgFight.h"
 
 namespace velmora {
 
@@ -74,7 +73,6 @@ void ChallengeHistoryItem::onBtnPlay() {
     mSpritePlay->runAction(
         act::sequence({act::scaleTo(kPressDuration, kPressedScale), act::scaleTo(kPressDuration, kRestScale)}));
     ChallengeProxy::shared().replay = mInfo;
-    DlgFight::readyAhead(FightKind::ArenaReplay);
     getPvpHistoryRound(mInfo.index);
 }
 
