@@ -65,9 +65,10 @@ xmlGoblinReward goblinRewardOf(Row row) {
 } // namespace
 
 // Its files are read again only when one of them is not the bytes that they were last read from: reading the same bytes
-// again changes nothing, since every row and setting that they hold is written whole, and nothing else writes what they
-// write (the settings that Global.xml gives this table are Global.xml's alone). The floors are most of the tables'
-// reading after a login, which mostly brings the same files again.
+// again would change nothing, since every row and setting that they hold is written whole, and no other file writes
+// what they write (the settings that Global.xml gives this table are Global.xml's alone). What the tower writes back
+// into a road, the look it drew for each open wall, stays as drawn, as it always did over a login that brings none of
+// these files. The floors are most of the tables' reading after a login, which mostly brings the same files again.
 void StaticDungeon::parse(bool shipped) {
     auto bytes = tableBytes(
         {"Dungeon.xml", "Map.xml", "Stage.xml", "StageMap.xml", "Elite.xml", "Goblin.xml", "Special.xml"}, shipped);

@@ -77,11 +77,21 @@ std::vector<std::vector<int>> Row::intRows(std::string_view name, std::size_t wi
     return rows;
 }
 
-std::optional<XmlElement> openTable(const std::string& file, bool shipped) {
+namespace {
+
+// The bytes of the shipped copy, or of the downloaded one; none for a download that is absent.
+std::optional<std::string> tableText(std::string_view file, bool shipped) {
     Files& files = Files::shared();
     if (!shipped && !files.existsWritable(file)) return std::nullopt;
-    const auto bytes = shipped ? files.read(file) : files.readWritable(file);
-    XmlDocument document = XmlDocument::parse(bytes.value_or(""));
+    return (shipped ? files.read(file) : files.readWritable(file)).value_or("");
+}
+
+} // namespace
+
+std::optional<XmlElement> openTable(const std::string& file, bool shipped) {
+    const auto bytes = tableText(file, shipped);
+    if (!bytes) return std::nullopt;
+    XmlDocument document = XmlDocument::parse(*bytes);
     if (!document.root)
         log::warning("xml [{}] parse failed!", file);
     else if (!document.error.empty())
@@ -90,16 +100,8 @@ std::optional<XmlElement> openTable(const std::string& file, bool shipped) {
 }
 
 std::vector<std::optional<std::string>> tableBytes(std::initializer_list<std::string_view> files, bool shipped) {
-    Files& store = Files::shared();
     std::vector<std::optional<std::string>> bytes;
-    for (const std::string_view file : files) {
-        if (shipped)
-            bytes.push_back(store.read(file).value_or(""));
-        else if (store.existsWritable(file))
-            bytes.push_back(store.readWritable(file).value_or(""));
-        else
-            bytes.emplace_back();
-    }
+    for (const std::string_view file : files) bytes.push_back(tableText(file, shipped));
     return bytes;
 }
 

@@ -221,11 +221,16 @@ TEST_F(DownloadedTables, TheStageTablesFollowTheirFilesAndKeepTheirRowsOverTheSa
     const xmlMapInfo* first = &dungeon.getMapInfo(1);
     const xmlMapInfo shipped = *first;
     const std::size_t stages = dungeon.stages.size();
+    // Every reading empties the special stages first, so only a reading skipped keeps their rows where they stood.
+    ASSERT_FALSE(dungeon.specials.empty());
+    const int specialId = dungeon.specials.begin()->first;
+    const xmlSpecialInfo* special = dungeon.getXMLSpecialInfo(specialId);
     for (const char* file :
          {"Dungeon.xml", "Map.xml", "Stage.xml", "StageMap.xml", "Elite.xml", "Goblin.xml", "Special.xml"})
         download(file, Files::shared().read(file).value_or(""));
     parseStaticTables(false);
     EXPECT_EQ(&dungeon.getMapInfo(1), first);
+    EXPECT_EQ(dungeon.getXMLSpecialInfo(specialId), special);
     EXPECT_EQ(dungeon.stages.size(), stages);
 
     download("Map.xml", "<root>" + group("map", "<Map id='1' x='11' y='22'/>") + "</root>");
