@@ -41,9 +41,9 @@ std::unique_ptr<AtlasRegion> Atlas::place(const Image& image, AtlasUse use) {
     auto& pages = mSharedPages[static_cast<std::size_t>(use)];
     auto spot = pages.empty() ? std::nullopt : pages.back()->insert(rimmed);
     if (!spot) spot = pages.emplace_back(addPage(kPageSide, kPageSide))->insert(rimmed);
-    // A shared picture is blended where it is drawn small, which keeps it in the batches of its neighbours.
+    // A shared picture is blended throughout, which keeps it in the batches of its neighbours on the page.
     return std::make_unique<AtlasRegion>(pages.back(), AtlasPage::Spot{spot->x + 1, spot->y + 1}, image,
-                                         AtlasRegion::Opacity{.parts = use == AtlasUse::Picture}, 1);
+                                         AtlasRegion::Opacity{}, 1);
 }
 
 std::size_t Atlas::sharedPageCount() const {

@@ -124,18 +124,18 @@ TEST_F(RendererTest, BatchesInterleavedMaterialsWithoutChangingWhatIsOnTop) {
     }
 }
 
-// A panel with a half-clear rim: the large opaque middle of its nine-slice is drawn without blending, which a tiled
-// rasteriser takes as leave to skip what lies under it, and the pixels are those that blending gives; the rim, a
-// small piece and a faded panel are blended.
+// A large panel with a half-clear rim: the middle of its nine-slice, large and opaque, is drawn without blending,
+// which a tiled rasteriser takes as leave to skip what lies under it, and the pixels are those that blending gives;
+// the rim, a small middle and a faded panel are blended.
 TEST_F(RendererTest, TheOpaquePartOfALargePictureIsDrawnWithoutBlendingToTheSamePixels) {
-    writePicture("panel.png", 64, 64, [](int x, int y) {
-        const bool rim = x < 8 || y < 8 || x >= 56 || y >= 56;
+    writePicture("panel.png", 300, 300, [](int x, int y) {
+        const bool rim = x < 8 || y < 8 || x >= 292 || y >= 292;
         return rim ? Pixel{0, 0, 255, 128} : Pixel{200, 180, 40, 255};
     });
     mScene->addChild(ColorLayer::create({255, 0, 0}));
     const auto panel = [&](Vec2 at, float side) {
         const Ref<NineSlice> slice = NineSlice::create("panel.png");
-        slice->setInsets(Insets{16, 16, 16, 16});
+        slice->setInsets(Insets{30, 30, 30, 30});
         slice->setContentSize({side, side});
         return place(slice, at);
     };
