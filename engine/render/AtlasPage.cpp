@@ -103,15 +103,19 @@ AtlasRegion::AtlasRegion(std::shared_ptr<AtlasPage> page, AtlasPage::Spot spot, 
                          int rim)
     : mPage(std::move(page)),
       mSpot(spot), mPixel{1.0f / mPage->width(), 1.0f / mPage->height()}, mOrigin{spot.x * mPixel.x, spot.y * mPixel.y},
-      mArea(image.width() * image.height()), mRim(rim), mEpoch(mPage->epoch()), mOpaque(false), mWidth(image.width()),
-      mHeight(image.height()) {
+      mArea(image.width() * image.height()), mRim(rim), mEpoch(mPage->epoch()), mOpacity(opacity),
+      mWidth(image.width()), mHeight(image.height()) {
     mPage->mHandedOut += mArea;
     mPage->mOccupied += mArea;
-    if (opacity.parts) {
+    learnOpacity(image);
+}
+
+void AtlasRegion::learnOpacity(const Image& image) {
+    if (mOpacity.parts) {
         mOpaqueCells = opaqueCells(image);
-        mOpaque = opacity.whole && std::ranges::all_of(mOpaqueCells, [](std::uint8_t cell) { return cell != 0; });
+        mOpaque = mOpacity.whole && std::ranges::all_of(mOpaqueCells, [](std::uint8_t cell) { return cell != 0; });
     } else {
-        mOpaque = opacity.whole && image.isOpaque();
+        mOpaque = mOpacity.whole && image.isOpaque();
     }
 }
 
@@ -138,6 +142,8 @@ void AtlasRegion::restore(const Image& image) {
     else
         mPage->restore(mSpot, image);
     mEpoch = mPage->epoch();
+    // The file may have been read anew, and what is drawn without blending must follow its pixels.
+    learnOpacity(image);
 }
 
 } // namespace engine

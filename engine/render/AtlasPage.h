@@ -93,12 +93,15 @@ public:
     bool isOpaqueWithin(const Rect& pixels) const;
 
 private:
+    void learnOpacity(const Image& image);
+
     std::shared_ptr<AtlasPage> mPage;
     AtlasPage::Spot mSpot;
     Vec2 mPixel, mOrigin;
     int mArea, mRim;
     unsigned mEpoch;
-    bool mOpaque;
+    Opacity mOpacity;
+    bool mOpaque = false;
     int mWidth, mHeight;
     std::vector<std::uint8_t> mOpaqueCells; // 1 for a wholly opaque square, row by row from the top; or none
 };

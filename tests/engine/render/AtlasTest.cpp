@@ -33,7 +33,17 @@ TEST_F(AtlasTest, APartIsOpaqueWhenAllThatSamplingReadsForItIs) {
     EXPECT_FALSE(framed->isOpaqueWithin({0, 0, 300, 300}));
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) full.at(x, y).a = 255;
-    EXPECT_TRUE(Atlas::shared().place(full)->isOpaque());
+    const auto whole = Atlas::shared().place(full);
+    EXPECT_TRUE(whole->isOpaque());
+
+    // A picture read anew after a lost context may have other pixels, and its region follows them.
+    full.at(150, 150).a = 0;
+    Atlas::shared().contextLost();
+    ASSERT_TRUE(whole->canRestore());
+    whole->restore(full);
+    EXPECT_FALSE(whole->isOpaque());
+    EXPECT_FALSE(whole->isOpaqueWithin({140, 140, 20, 20}));
+    EXPECT_TRUE(whole->isOpaqueWithin({20, 20, 120, 120}));
 
     Image small(40, 40);
     for (int y = 0; y < 40; ++y)

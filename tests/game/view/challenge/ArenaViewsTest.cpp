@@ -212,12 +212,24 @@ TEST_F(SocialViewTest, TheRankingBuildsTheRowsInViewAndEachRowShowsOnlyItsOwnRan
         EXPECT_TRUE(row.mBtnHalfBg->isVisible() && row.mBtnHalfBg->isEnabled()) << index;
         EXPECT_EQ(row.mName->getString(), "Rival" + std::to_string(index + 1));
     }
+    // Scrolled back by hand, and shown again from the top by a new reply while scrolled to the end.
+    const auto expectTheTop = [&] {
+        const ChallengeRankItem& first = *dialog.rowAt(0);
+        EXPECT_EQ(first.mFirst->getParent(), &first);
+        EXPECT_EQ(first.mRank->getParent(), nullptr);
+        EXPECT_TRUE(first.mBtnAllBg->isVisible());
+        EXPECT_FALSE(first.mBtnHalfBg->isVisible());
+        const ChallengeRankItem& fourth = *dialog.rowAt(3);
+        EXPECT_EQ(fourth.mFirst->getParent(), nullptr);
+        EXPECT_EQ(fourth.mRank->getString(), trGrouped("%dth", 4));
+        EXPECT_EQ(fourth.mName->getString(), ranks[3].name);
+    };
     list.scrollToRow(0);
-    const ChallengeRankItem& first = *dialog.rowAt(0);
-    EXPECT_EQ(first.mFirst->getParent(), &first);
-    EXPECT_EQ(first.mRank->getParent(), nullptr);
-    EXPECT_TRUE(first.mBtnAllBg->isVisible());
-    EXPECT_FALSE(first.mBtnHalfBg->isVisible());
+    expectTheTop();
+    list.scrollToRow(29);
+    std::swap(ranks[0].name, ranks[3].name);
+    post("GetPvpRank");
+    expectTheTop();
 }
 
 TEST_F(SocialViewTest, AnotherPlayersNameInTheLogIsShownAsItIs) {
