@@ -81,7 +81,13 @@ DlgFight::DlgFight() : mHero(std::make_unique<FightItemInfo>(this)) {
 
 DlgFight::~DlgFight() = default;
 
-std::vector<TextureCache::Ahead> DlgFight::picturesAhead(FightKind kind, int bossId) {
+DlgFight::Foe DlgFight::boss(FightKind kind, int bossId) {
+    if (bossId <= 0) return {};
+    const bool doubled = kind == FightKind::TowerBoss && xmlBossInfo::isMonster(bossId);
+    return {.picture = xmlBossInfo::getBigPic(bossId), .scale = doubled ? kDoubledBoss : 1};
+}
+
+std::vector<TextureCache::Ahead> DlgFight::picturesAhead(const Foe& foe) {
     SpriteFrameCache& frames = SpriteFrameCache::shared();
     for (const char* sheet : kSheets) frames.addSheet(sheet);
     frames.addSheet("baoji.plist");
@@ -90,9 +96,13 @@ std::vector<TextureCache::Ahead> DlgFight::picturesAhead(FightKind kind, int bos
         if (std::string picture = frames.pictureOf(frame); !picture.empty())
             pictures.push_back({std::move(picture), largestScale});
     };
-    const bool woman = static_cast<int>(UserProxy::shared().user.sex) > 1;
-    for (int i = 0; i < kAttackFrames; ++i)
-        frameAt(formatText("%s_b_a%02d.png", woman ? "women" : "man", i), kSwellScale);
+    // As FightItemInfo names them: a sex above the first is a woman's.
+    const auto figureAt = [&](Sex sex, const char* side) {
+        for (int i = 0; i < kAttackFrames; ++i)
+            frameAt(formatText("%s_%s_a%02d.png", static_cast<int>(sex) > 1 ? "women" : "man", side, i), kSwellScale);
+    };
+    figureAt(UserProxy::shared().user.sex, "b");
+    if (foe.figure) figureAt(foe.sex, "f");
     for (const char* text : {"fight_criticle.png", "fight_miss.png", "fight_block.png", "fight_reflect.png"})
         frameAt(text, kPopScale);
     frameAt("slash01.png", kSlashScale);
@@ -101,15 +111,12 @@ std::vector<TextureCache::Ahead> DlgFight::picturesAhead(FightKind kind, int bos
     pictures.insert(
         pictures.end(),
         {{"fight_number.png", kPopScale}, {"fight_light.png"}, {"progress_04.png"}, {"progress_bg_04.png"}});
-    if (bossId > 0) {
-        const bool doubled = kind == FightKind::TowerBoss && xmlBossInfo::isMonster(bossId);
-        pictures.push_back({xmlBossInfo::getBigPic(bossId), (doubled ? kDoubledBoss : 1) * kSwellScale});
-    }
+    if (!foe.figure && !foe.picture.empty()) pictures.push_back({foe.picture, foe.scale * kSwellScale});
     return pictures;
 }
 
-void DlgFight::readyAhead(FightKind kind, int bossId) {
-    TextureCache::shared().prepare(picturesAhead(kind, bossId));
+void DlgFight::readyAhead(const Foe& foe) {
+    TextureCache::shared().prepare(picturesAhead(foe));
 }
 
 void DlgFight::bind(layout::Binder& b) {
