@@ -87,6 +87,18 @@ DlgFight::Foe DlgFight::boss(FightKind kind, int bossId) {
     return {.picture = xmlBossInfo::getBigPic(bossId), .scale = doubled ? kDoubledBoss : 1};
 }
 
+namespace {
+
+std::string worldBossBackground() {
+    return formatText("worldboss%02d_bg.jpg", GlobalProxy::shared().boss.type);
+}
+
+} // namespace
+
+DlgFight::Foe DlgFight::worldBoss() {
+    return {.picture = GlobalProxy::shared().boss.getBigImage(), .background = worldBossBackground()};
+}
+
 std::vector<TextureCache::Ahead> DlgFight::picturesAhead(const Foe& foe) {
     SpriteFrameCache& frames = SpriteFrameCache::shared();
     for (const char* sheet : kSheets) frames.addSheet(sheet);
@@ -112,6 +124,7 @@ std::vector<TextureCache::Ahead> DlgFight::picturesAhead(const Foe& foe) {
         pictures.end(),
         {{"fight_number.png", kPopScale}, {"fight_light.png"}, {"progress_04.png"}, {"progress_bg_04.png"}});
     if (!foe.figure && !foe.picture.empty()) pictures.push_back({foe.picture, foe.scale * kSwellScale});
+    if (!foe.background.empty()) pictures.push_back({foe.background});
     return pictures;
 }
 
@@ -199,7 +212,7 @@ void DlgFight::onLoaded() {
     mSuccessLayer->setVisible(false);
 
     if (mBattle->kind == FightKind::WorldBoss)
-        mBg->setImage(formatText("worldboss%02d_bg.jpg", GlobalProxy::shared().boss.type));
+        mBg->setImage(worldBossBackground());
     else
         mBg->setImage(formatText("battlebg_%d.jpg", 1 + World::shared().randomBelow(kBattlefields)));
     // Over the whole screen, keeping its proportions.

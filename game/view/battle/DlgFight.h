@@ -30,15 +30,19 @@ public:
     ~DlgFight() override;
 
     // Whom a fight is against, as far as it is known before its record: a figure, who strikes with the frames of its
-    // sex, or a picture (a boss's, a goblin's) drawn at `scale`; neither where it is not known.
+    // sex, or a picture (a boss's, a goblin's) drawn at `scale`; neither where it is not known. `background` is the
+    // fight's own, where it has one rather than one rolled as it opens.
     struct Foe {
         bool figure = false;
         Sex sex = Sex::None;
         std::string picture;
         float scale = 1;
+        std::string background;
     };
     // A boss of the boss table (0 for none), as a fight of that kind draws it.
     static Foe boss(FightKind kind, int bossId);
+    // The world boss of the day, before its fight.
+    static Foe worldBoss();
     // What a fight draws that is known before its record: the hero's frames at the size he swells to as
     // he strikes, the words, numbers, slash and flares at their largest, the bars, and the foe's frames or picture at
     // the size it swells to.

@@ -218,10 +218,12 @@ TEST_F(DlgFightTest, WhatAFightDrawsAsItsFightersStrikeIsReadiedWhenItIsAskedFor
         {FightKind::Arena, {.figure = true, .sex = Sex::Female}},
         {FightKind::FreeArena, {.figure = true, .sex = Sex::Male}},
         {FightKind::RaidFromList, {.picture = "jingying_goblin_big_adv.png"}},
-        {FightKind::WorldBoss, {.picture = "worldboss01.png"}},
+        {FightKind::WorldBoss, {.picture = "worldboss01.png", .background = "worldboss01_bg.jpg"}},
     };
     FightProxy::shared().bossId = 2001;
     GlobalProxy::shared().boss.type = 1;
+    EXPECT_EQ(DlgFight::worldBoss().picture, cases[4].foe.picture);
+    EXPECT_EQ(DlgFight::worldBoss().background, cases[4].foe.background);
     for (const auto& [kind, foe] : cases)
         for (const Sex sex : {Sex::Male, Sex::Female}) {
             SCOPED_TRACE(testing::Message() << static_cast<int>(kind) << " " << static_cast<int>(sex));
@@ -236,6 +238,10 @@ TEST_F(DlgFightTest, WhatAFightDrawsAsItsFightersStrikeIsReadiedWhenItIsAskedFor
             const PicturesDrawn first = drawnUnder(*opened);
             EXPECT_TRUE(
                 first.contains(foe.figure ? (foe.sex == Sex::Female ? "women_f.png" : "man_f.png") : foe.picture));
+            if (!foe.background.empty()) {
+                EXPECT_TRUE(first.contains(foe.background));
+                EXPECT_TRUE(listed.contains(foe.background));
+            }
             for (int frame = 0; frame < 60 * 60 && !opened->isFinished(); ++frame) {
                 expectReadied(listed, first, drawnUnder(*opened));
                 frames(1);
