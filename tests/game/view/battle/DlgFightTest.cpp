@@ -217,13 +217,14 @@ TEST_F(DlgFightTest, WhatAFightDrawsAsItsFightersStrikeIsReadiedWhenItIsAskedFor
         {FightKind::TowerBoss, DlgFight::boss(FightKind::TowerBoss, 2001)},
         {FightKind::Arena, {.figure = true, .sex = Sex::Female}},
         {FightKind::FreeArena, {.figure = true, .sex = Sex::Male}},
+        {FightKind::ArenaReplay, {.figure = true, .sex = Sex::Female}},
         {FightKind::RaidFromList, {.picture = "jingying_goblin_big_adv.png"}},
         {FightKind::WorldBoss, {.picture = "worldboss01.png", .background = "worldboss01_bg.jpg"}},
     };
     FightProxy::shared().bossId = 2001;
     GlobalProxy::shared().boss.type = 1;
-    EXPECT_EQ(DlgFight::worldBoss().picture, cases[4].foe.picture);
-    EXPECT_EQ(DlgFight::worldBoss().background, cases[4].foe.background);
+    EXPECT_EQ(DlgFight::worldBoss().picture, cases[5].foe.picture);
+    EXPECT_EQ(DlgFight::worldBoss().background, cases[5].foe.background);
     for (const auto& [kind, foe] : cases)
         for (const Sex sex : {Sex::Male, Sex::Female}) {
             SCOPED_TRACE(testing::Message() << static_cast<int>(kind) << " " << static_cast<int>(sex));
