@@ -81,7 +81,25 @@ DlgFight::DlgFight() : mHero(std::make_unique<FightItemInfo>(this)) {
 
 DlgFight::~DlgFight() = default;
 
-std::vector<TextureCache::Ahead> DlgFight::picturesAhead(FightKind kind, int bossId) {
+DlgFight::Foe DlgFight::boss(FightKind kind, int bossId) {
+    if (bossId <= 0) return {};
+    const bool doubled = kind == FightKind::TowerBoss && xmlBossInfo::isMonster(bossId);
+    return {.picture = xmlBossInfo::getBigPic(bossId), .scale = doubled ? kDoubledBoss : 1};
+}
+
+namespace {
+
+std::string worldBossBackground() {
+    return formatText("worldboss%02d_bg.jpg", GlobalProxy::shared().boss.type);
+}
+
+} // namespace
+
+DlgFight::Foe DlgFight::worldBoss() {
+    return {.picture = GlobalProxy::shared().boss.getBigImage(), .background = worldBossBackground()};
+}
+
+std::vector<TextureCache::Ahead> DlgFight::picturesAhead(const Foe& foe) {
     SpriteFrameCache& frames = SpriteFrameCache::shared();
     for (const char* sheet : kSheets) frames.addSheet(sheet);
     frames.addSheet("baoji.plist");
@@ -90,9 +108,13 @@ std::vector<TextureCache::Ahead> DlgFight::picturesAhead(FightKind kind, int bos
         if (std::string picture = frames.pictureOf(frame); !picture.empty())
             pictures.push_back({std::move(picture), largestScale});
     };
-    const bool woman = static_cast<int>(UserProxy::shared().user.sex) > 1;
-    for (int i = 0; i < kAttackFrames; ++i)
-        frameAt(formatText("%s_b_a%02d.png", woman ? "women" : "man", i), kSwellScale);
+    // As FightItemInfo names them: a sex above the first is a woman's.
+    const auto figureAt = [&](Sex sex, const char* side) {
+        for (int i = 0; i < kAttackFrames; ++i)
+            frameAt(formatText("%s_%s_a%02d.png", static_cast<int>(sex) > 1 ? "women" : "man", side, i), kSwellScale);
+    };
+    figureAt(UserProxy::shared().user.sex, "b");
+    if (foe.figure) figureAt(foe.sex, "f");
     for (const char* text : {"fight_criticle.png", "fight_miss.png", "fight_block.png", "fight_reflect.png"})
         frameAt(text, kPopScale);
     frameAt("slash01.png", kSlashScale);
@@ -101,15 +123,13 @@ std::vector<TextureCache::Ahead> DlgFight::picturesAhead(FightKind kind, int bos
     pictures.insert(
         pictures.end(),
         {{"fight_number.png", kPopScale}, {"fight_light.png"}, {"progress_04.png"}, {"progress_bg_04.png"}});
-    if (bossId > 0) {
-        const bool doubled = kind == FightKind::TowerBoss && xmlBossInfo::isMonster(bossId);
-        pictures.push_back({xmlBossInfo::getBigPic(bossId), (doubled ? kDoubledBoss : 1) * kSwellScale});
-    }
+    if (!foe.figure && !foe.picture.empty()) pictures.push_back({foe.picture, foe.scale * kSwellScale});
+    if (!foe.background.empty()) pictures.push_back({foe.background});
     return pictures;
 }
 
-void DlgFight::readyAhead(FightKind kind, int bossId) {
-    TextureCache::shared().prepare(picturesAhead(kind, bossId));
+void DlgFight::readyAhead(const Foe& foe) {
+    TextureCache::shared().prepare(picturesAhead(foe));
 }
 
 void DlgFight::bind(layout::Binder& b) {
@@ -192,7 +212,7 @@ void DlgFight::onLoaded() {
     mSuccessLayer->setVisible(false);
 
     if (mBattle->kind == FightKind::WorldBoss)
-        mBg->setImage(formatText("worldboss%02d_bg.jpg", GlobalProxy::shared().boss.type));
+        mBg->setImage(worldBossBackground());
     else
         mBg->setImage(formatText("battlebg_%d.jpg", 1 + World::shared().randomBelow(kBattlefields)));
     // Over the whole screen, keeping its proportions.

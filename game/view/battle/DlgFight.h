@@ -29,13 +29,27 @@ public:
     DlgFight();
     ~DlgFight() override;
 
-    // What a fight of that kind draws that is known before its record: the hero's frames at the size he swells to as
-    // he strikes, the words, numbers, slash and flares at their largest, the bars, and the boss's picture where the
-    // fight is with that boss (0 for none).
-    static std::vector<engine::TextureCache::Ahead> picturesAhead(FightKind kind, int bossId);
+    // Whom a fight is against, as far as it is known before its record: a figure, who strikes with the frames of its
+    // sex, or a picture (a boss's, a goblin's) drawn at `scale`; neither where it is not known. `background` is the
+    // fight's own, where it has one rather than one rolled as it opens.
+    struct Foe {
+        bool figure = false;
+        Sex sex = Sex::None;
+        std::string picture;
+        float scale = 1;
+        std::string background;
+    };
+    // A boss of the boss table (0 for none), as a fight of that kind draws it.
+    static Foe boss(FightKind kind, int bossId);
+    // The world boss of the day, before its fight.
+    static Foe worldBoss();
+    // What a fight draws that is known before its record: the hero's frames at the size he swells to as
+    // he strikes, the words, numbers, slash and flares at their largest, the bars, and the foe's frames or picture at
+    // the size it swells to.
+    static std::vector<engine::TextureCache::Ahead> picturesAhead(const Foe& foe);
     // Asked for as the fight is asked of the server, so that the frames while its reply is on its way decode and
     // place them, and its first frame draws them at once.
-    static void readyAhead(FightKind kind, int bossId = 0);
+    static void readyAhead(const Foe& foe);
 
     void bind(layout::Binder& b);
     void onLoaded();

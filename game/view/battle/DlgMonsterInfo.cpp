@@ -147,7 +147,7 @@ void DlgMonsterInfo::onBtnFight() {
     dungeons.tower.stageId = elite->id;
     dungeons.tower.mode = TowerMode::Elite;
     FightProxy::shared().bossId = elite->boss.id;
-    DlgFight::readyAhead(FightKind::EliteBoss, elite->boss.id);
+    DlgFight::readyAhead(DlgFight::boss(FightKind::EliteBoss, elite->boss.id));
     eliteFightBoss(elite->id);
     close();
 }

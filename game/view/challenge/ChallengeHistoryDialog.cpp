@@ -15,6 +15,7 @@
 #include "game/data/player/challenge/ChallengeProxy.h"
 #include "game/data/player/global/GlobalProxy.h"
 #include "game/net/social/ArenaCommands.h"
+#include "game/view/battle/DlgFight.h"
 
 namespace velmora {
 
@@ -73,6 +74,7 @@ void ChallengeHistoryItem::onBtnPlay() {
     mSpritePlay->runAction(
         act::sequence({act::scaleTo(kPressDuration, kPressedScale), act::scaleTo(kPressDuration, kRestScale)}));
     ChallengeProxy::shared().replay = mInfo;
+    DlgFight::readyAhead({.figure = true, .sex = mInfo.sex});
     getPvpHistoryRound(mInfo.index);
 }
 

@@ -50,7 +50,7 @@ void challengeOpponent(const ChallengeEnemyInfo& opponent, bool ranked) {
     case ChallengeStep::Fight:
         // The reply reads the other side from here.
         arena.opponent = opponent;
-        DlgFight::readyAhead(ranked ? FightKind::Arena : FightKind::FreeArena);
+        DlgFight::readyAhead({.figure = true, .sex = opponent.sex});
         if (ranked)
             pvpChallengePlayer(opponent.gid);
         else

@@ -247,7 +247,7 @@ void RaidBossInfoDialog::_fight(int kind) {
         return close();
     }
     DungeonsProxy::shared().tower.stageId = goblin().stageId;
-    DlgFight::readyAhead(FightKind::RaidFromList);
+    DlgFight::readyAhead({.picture = raid::goblinBigPicture(goblin().type)});
     goblinFightBossByIndex(goblin().index, kind);
 }
 

@@ -219,7 +219,7 @@ void TowerScene::_fight() {
         return;
     }
     FightProxy::shared().bossId = tile.param;
-    DlgFight::readyAhead(tower.isSpecial ? FightKind::SpecialBoss : FightKind::TowerBoss, tile.param);
+    DlgFight::readyAhead(DlgFight::boss(tower.isSpecial ? FightKind::SpecialBoss : FightKind::TowerBoss, tile.param));
     if (tower.isSpecial)
         specialFightBossByPos(tile.x, tile.y, tower.atkPositions, tower.defPositions, tower.lifePositions);
     else

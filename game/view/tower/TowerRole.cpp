@@ -11,6 +11,7 @@
 #include "game/net/dungeon/SpecialCommands.h"
 #include "game/net/raid/RaidCommands.h"
 #include "game/view/battle/DlgFight.h"
+#include "game/view/dungeon/RaidRules.h"
 #include "game/view/guide/QNPlayerGuide.h"
 #include "game/view/tower/TowerMap.h"
 #include "game/view/tower/TowerScene.h"
@@ -151,7 +152,7 @@ void TowerRole::_act(TowerTileInfo& target) {
     case TowerObjectType::Key: post("kVCTowerGetKey"); break;
     case TowerObjectType::Chance:
         if (run.stageEvent == StageEvent::Raid) {
-            DlgFight::readyAhead(FightKind::RaidOnMap);
+            DlgFight::readyAhead({.picture = raid::goblinBigPicture(run.raid.type)});
             goblinFightBoss(mChoice, run.raid.stageId);
         }
         if (run.stageEvent == StageEvent::Shrine) dungeonUseChance(mChoice);

@@ -163,7 +163,7 @@ bool WorldBoss::_offerToEndRest() {
 void WorldBoss::onBtnFight() {
     playClick();
     if (_offerToEndRest()) return;
-    DlgFight::readyAhead(FightKind::WorldBoss);
+    DlgFight::readyAhead(DlgFight::worldBoss());
     fightWroldBoss();
 }
 
@@ -171,7 +171,7 @@ void WorldBoss::onBtnAdvFight() {
     playClick();
     if (!gCheckMoney(StaticGlobal::shared().worldboss.advcost)) return;
     if (_offerToEndRest()) return;
-    DlgFight::readyAhead(FightKind::WorldBoss);
+    DlgFight::readyAhead(DlgFight::worldBoss());
     fightWorldBossAdv();
 }
 

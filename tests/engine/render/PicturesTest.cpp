@@ -167,6 +167,20 @@ TEST_F(ReadiedPicturesTest, PicturesReadiedForAScreenNotYetBuiltArePlacedOnceDec
     EXPECT_THAT(colorAt(8, 8), isColor(255, 0, 0));
 }
 
+// As a fight readied as it is asked for, which the server then refuses: nothing ever shows its pictures, and the cache
+// lets them go once it has held them its while.
+TEST_F(ReadiedPicturesTest, PicturesReadiedForAScreenThatNeverOpensAreLetGoAfterTheirWhile) {
+    writePicture("refused.png", 32, kRed);
+    TextureCache& cache = TextureCache::shared();
+    cache.prepare({{"refused.png", 2}});
+    for (int frame = 0; frame < TextureCache::kHeldAheadFrames - 1; ++frame) draw();
+    cache.purge();
+    EXPECT_TRUE(cache.has("refused.png"));
+    draw();
+    cache.purge();
+    EXPECT_FALSE(cache.has("refused.png"));
+}
+
 TEST_F(PicturesTest, ANineSliceKeepsItsRims) {
     writePicture("panel.png", 30, 30, [](int x, int y) { return y < 4 ? kRed : x < 8 ? kGreen : kBlue; });
     NineSlice* panel = place(NineSlice::create("panel.png"), {});

@@ -83,7 +83,7 @@ const Samples kBattle{
      {.prepare =
           [] {
               FightProxy::shared().bossId = kSampleBoss;
-              DlgFight::readyAhead(FightKind::TowerBoss, kSampleBoss);
+              DlgFight::readyAhead(DlgFight::boss(FightKind::TowerBoss, kSampleBoss));
               UserProxy::shared().user.life = 320;
               DungeonsProxy::shared().tower.life = 260;
               net::readTowerBossFight(*Json::parse(kBossFight), FightKind::TowerBoss);

@@ -207,23 +207,49 @@ TEST_F(DlgFightTest, OnlyAFigureAsksForTheFramesItStrikesWith) {
 }
 
 // What the fighters and their effects draw as they strike is readied as the fight is asked of the server, before its
-// record: a boss's picture, doubled, and the hero's figure of either gender.
+// record: the hero's figure of either gender, and the foe as its kind of fight draws it (a boss doubled, an arena
+// opponent's figure of the other gender, a goblin's or a world boss's picture).
 TEST_F(DlgFightTest, WhatAFightDrawsAsItsFightersStrikeIsReadiedWhenItIsAskedFor) {
+    const struct {
+        FightKind kind;
+        DlgFight::Foe foe;
+    } cases[] = {
+        {FightKind::TowerBoss, DlgFight::boss(FightKind::TowerBoss, 2001)},
+        {FightKind::Arena, {.figure = true, .sex = Sex::Female}},
+        {FightKind::FreeArena, {.figure = true, .sex = Sex::Male}},
+        {FightKind::ArenaReplay, {.figure = true, .sex = Sex::Female}},
+        {FightKind::RaidFromList, {.picture = "jingying_goblin_big_adv.png"}},
+        {FightKind::WorldBoss, {.picture = "worldboss01.png", .background = "worldboss01_bg.jpg"}},
+    };
     FightProxy::shared().bossId = 2001;
-    for (const Sex sex : {Sex::Male, Sex::Female}) {
-        UserProxy::shared().user.sex = sex;
-        const PicturesDrawn listed = readied(DlgFight::picturesAhead(FightKind::TowerBoss, 2001));
-        record(FightKind::TowerBoss, true);
-        const Ref<DlgFight> opened = openFight();
-        frames(1);
-        const PicturesDrawn first = drawnUnder(*opened);
-        for (int frame = 0; frame < 60 * 60 && !opened->isFinished(); ++frame) {
-            expectReadied(listed, first, drawnUnder(*opened));
+    GlobalProxy::shared().boss.type = 1;
+    EXPECT_EQ(DlgFight::worldBoss().picture, cases[5].foe.picture);
+    EXPECT_EQ(DlgFight::worldBoss().background, cases[5].foe.background);
+    for (const auto& [kind, foe] : cases)
+        for (const Sex sex : {Sex::Male, Sex::Female}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(kind) << " " << static_cast<int>(sex));
+            UserProxy::shared().user.sex = sex;
+            const PicturesDrawn listed = readied(DlgFight::picturesAhead(foe));
+            record(kind, true, kRounds, foe.figure ? team_fight::kFigureType : team_fight::kBossType);
+            FightTarget& other = FightProxy::shared().battle.getTarget(false);
+            other.sex = foe.sex;
+            if (!foe.figure) other.bigPic = foe.picture;
+            const Ref<DlgFight> opened = openFight();
             frames(1);
+            const PicturesDrawn first = drawnUnder(*opened);
+            EXPECT_TRUE(
+                first.contains(foe.figure ? (foe.sex == Sex::Female ? "women_f.png" : "man_f.png") : foe.picture));
+            if (!foe.background.empty()) {
+                EXPECT_TRUE(first.contains(foe.background));
+                EXPECT_TRUE(listed.contains(foe.background));
+            }
+            for (int frame = 0; frame < 60 * 60 && !opened->isFinished(); ++frame) {
+                expectReadied(listed, first, drawnUnder(*opened));
+                frames(1);
+            }
+            EXPECT_TRUE(opened->isFinished());
+            opened->close();
         }
-        EXPECT_TRUE(opened->isFinished());
-        opened->close();
-    }
     forgiveFamilyPictures();
 }
 
