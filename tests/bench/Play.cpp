@@ -82,6 +82,15 @@ void backToMap(host::Game& game) {
     game.run(0.5);
 }
 
+std::string deviceOf(host::Game& game) {
+    std::string device;
+    game.services.introduce([&](const std::string& call) {
+        const engine::Json told = engine::Json::parse(call).value_or(engine::Json());
+        if (told.has("deviceId")) device = told["deviceId"].asString();
+    });
+    return device;
+}
+
 void Frames::add(const TimedFrame& frame) {
     us.push_back(frame.us);
     wholeUs.push_back(frame.wholeUs);
