@@ -1,5 +1,6 @@
 #include "tests/bench/Play.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -100,8 +101,9 @@ void Frames::add(const TimedFrame& frame) {
 
 Child spawnSelf(const std::vector<std::string>& arguments, bool withInput) {
     int pipe[2], inputPipe[2] = {-1, -1};
-    if (::pipe(pipe) != 0) return {};
-    if (withInput && ::pipe(inputPipe) != 0) {
+    // Closed on exec, so that no other child holds a copy of this one's ends and keeps it from seeing its input end.
+    if (::pipe2(pipe, O_CLOEXEC) != 0) return {};
+    if (withInput && ::pipe2(inputPipe, O_CLOEXEC) != 0) {
         close(pipe[0]);
         close(pipe[1]);
         return {};
