@@ -2,6 +2,9 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 #include "engine/base/Json.h"
 
@@ -44,23 +47,65 @@ Json fromLibrary(const ::Json::Value& value) {
     return value;
 }
 
-::Json::CharReader& reader() {
-    thread_local const std::unique_ptr<::Json::CharReader> instance = [] {
+// Readers lent one text at a time, since making one costs more than reading a short text, and the HTTP client's worker
+// reads too. They are shared under a lock rather than kept in each thread's own storage: a second thread's use of the
+// library's thread storage makes the leak checker fail at the driven game's exit.
+class Readers {
+public:
+    using Reader = std::unique_ptr<::Json::CharReader>;
+
+    Reader take() {
+        {
+            const std::lock_guard lock(mMutex);
+            if (!mFree.empty()) {
+                Reader reader = std::move(mFree.back());
+                mFree.pop_back();
+                return reader;
+            }
+        }
         ::Json::CharReaderBuilder builder;
         builder["collectComments"] = false;
         builder["failIfExtra"] = true;
         builder["stackLimit"] = kDeepestNesting;
-        return std::unique_ptr<::Json::CharReader>(builder.newCharReader());
-    }();
-    return *instance;
-}
+        return Reader(builder.newCharReader());
+    }
+
+    void giveBack(Reader reader) {
+        const std::lock_guard lock(mMutex);
+        mFree.push_back(std::move(reader));
+    }
+
+    // Never destroyed: a worker may still read while the program's statics are being destroyed.
+    static Readers& shared() {
+        static Readers& readers = *new Readers;
+        return readers;
+    }
+
+private:
+    std::mutex mMutex;
+    std::vector<Reader> mFree;
+};
+
+// A reader for one text, given back when it is done.
+class LentReader {
+public:
+    LentReader() : mReader(Readers::shared().take()) {}
+    LentReader(const LentReader&) = delete;
+    LentReader& operator=(const LentReader&) = delete;
+    ~LentReader() { Readers::shared().giveBack(std::move(mReader)); }
+
+    ::Json::CharReader* operator->() const { return mReader.get(); }
+
+private:
+    Readers::Reader mReader;
+};
 
 } // namespace
 
 std::optional<Json> Json::parse(std::string_view text) {
     ::Json::Value value;
     try {
-        if (text.empty() || !reader().parse(text.data(), text.data() + text.size(), &value, nullptr))
+        if (text.empty() || !LentReader()->parse(text.data(), text.data() + text.size(), &value, nullptr))
             return std::nullopt;
     } catch (const ::Json::Exception&) { // nested too deeply
         return std::nullopt;

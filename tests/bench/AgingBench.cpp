@@ -7,6 +7,7 @@
 #include "tests/bench/Aging.h"
 
 #include <malloc.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -189,40 +190,90 @@ double gameHeapAfterScreens(const AgingStage& stage) {
 }
 
 // A game in a process of its own, logged in as one device on the aging account's server, that opens the list screens
-// that it is told, one at a time.
+// that it is told, one at a time. It first names the device that it logged in as. Any end of it before it is told to
+// end, or an end that is not a clean exit, is thrown, with which account's game it was.
 class ListGame {
 public:
-    ListGame(const std::string& serverAddress, std::uint64_t installSeed)
-        : mChild(spawnSelf({kListOpeningsFlag, serverAddress, std::to_string(installSeed)}, true)) {
-        if (!mChild.isRunning()) throw std::runtime_error("the list screens' game did not start");
+    ListGame(const std::string& serverAddress, std::uint64_t installSeed, std::string account)
+        : mAccount(std::move(account)),
+          mChild(spawnSelf({kListOpeningsFlag, serverAddress, std::to_string(installSeed)}, true)) {
+        if (!mChild.isRunning()) fail("did not start");
+        const std::string told = readLine();
+        if (!told.starts_with(kDeviceLine)) fail("did not name its device but said " + told);
+        mDevice = told.substr(std::string_view(kDeviceLine).size());
     }
     ListGame(const ListGame&) = delete;
     ListGame& operator=(const ListGame&) = delete;
-    ~ListGame() { mChild.wait(); }
+    ~ListGame() {
+        if (mChild.isRunning()) mChild.wait();
+    }
+
+    const std::string& device() const { return mDevice; }
 
     Opening open(const std::string& name) {
         const std::string order = name + "\n";
         if (write(mChild.input, order.data(), order.size()) != static_cast<ssize_t>(order.size()))
-            throw std::runtime_error("the list screens' game has ended");
-        std::string answer;
-        for (char byte = 0; answer.empty() || answer.back() != '\n'; answer += byte)
-            if (read(mChild.output, &byte, 1) != 1) throw std::runtime_error("the list screens' game has ended");
+            fail("has ended before it opened " + name);
+        const std::string answer = readLine();
         Opening opening;
         if (std::sscanf(answer.c_str(), "%lf %lf", &opening.ms, &opening.cpuMs) != 2)
-            throw std::runtime_error("the list screens' game answered " + answer);
+            fail("answered \"" + answer + "\" to " + name);
         return opening;
     }
 
+    // Tells it to end, and throws when it did not exit cleanly.
+    void finish() {
+        if (!mChild.wait()) fail("did not exit cleanly");
+    }
+
+    static constexpr const char* kDeviceLine = "device ";
+
 private:
+    [[noreturn]] void fail(const std::string& what) const {
+        throw std::runtime_error("the list screens' game of the " + mAccount + " account " + what);
+    }
+
+    std::string readLine() {
+        std::string line;
+        for (char byte = 0; line.empty() || line.back() != '\n'; line += byte)
+            if (read(mChild.output, &byte, 1) != 1) fail("has ended");
+        line.pop_back();
+        return line;
+    }
+
+    std::string mAccount, mDevice;
     Child mChild;
+};
+
+// While a child may have ended, writing to it fails with an error instead of ending this process without a word.
+class NoPipeSignal {
+public:
+    NoPipeSignal() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGPIPE, &ignore, &mBefore);
+    }
+    NoPipeSignal(const NoPipeSignal&) = delete;
+    NoPipeSignal& operator=(const NoPipeSignal&) = delete;
+    ~NoPipeSignal() { sigaction(SIGPIPE, &mBefore, nullptr); }
+
+private:
+    struct sigaction mBefore {};
 };
 
 // The medians of each list screen's later openings on the year-old account and on a fresh one, each in a young game of
 // its own, by turns, each first every other time: neither pays for what the other's process has done or for a change
-// of the machine's load.
+// of the machine's load. The aged game must be the aged account's device and the fresh one another.
 void openListsByTurns(const AgingStage& stage, std::map<std::string, Opening>& fresh,
                       std::map<std::string, Opening>& aged) {
-    ListGame freshOne(stage.serverAddress, kFreshInstall), agedOne(stage.serverAddress, stage.installSeed);
+    const NoPipeSignal quietPipes;
+    ListGame freshOne(stage.serverAddress, kFreshInstall, "fresh"),
+        agedOne(stage.serverAddress, stage.installSeed, "year-old");
+    if (agedOne.device() != stage.device)
+        throw std::runtime_error("the year-old account's list game logged in as " + agedOne.device() + ", not as " +
+                                 stage.device);
+    if (freshOne.device() == stage.device)
+        throw std::runtime_error("the fresh account's list game logged in as the year-old device " + stage.device);
     std::map<std::string, std::vector<double>> freshWall, freshCpu, agedWall, agedCpu;
     for (int round = 0; round < kWarmUpRounds + kOpenings; ++round)
         for (const std::string& name : kAgedListScreens) {
@@ -236,6 +287,8 @@ void openListsByTurns(const AgingStage& stage, std::map<std::string, Opening>& f
             openOn(freshOne, freshWall, freshCpu);
             if (round % 2 == 0) openOn(agedOne, agedWall, agedCpu);
         }
+    freshOne.finish();
+    agedOne.finish();
     for (const std::string& name : kAgedListScreens) {
         fresh[name] = {median(freshWall[name]), median(freshCpu[name])};
         aged[name] = {median(agedWall[name]), median(agedCpu[name])};
@@ -246,6 +299,7 @@ void openListsByTurns(const AgingStage& stage, std::map<std::string, Opening>& f
 struct Year {
     std::map<std::string, double> counters;
     std::map<std::string, Opening> freshOpenings, agedOpenings;
+    std::string listsFailed; // why the list screens were not measured
     double worst = 0, serverAged = 0, serverAfterAMonth = 0, gameFresh = 0, gameAged = 0;
     std::string where;
 };
@@ -286,7 +340,12 @@ Year playYear(const AgingStage& stage) {
 
     stage.enterAgain();
     year.gameAged = gameHeapAfterScreens(stage);
-    openListsByTurns(stage, year.freshOpenings, year.agedOpenings);
+    try {
+        openListsByTurns(stage, year.freshOpenings, year.agedOpenings);
+    } catch (const std::exception& failure) {
+        year.listsFailed = failure.what();
+        std::fprintf(stderr, "%s\n", failure.what());
+    }
     // The list screens' game of the aged account took the session.
     stage.enterAgain();
     return year;
@@ -307,6 +366,8 @@ int runListOpenings(const char* serverAddress, const char* installSeed) {
     auto game = std::make_unique<host::Game>(std::move(setup));
     game->surface();
     host::enterGame(*game);
+    const std::string named = ListGame::kDeviceLine + deviceOf(*game) + "\n";
+    if (write(STDOUT_FILENO, named.data(), named.size()) != static_cast<ssize_t>(named.size())) return EXIT_FAILURE;
     for (std::string name; std::getline(std::cin, name);) {
         backToMap(*game);
         openTimed(*game, name);
@@ -339,6 +400,7 @@ void ageAnAccount(benchmark::State& state, const AgingStage& stage) {
 void openAgedList(benchmark::State& state, const AgingStage& stage, const std::string& name) {
     for (auto _ : state) {
         const Year& year = yearOfPlay(stage);
+        if (!year.listsFailed.empty()) return state.SkipWithError(year.listsFailed.c_str());
         const Opening fresh = year.freshOpenings.at(name), aged = year.agedOpenings.at(name);
         state.counters["fresh_open_ms"] = fresh.ms;
         state.counters["aged_open_ms"] = aged.ms;

@@ -1,5 +1,6 @@
 #include "tests/bench/Play.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -94,6 +95,15 @@ void backToMap(host::Game& game) {
     game.run(0.5);
 }
 
+std::string deviceOf(host::Game& game) {
+    std::string device;
+    game.services.introduce([&](const std::string& call) {
+        const engine::Json told = engine::Json::parse(call).value_or(engine::Json());
+        if (told.has("deviceId")) device = told["deviceId"].asString();
+    });
+    return device;
+}
+
 void Frames::add(const TimedFrame& frame) {
     us.push_back(frame.us);
     wholeUs.push_back(frame.wholeUs);
@@ -103,8 +113,9 @@ void Frames::add(const TimedFrame& frame) {
 
 Child spawnSelf(const std::vector<std::string>& arguments, bool withInput) {
     int pipe[2], inputPipe[2] = {-1, -1};
-    if (::pipe(pipe) != 0) return {};
-    if (withInput && ::pipe(inputPipe) != 0) {
+    // Closed on exec, so that no other child holds a copy of this one's ends and keeps it from seeing its input end.
+    if (::pipe2(pipe, O_CLOEXEC) != 0) return {};
+    if (withInput && ::pipe2(inputPipe, O_CLOEXEC) != 0) {
         close(pipe[0]);
         close(pipe[1]);
         return {};

@@ -50,6 +50,8 @@ Opening openTimed(host::Game& game, const std::string& name, const std::function
                   bool asAHost = false);
 // Closes every dialog, returns to the world map and lets it run half a second.
 void backToMap(host::Game& game);
+// The device id that the game tells its library, which names its account on the server.
+std::string deviceOf(host::Game& game);
 
 // The figures of the frames after an opening.
 struct Frames {

@@ -118,14 +118,9 @@ struct Session {
     }
 
     AgingStage makeAgingStage() {
-        std::string device;
-        game.services.introduce([&](const std::string& call) {
-            const Json told = Json::parse(call).value_or(Json());
-            if (told.has("deviceId")) device = told["deviceId"].asString();
-        });
         return {.serverAddress = server.address(),
                 .serverProcess = server.pid(),
-                .device = device,
+                .device = deviceOf(game),
                 .startTime = kStartTime,
                 .installSeed = game.setup().installSeed,
                 .openScreen =

@@ -266,5 +266,42 @@ TEST_F(SocialViewTest, TheHistorysAnswerFillsTheRowsItOpenedWith) {
     }
 }
 
+// Whatever the answer's length, the refilled list holds its fights, "none" shows for an empty one, and a row's play
+// button replays the fight that the row shows now.
+TEST_F(SocialViewTest, ARefilledHistoryShowsAndReplaysTheAnswersFights) {
+    const auto fights = [](std::size_t count, int first) {
+        std::vector<ChallengeHistory> records(count);
+        for (std::size_t i = 0; i < count; ++i)
+            records[i] = {.time = static_cast<std::int64_t>(i),
+                          .name = "fighter " + std::to_string(first + static_cast<int>(i)),
+                          .result = 1,
+                          .index = first + static_cast<int>(i),
+                          .hasReplay = true};
+        return records;
+    };
+    for (const auto& [before, after] : {std::pair<std::size_t, std::size_t>{20, 3}, {20, 0}, {3, 20}, {0, 20}}) {
+        ChallengeProxy& arena = ChallengeProxy::shared();
+        arena.history = fights(before, 100);
+        auto& dialog = open<ChallengeHistoryDialog>("ChallengeHistoryDialog");
+        arena.history = fights(after, 500);
+        post("GetPvpHistory");
+        ListView& list = *dialog.getTable()->getTableView();
+        ASSERT_EQ(list.getRowCount(), static_cast<int>(after)) << before << " then " << after;
+        EXPECT_EQ(dialog.mNone->isVisible(), after == 0);
+        for (const auto& [index, row] : list.getRows())
+            EXPECT_LT(index, static_cast<int>(after)) << before << " then " << after;
+        if (after == 0) continue;
+        const int last = std::prev(list.getRows().end())->first;
+        auto& item = static_cast<ChallengeHistoryItem&>(*list.rowAt(last));
+        EXPECT_NE(item.mContent->getString().find("fighter " + std::to_string(500 + last)), std::string::npos);
+        const long asked = sent("GetPvpHistoryRound");
+        item.onBtnPlay();
+        EXPECT_EQ(sent("GetPvpHistoryRound"), asked + 1);
+        ASSERT_TRUE(arena.replay.has_value());
+        EXPECT_EQ(arena.replay->index, 500 + last) << before << " then " << after;
+        dialog.close();
+    }
+}
+
 } // namespace
 } // namespace velmora
