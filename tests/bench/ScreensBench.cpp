@@ -41,6 +41,7 @@ using host::Game;
 constexpr int kChanges = 1000;
 constexpr int kWarmUpChanges = 100; // enough for the pictures kept for a return to fill their budget
 constexpr int kBagPieces = 500;
+constexpr int kWayInFrames = 30; // half a second of the loader, at a display's pace
 
 std::int64_t residentBytes() {
     std::int64_t pages = 0, resident = 0;
@@ -138,6 +139,9 @@ struct Session {
                         game.run(1);
                         game.ask("closeDialogs");
                         host::enterGame(game);
+                        // A host draws the loader's frames on the way in, which place what it readied for the world
+                        // map; the driver draws none, so the screen measured next would pay for them.
+                        for (int frame = 0; frame < kWayInFrames; ++frame) hostFrame(game);
                     }};
     }
 
