@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "engine/base/Log.h"
+#include "engine/base/World.h"
 #include "engine/http/HttpClient.h"
 #include "engine/layout/Layout.h"
 #include "engine/render/Texture.h"
@@ -37,7 +38,12 @@ private:
 };
 
 struct ViewTest : SceneTest {
+    // The screens run on a clock that stands still, so that no second passes in the middle of a test and ticks
+    // regeneration or a countdown on its own. A test that needs time to pass sets a clock of its own.
+    static constexpr double kStillSecond = 1.8e9;
+
     ViewTest() {
+        World::shared().setClock([] { return kStillSecond; });
         Application::shared().launch();
         finishLessons();
         // The screens under test stand alone, not over the login screen that the launch opens and its requests.

@@ -20,7 +20,7 @@ protected:
 TEST_F(ShareDialogTest, SuccessesOfOneFrameMakeOneReportAndItsReplyDisablesPublishing) {
     ShareDialog& dialog = open();
     EXPECT_TRUE(member<Button>(dialog, "mBtnShare").isEnabled());
-    const Json info{{"player", {{"info", {{"energyCur", 70}, {"energyTime", 0}, {"fbFeedRetainTime", 86400}}}}}};
+    const Json info{{"player", {{"info", {{"energyCur", 70}, {"energyTime", 120}, {"fbFeedRetainTime", 86400}}}}}};
     script["FacebookFeed"].push_back(reply("FacebookFeed", info));
     gFacebookFeedResp();
     gFacebookFeedResp();
