@@ -16,6 +16,7 @@ void ListView::setSource(Source source) {
     retireRowsOutside(0, -1);
     mSpareRows.clear();
     mEdges = {0};
+    mEstimated.clear();
     mSource = std::move(source);
 }
 
@@ -29,14 +30,18 @@ void ListView::reloadData(Offset offset) {
     const float distance = offset == Offset::Keep && getRowCount() > 0 ? scrolledDistance() : 0;
     releaseRow();
     retireRowsOutside(0, -1);
+    const int count = mSource.count ? mSource.count() : 0;
+    const auto& size = mSource.estimatedRowSize ? mSource.estimatedRowSize : mSource.rowSize;
+    mEstimated.assign(mSource.estimatedRowSize ? count : 0, true);
     mEdges = {0};
-    for (int i = 0, count = mSource.count ? mSource.count() : 0; i < count; ++i) {
-        const Size size = mSource.rowSize(i);
-        mEdges.push_back(mEdges.back() + (isHorizontal() ? size.width : size.height));
-    }
+    for (int i = 0; i < count; ++i) mEdges.push_back(mEdges.back() + extent(size(i)));
+    fitContainer();
+    scrollToDistance(distance);
+}
+
+void ListView::fitContainer() {
     const Size view = getViewSize();
     setContainerSize(isHorizontal() ? Size{mEdges.back(), view.height} : Size{view.width, mEdges.back()});
-    scrollToDistance(distance);
 }
 
 void ListView::updateRow(int index) {
@@ -57,8 +62,15 @@ float ListView::distanceAt(Vec2 inView) const {
     return isHorizontal() ? point.x : mEdges.back() - point.y;
 }
 
+Vec2 ListView::offsetAt(float distance) const {
+    return isHorizontal() ? Vec2{-distance, 0} : Vec2{0, minContainerOffset().y + distance};
+}
+
+// Rows measured on the way may move the bounds, which are then held again.
 void ListView::scrollToDistance(float distance) {
-    setContentOffset(clampOffset(isHorizontal() ? Vec2{-distance, 0} : Vec2{0, minContainerOffset().y + distance}));
+    setContentOffset(clampOffset(offsetAt(distance)));
+    for (int again = 0; again < getRowCount() && clampOffset(getContentOffset()) != getContentOffset(); ++again)
+        setContentOffset(clampOffset(getContentOffset()));
 }
 
 // -1 before the first row, and the row count after the last.
@@ -66,13 +78,26 @@ int ListView::indexAt(float distance) const {
     return static_cast<int>(std::ranges::upper_bound(mEdges, distance) - mEdges.begin()) - 1;
 }
 
+// Rows measured as they are built move the edges after them; the row at the top of the view then keeps its place on
+// the screen, so that what the player sees does not move, and the rows measured ahead of the view are out of it.
 void ListView::didScroll() {
-    const int first = std::max(indexAt(scrolledDistance()), 0) - kRowsAhead;
-    const auto afterLast = std::ranges::lower_bound(mEdges, distanceAt({getViewSize().width, 0}));
-    const int last = static_cast<int>(afterLast - mEdges.begin()) - 1 + kRowsAhead;
-    retireRowsOutside(first, last);
-    for (int index = std::max(first, 0); index <= last && index < getRowCount(); ++index)
-        if (!mRows.contains(index)) showRow(index);
+    for (bool corrected = true; corrected;) {
+        const float scrolled = scrolledDistance();
+        const int anchor = std::clamp(indexAt(scrolled), 0, std::max(getRowCount() - 1, 0));
+        const float intoAnchor = scrolled - mEdges[anchor];
+        const int first = std::max(indexAt(scrolled), 0) - kRowsAhead;
+        const auto afterLast = std::ranges::lower_bound(mEdges, distanceAt({getViewSize().width, 0}));
+        const int last = static_cast<int>(afterLast - mEdges.begin()) - 1 + kRowsAhead;
+        retireRowsOutside(first, last);
+        corrected = false;
+        for (int index = std::max(first, 0); index <= last && index < getRowCount(); ++index)
+            if (!mRows.contains(index)) corrected = showRow(index) || corrected;
+        if (!corrected) break;
+        fitContainer();
+        for (const auto& [index, row] : mRows) row->setPosition(cellAt(index));
+        // Not by `setContentOffset`, which would stop a drag or a fling.
+        getContainer()->setPosition(offsetAt(mEdges[anchor] + intoAnchor));
+    }
 }
 
 // In reverse, so that after a reload each row gets its old index back and has the least to change.
@@ -86,7 +111,12 @@ void ListView::retireRowsOutside(int first, int last) {
     }
 }
 
-void ListView::showRow(int index) {
+Vec2 ListView::cellAt(int index) const {
+    return isHorizontal() ? Vec2{mEdges[index], 0} : Vec2{0, mEdges.back() - mEdges[index + 1]};
+}
+
+// True when the row was measured and its size differs from the estimate it stood at.
+bool ListView::showRow(int index) {
     const int kind = kindOf(index);
     Ref<Node> row;
     // The latest retired of its kind, which after a reload is the row that had this index.
@@ -97,12 +127,25 @@ void ListView::showRow(int index) {
     } else {
         row = mSource.makeRowOfKind ? mSource.makeRowOfKind(kind) : mSource.makeRow();
     }
-    if (!row) return;
+    if (!row) return false;
     row->setAnchorPoint({});
-    row->setPosition(isHorizontal() ? Vec2{mEdges[index], 0} : Vec2{0, mEdges.back() - mEdges[index + 1]});
     mRows[index] = getContainer()->addChild(row, index);
     mRowKinds[index] = kind;
     mSource.fillRow(*row, index);
+    const bool moved = measure(index, *row);
+    row->setPosition(cellAt(index));
+    return moved;
+}
+
+// A row is measured once between reloads, however often it is built again.
+bool ListView::measure(int index, const Node& row) {
+    if (static_cast<std::size_t>(index) >= mEstimated.size() || !mEstimated[index]) return false;
+    mEstimated[index] = false;
+    const float length = extent(mSource.rowSize ? mSource.rowSize(index) : row.getContentSize());
+    const float change = length - (mEdges[index + 1] - mEdges[index]);
+    if (change == 0) return false;
+    for (auto edge = mEdges.begin() + index + 1; edge != mEdges.end(); ++edge) *edge += change;
+    return true;
 }
 
 void ListView::onCleanup() {

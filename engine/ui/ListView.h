@@ -17,9 +17,15 @@ public:
     // The first three are required, but a list of several kinds of row gives `kindOf` and `makeRowOfKind` in place of
     // `makeRow`: a row is then reused only for one of its own kind. A row is placed by the bottom left corner of its
     // cell.
+    //
+    // A list whose rows are dear to measure gives `estimatedRowSize`, and `rowSize` is then optional: the rows not yet
+    // built stand at the estimate, and a row is measured once, as it is first built, by `rowSize` or, without it, by
+    // the content size of the row just filled. The list corrects its offsets as it measures, so that the rows in view
+    // stay where they are on the screen; the rows measured are those in view and ahead, so scrolling finds no jump.
     struct Source {
         std::function<int()> count;
         std::function<Size(int index)> rowSize;
+        std::function<Size(int index)> estimatedRowSize;
         std::function<Ref<Node>()> makeRow;
         std::function<int(int index)> kindOf;
         std::function<Ref<Node>(int kind)> makeRowOfKind;
@@ -62,9 +68,15 @@ private:
     // Distances run from the start of the first row.
     float distanceAt(Vec2 inView) const;
     float scrolledDistance() const { return distanceAt({0, getViewSize().height}); }
+    // Unclamped.
+    Vec2 offsetAt(float distance) const;
     void scrollToDistance(float distance);
     int indexAt(float distance) const;
-    void showRow(int index);
+    float extent(Size size) const { return isHorizontal() ? size.width : size.height; }
+    void fitContainer();
+    Vec2 cellAt(int index) const;
+    bool showRow(int index);
+    bool measure(int index, const Node& row);
     void retireRowsOutside(int first, int last);
     bool isTouchHeldByRow() const;
     std::optional<int> releaseRow();
@@ -77,6 +89,7 @@ private:
 
     Source mSource;
     std::vector<float> mEdges{0}; // where each row starts, and the last ends
+    std::vector<bool> mEstimated; // of each row, whether it still stands at its estimated size
     std::map<int, Ref<Node>> mRows;
     std::map<int, int> mRowKinds; // of the rows built, by index
     std::vector<SpareRow> mSpareRows;

@@ -5,7 +5,6 @@
 #include "engine/layout/Layout.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/text/Label.h"
-#include "engine/text/TextLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "game/core/NotificationCenter.h"
@@ -79,12 +78,10 @@ public:
         if (label.getContentSize().width > ChatDialog::kWidestText) label.setDimensions({ChatDialog::kWidestText, 0});
     }
 
-    // The row's height, from its text alone, without a label or a row: a conversation of any length is measured
-    // whole when it opens. The time under the text is one line, `timeHeight` high.
-    static float heightOf(const ChatItemInfo& line, float timeHeight) {
-        const float text =
-            TextLayout::heightOf(line.msg, Font::named(kDefaultFont), ChatDialog::kTextSize, ChatDialog::kWidestText);
-        return placeBubble(0, {0, std::ceil(text)}, {0, timeHeight}, line.fromPeer).nextY;
+    // What a row of one line of text stands at until it is built and measured: most lines are that short, and a
+    // conversation of any length opens in the same time. The time under the text is one line as well.
+    static float estimatedHeight(float lineHeight) {
+        return placeBubble(0, {0, lineHeight}, {0, lineHeight}, true).nextY;
     }
 
 private:
@@ -126,19 +123,15 @@ void ChatDialog::refresh() {
     MessageProxy& messages = MessageProxy::shared();
     ChatInfo* chat = messages.getChat(mPeer);
     mShown = chat ? std::optional<ChatInfo>(*chat) : std::nullopt;
-    mLineHeights.clear();
-    if (mShown) {
-        const float timeHeight = chatLabel(GlobalProxy::shared().getServerTimeStr())->getContentSize().height;
-        mLineHeights.reserve(mShown->items.size());
-        for (auto line = mShown->items.rbegin(); line != mShown->items.rend(); ++line)
-            mLineHeights.push_back(ChatLine::heightOf(*line, timeHeight));
-    }
     if (!mListReady) {
         mListReady = true;
-        mScroll->setSource({.count = [this] { return static_cast<int>(mLineHeights.size()); },
-                            .rowSize =
-                                [this](int index) {
-                                    return Size{kListWidth, mLineHeights.at(index)};
+        const float rowHeight =
+            ChatLine::estimatedHeight(chatLabel(GlobalProxy::shared().getServerTimeStr())->getContentSize().height);
+        // A row's true height is that of the row built, which `ChatLine::show` sizes to its line.
+        mScroll->setSource({.count = [this] { return mShown ? static_cast<int>(mShown->items.size()) : 0; },
+                            .estimatedRowSize =
+                                [rowHeight](int) {
+                                    return Size{kListWidth, rowHeight};
                                 },
                             .makeRow = [this] { return Ref<Node>(ChatLine::create(mScroll)); },
                             .fillRow = {this, [this](Node& row, int index) {

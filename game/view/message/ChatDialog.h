@@ -6,7 +6,6 @@
 #include <deque>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "game/core/screen/Dialog.h"
 #include "game/data/player/social/Messages.h"
@@ -51,7 +50,6 @@ private:
     int mPeer = 0;
     std::deque<std::string> mPending; // own lines that the server has not answered yet
     std::optional<ChatInfo> mShown;   // the conversation as the rows show it
-    std::vector<float> mLineHeights;  // of the rows, the newest line first
     bool mListReady = false;
 };
 

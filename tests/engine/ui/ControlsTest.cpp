@@ -205,6 +205,90 @@ TEST_F(ControlsTest, AListBuildsTheRowsInViewAndAFewAheadWhateverItsLength) {
     }
 }
 
+// Rows of varying heights that are dear to measure stand at an estimate until they are built. Measured by `rowSize` or
+// by the filled row's own size, the list measures only the rows it builds, and as the player drags from the end to the
+// top every row shows at its true height, with no overlap or gap, and the rows in view move with the finger alone.
+TEST_F(ControlsTest, AListOfEstimatedRowsMeasuresOnlyTheRowsItBuildsAndCorrectsWithoutAJump) {
+    constexpr int kCount = 500;
+    const auto height = [](int index) { return 30.0f + static_cast<float>(index * 37 % 71); };
+    for (const bool byRowSize : {true, false}) {
+        SCOPED_TRACE(byRowSize ? "by rowSize" : "by the row's size");
+        int measured = 0;
+        ListView* list = scene().addChild(ListView::create({400, 300}));
+        ListView::Source source{.count = [] { return kCount; },
+                                .estimatedRowSize =
+                                    [](int) {
+                                        return Size{400, 60};
+                                    },
+                                .makeRow = [] { return Node::create(); },
+                                .fillRow =
+                                    [&](Node& row, int index) {
+                                        row.setTag(index);
+                                        row.setContentSize({400, byRowSize ? 1 : height(index)});
+                                    }};
+        if (byRowSize)
+            source.rowSize = [&](int index) {
+                ++measured;
+                return Size{400, height(index)};
+            };
+        list->setSource(std::move(source));
+        list->reloadData();
+        // Where a row's cell ends above: a row measured by `rowSize` is filled 1 high, so that its own size is not read.
+        const auto topOf = [&](int index) { return list->rowAt(index)->worldBox().y + height(index); };
+        EXPECT_EQ(topOf(0), 300);
+        if (byRowSize) {
+            EXPECT_EQ(measured, static_cast<int>(list->getRows().size()));
+        }
+        EXPECT_LE(list->getRows().size(), 10u + ListView::kRowsAhead);
+
+        // True heights, each row on the next; `rowAt` is null for a row not built.
+        const auto expectRowsTrue = [&] {
+            for (const auto& [index, row] : list->getRows()) {
+                const Rect box = row->worldBox();
+                if (!byRowSize) {
+                    EXPECT_EQ(box.height, height(index)) << index;
+                }
+                if (list->rowAt(index + 1)) {
+                    EXPECT_EQ(topOf(index + 1), box.y) << index;
+                }
+            }
+        };
+        // From the middle down to the end, then up to the top: the rows measured lie below the view, then above it.
+        list->scrollToRow(kCount / 2);
+        EXPECT_EQ(topOf(kCount / 2), 300);
+        expectRowsTrue();
+        // Less than the three shortest rows, so that a drag ends short of an end while the end's row is not built.
+        constexpr float kStep = 80;
+        for (const float step : {kStep, -kStep}) {
+            const std::map<int, Ref<Node>>& rows = list->getRows();
+            for (int drags = 0; step > 0 ? rows.rbegin()->first < kCount - 1 : rows.begin()->first > 0; ++drags) {
+                ASSERT_LT(drags, 1000);
+                // The last row in view as the rows move up, the first as they move down.
+                const int seen = step > 0 ? std::prev(rows.end(), 1 + ListView::kRowsAhead)->first
+                                          : std::next(rows.begin(), ListView::kRowsAhead)->first;
+                const float before = list->rowAt(seen)->worldBox().y;
+                drag({200, 150 - step / 2}, {200, 150 + step / 2});
+                ASSERT_NE(list->rowAt(seen), nullptr);
+                EXPECT_NEAR(list->rowAt(seen)->worldBox().y - before, step, 0.01f) << seen;
+                expectRowsTrue();
+            }
+            // On past the end, and back as the list springs.
+            drag({200, 150 - step * 1.5f}, {200, 150 + step * 1.5f});
+            frames(120);
+            expectRowsTrue();
+            if (step > 0) {
+                EXPECT_EQ(list->rowAt(kCount - 1)->worldBox().y, 0);
+            } else {
+                EXPECT_EQ(topOf(0), 300);
+            }
+        }
+        if (byRowSize) {
+            EXPECT_EQ(measured, kCount) << "each row once";
+        }
+        list->removeFromParent();
+    }
+}
+
 TEST_F(ControlsTest, ARowOfAListOfSeveralKindsIsReusedOnlyForItsOwnKind) {
     ListView* list = scene().addChild(ListView::create({400, 300}));
     std::vector<int> made;

@@ -229,7 +229,8 @@ TEST_F(SocialViewTest, ALongConversationBuildsOnlyTheLinesInViewNewestOnTop) {
     EXPECT_LT(chat.mScroll->rowAt(199)->getPosition().y, chat.mScroll->rowAt(198)->getPosition().y);
 }
 
-// A line's height is measured from its text without a row; every row, short, wrapped or broken, fills its cell exactly.
+// A line stands at the height of one line of text until its row is built; every row, short, wrapped or broken, then
+// fills its cell exactly.
 TEST_F(SocialViewTest, EachLineIsMeasuredAsTallAsItsRow) {
     std::string words, chinese;
     for (int i = 0; i < 30; ++i) words += "words that wrap ";
