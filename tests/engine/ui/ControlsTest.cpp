@@ -233,7 +233,7 @@ TEST_F(ControlsTest, AListOfEstimatedRowsMeasuresOnlyTheRowsItBuildsAndCorrectsW
             };
         list->setSource(std::move(source));
         list->reloadData();
-        // Where a row's cell ends above: a row measured by `rowSize` is filled 1 high, so that its own size is not read.
+        // Where a row's cell ends above: a row measured by `rowSize` is filled 1 high, so its own size is not read.
         const auto topOf = [&](int index) { return list->rowAt(index)->worldBox().y + height(index); };
         EXPECT_EQ(topOf(0), 300);
         if (byRowSize) {
