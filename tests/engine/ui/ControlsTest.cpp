@@ -285,6 +285,14 @@ TEST_F(ControlsTest, AListOfEstimatedRowsMeasuresOnlyTheRowsItBuildsAndCorrectsW
         if (byRowSize) {
             EXPECT_EQ(measured, kCount) << "each row once";
         }
+        // A fling from the end across rows that stand at the estimate again keeps them on one another all the way.
+        list->reloadData();
+        list->scrollToRow(kCount - 1);
+        drag({200, 280}, {200, 20}, 0);
+        for (int frame = 0; frame < 120; ++frame) {
+            frames(1);
+            expectRowsTrue();
+        }
         list->removeFromParent();
     }
 }
