@@ -44,12 +44,26 @@ void ListView::fitContainer() {
     setContainerSize(isHorizontal() ? Size{mEdges.back(), view.height} : Size{view.width, mEdges.back()});
 }
 
+// A row at an estimate is measured again, since what it now holds may be of another size.
 void ListView::updateRow(int index) {
-    if (Node* row = rowAt(index)) mSource.fillRow(*row, index);
+    Node* row = rowAt(index);
+    if (!row) return;
+    const auto [anchor, intoAnchor] = anchorInView();
+    mSource.fillRow(*row, index);
+    if (static_cast<std::size_t>(index) >= mEstimated.size()) return;
+    mEstimated[index] = true;
+    if (!measure(index, *row)) return;
+    placeRows(anchor, intoAnchor);
+    didScroll();
 }
 
+// Rows measured on the way move the row's edge and the bounds, and the row is then sought again.
 void ListView::scrollToRow(int index) {
-    scrollToDistance(mEdges[std::clamp(index, 0, getRowCount())]);
+    const int row = std::clamp(index, 0, getRowCount());
+    for (int again = 0; again <= getRowCount(); ++again) {
+        scrollToDistance(mEdges[row]);
+        if (getContentOffset() == clampOffset(offsetAt(mEdges[row]))) break;
+    }
 }
 
 Node* ListView::rowAt(int index) const {
@@ -66,11 +80,8 @@ Vec2 ListView::offsetAt(float distance) const {
     return isHorizontal() ? Vec2{-distance, 0} : Vec2{0, minContainerOffset().y + distance};
 }
 
-// Rows measured on the way may move the bounds, which are then held again.
 void ListView::scrollToDistance(float distance) {
     setContentOffset(clampOffset(offsetAt(distance)));
-    for (int again = 0; again < getRowCount() && clampOffset(getContentOffset()) != getContentOffset(); ++again)
-        setContentOffset(clampOffset(getContentOffset()));
 }
 
 // -1 before the first row, and the row count after the last.
@@ -82,22 +93,32 @@ int ListView::indexAt(float distance) const {
 // the screen, so that what the player sees does not move, and the rows measured ahead of the view are out of it.
 void ListView::didScroll() {
     for (bool corrected = true; corrected;) {
-        const float scrolled = scrolledDistance();
-        const int anchor = std::clamp(indexAt(scrolled), 0, std::max(getRowCount() - 1, 0));
-        const float intoAnchor = scrolled - mEdges[anchor];
-        const int first = std::max(indexAt(scrolled), 0) - kRowsAhead;
+        const auto [anchor, intoAnchor] = anchorInView();
+        const int first = std::max(indexAt(scrolledDistance()), 0) - kRowsAhead;
         const auto afterLast = std::ranges::lower_bound(mEdges, distanceAt({getViewSize().width, 0}));
         const int last = static_cast<int>(afterLast - mEdges.begin()) - 1 + kRowsAhead;
         retireRowsOutside(first, last);
         corrected = false;
         for (int index = std::max(first, 0); index <= last && index < getRowCount(); ++index)
             if (!mRows.contains(index)) corrected = showRow(index) || corrected;
-        if (!corrected) break;
-        fitContainer();
-        for (const auto& [index, row] : mRows) row->setPosition(cellAt(index));
-        // Not by `setContentOffset`, which would stop a drag or a fling.
-        getContainer()->setPosition(offsetAt(mEdges[anchor] + intoAnchor));
+        if (corrected) placeRows(anchor, intoAnchor);
     }
+}
+
+std::pair<int, float> ListView::anchorInView() const {
+    const float scrolled = scrolledDistance();
+    const int anchor = std::clamp(indexAt(scrolled), 0, std::max(getRowCount() - 1, 0));
+    return {anchor, scrolled - mEdges[anchor]};
+}
+
+// After rows were measured. A list at rest is held within its bounds; one that a finger or a fling moves springs back
+// to them as it would at an end.
+void ListView::placeRows(int anchor, float intoAnchor) {
+    fitContainer();
+    for (const auto& [index, row] : mRows) row->setPosition(cellAt(index));
+    const Vec2 offset = offsetAt(mEdges[anchor] + intoAnchor);
+    // Not by `setContentOffset`, which would stop a drag or a fling.
+    getContainer()->setPosition(isSettled() ? clampOffset(offset) : offset);
 }
 
 // In reverse, so that after a reload each row gets its old index back and has the least to change.

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "engine/ui/ScrollView.h"
 
@@ -74,6 +75,9 @@ private:
     int indexAt(float distance) const;
     float extent(Size size) const { return isHorizontal() ? size.width : size.height; }
     void fitContainer();
+    // The row at the start of the view, and how far the view's start lies into it.
+    std::pair<int, float> anchorInView() const;
+    void placeRows(int anchor, float intoAnchor);
     Vec2 cellAt(int index) const;
     bool showRow(int index);
     bool measure(int index, const Node& row);

@@ -297,6 +297,102 @@ TEST_F(ControlsTest, AListOfEstimatedRowsMeasuresOnlyTheRowsItBuildsAndCorrectsW
     }
 }
 
+// The other ways into rows at an estimate, down and across, with rows taller and shorter than it: a scroll to a row
+// not built brings it to the start of the view, or the last row to the end; a refilled row that grows pushes the next
+// on; a fling comes to rest within the bounds; a list shorter than its view, or empty, starts at the top.
+TEST_F(ControlsTest, EveryWayIntoEstimatedRowsKeepsThemTouchingAndWithinTheBounds) {
+    for (const auto direction : {ListView::Direction::Vertical, ListView::Direction::Horizontal})
+        for (const float trueLength : {100.0f, 30.0f}) {
+            const bool down = direction == ListView::Direction::Vertical;
+            SCOPED_TRACE(std::string(down ? "down, " : "across, ") + std::to_string(trueLength));
+            int count = 200;
+            std::map<int, float> grown;
+            const auto lengthOf = [&](int index) { return grown.contains(index) ? grown[index] : trueLength; };
+            ListView* list = scene().addChild(ListView::create({400, 300}, direction));
+            list->setSource({.count = [&] { return count; },
+                             .estimatedRowSize =
+                                 [](int) {
+                                     return Size{60, 60};
+                                 },
+                             .makeRow = [] { return Node::create(); },
+                             .fillRow =
+                                 [&](Node& row, int index) {
+                                     row.setContentSize(down ? Size{400, lengthOf(index)} : Size{lengthOf(index), 300});
+                                 }});
+            list->reloadData();
+            // Along the list from the view's start: down from its top, across from its left.
+            const auto startOf = [&](int index) {
+                const Rect box = list->rowAt(index)->worldBox();
+                return down ? 300 - box.top() : box.x;
+            };
+            const auto endOf = [&](int index) {
+                const Rect box = list->rowAt(index)->worldBox();
+                return down ? 300 - box.y : box.right();
+            };
+            const auto expectTouching = [&] {
+                for (const auto& [index, row] : list->getRows())
+                    if (list->rowAt(index + 1)) {
+                        EXPECT_EQ(startOf(index + 1), endOf(index)) << index;
+                    }
+            };
+            const auto expectWithinBounds = [&] {
+                EXPECT_EQ(list->clampOffset(list->getContentOffset()), list->getContentOffset());
+            };
+            EXPECT_EQ(startOf(0), 0);
+            for (const int index : {120, 40, 197, 199, 0, 150}) {
+                list->scrollToRow(index);
+                ASSERT_NE(list->rowAt(index), nullptr) << index;
+                if (index < count - 300 / trueLength) {
+                    EXPECT_EQ(startOf(index), 0) << index;
+                } else {
+                    EXPECT_EQ(endOf(count - 1), down ? 300 : 400) << index;
+                }
+                expectTouching();
+                expectWithinBounds();
+            }
+            // Put at the end by the offset the estimates give.
+            list->reloadData();
+            list->setContentOffset(down ? list->maxContainerOffset() : list->minContainerOffset());
+            expectTouching();
+            expectWithinBounds();
+            list->scrollToRow(60);
+            grown[61] = trueLength + 90;
+            list->updateRow(61);
+            EXPECT_EQ(startOf(60), 0);
+            expectTouching();
+            // A fling towards the end, and one back to the start, each coming to rest.
+            for (const bool towardsEnd : {true, false}) {
+                list->reloadData();
+                // Far enough that the fling crosses rows not built, near enough that it reaches the end.
+                const int rows = static_cast<int>(600 / trueLength);
+                list->scrollToRow(towardsEnd ? count - rows : rows);
+                const Vec2 from = down ? Vec2{200, 20} : Vec2{380, 150}, to = down ? Vec2{200, 280} : Vec2{20, 150};
+                if (towardsEnd) {
+                    drag(from, to, 0);
+                } else {
+                    drag(to, from, 0);
+                }
+                frames(600);
+                ASSERT_TRUE(list->isSettled());
+                expectTouching();
+                expectWithinBounds();
+                if (towardsEnd) {
+                    EXPECT_EQ(endOf(count - 1), down ? 300 : 400);
+                } else {
+                    EXPECT_EQ(startOf(0), 0);
+                }
+            }
+            count = 3;
+            list->reloadData();
+            EXPECT_EQ(startOf(0), 0);
+            expectTouching();
+            count = 0;
+            list->reloadData();
+            EXPECT_TRUE(list->getRows().empty());
+            list->removeFromParent();
+        }
+}
+
 TEST_F(ControlsTest, ARowOfAListOfSeveralKindsIsReusedOnlyForItsOwnKind) {
     ListView* list = scene().addChild(ListView::create({400, 300}));
     std::vector<int> made;
