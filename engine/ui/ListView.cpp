@@ -23,7 +23,7 @@ void ListView::setSource(Source source) {
 void ListView::setContentSize(Size size) {
     const float distance = scrolledDistance();
     ScrollView::setContentSize(size);
-    if (getRowCount() > 0) scrollToDistance(distance);
+    if (getRowCount() > 0) scrollToDistance([distance] { return distance; });
 }
 
 void ListView::reloadData(Offset offset) {
@@ -36,7 +36,7 @@ void ListView::reloadData(Offset offset) {
     mEdges = {0};
     for (int i = 0; i < count; ++i) mEdges.push_back(mEdges.back() + extent(size(i)));
     fitContainer();
-    scrollToDistance(distance);
+    scrollToDistance([distance] { return distance; });
 }
 
 void ListView::fitContainer() {
@@ -57,13 +57,9 @@ void ListView::updateRow(int index) {
     didScroll();
 }
 
-// Rows measured on the way move the row's edge and the bounds, and the row is then sought again.
 void ListView::scrollToRow(int index) {
     const int row = std::clamp(index, 0, getRowCount());
-    for (int again = 0; again <= getRowCount(); ++again) {
-        scrollToDistance(mEdges[row]);
-        if (getContentOffset() == clampOffset(offsetAt(mEdges[row]))) break;
-    }
+    scrollToDistance([this, row] { return mEdges[row]; });
 }
 
 Node* ListView::rowAt(int index) const {
@@ -80,8 +76,13 @@ Vec2 ListView::offsetAt(float distance) const {
     return isHorizontal() ? Vec2{-distance, 0} : Vec2{0, minContainerOffset().y + distance};
 }
 
-void ListView::scrollToDistance(float distance) {
-    setContentOffset(clampOffset(offsetAt(distance)));
+// Rows measured on the way move the edges and the bounds, and the distance is then sought again until nothing moves:
+// a scroll to the last rows, or a distance beyond the end, brings the end to the end of the view.
+void ListView::scrollToDistance(const std::function<float()>& distance) {
+    for (int again = 0; again <= getRowCount(); ++again) {
+        setContentOffset(clampOffset(offsetAt(distance())));
+        if (getContentOffset() == clampOffset(offsetAt(distance()))) break;
+    }
 }
 
 // -1 before the first row, and the row count after the last.

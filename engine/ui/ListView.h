@@ -71,7 +71,7 @@ private:
     float scrolledDistance() const { return distanceAt({0, getViewSize().height}); }
     // Unclamped.
     Vec2 offsetAt(float distance) const;
-    void scrollToDistance(float distance);
+    void scrollToDistance(const std::function<float()>& distance);
     int indexAt(float distance) const;
     float extent(Size size) const { return isHorizontal() ? size.width : size.height; }
     void fitContainer();

@@ -360,6 +360,22 @@ TEST_F(ControlsTest, EveryWayIntoEstimatedRowsKeepsThemTouchingAndWithinTheBound
             list->updateRow(61);
             EXPECT_EQ(startOf(60), 0);
             expectTouching();
+            // Fewer rows and more again, holding the distance scrolled from the end: where it lies beyond the new
+            // rows at their estimate, the new end comes to the end of the view.
+            list->scrollToRow(count - 1);
+            for (const int rows : {150, 200}) {
+                count = rows;
+                list->reloadData(ListView::Offset::Keep);
+                expectTouching();
+                expectWithinBounds();
+            }
+            list->scrollToRow(count - 1);
+            count = 150;
+            list->reloadData(ListView::Offset::Keep);
+            if (trueLength > 60) {
+                EXPECT_EQ(endOf(count - 1), down ? 300 : 400);
+            }
+            count = 200;
             // A fling towards the end, and one back to the start, each coming to rest.
             for (const bool towardsEnd : {true, false}) {
                 list->reloadData();
