@@ -20,9 +20,10 @@ public:
     // cell.
     //
     // A list whose rows are dear to measure gives `estimatedRowSize`, and `rowSize` is then optional: the rows not yet
-    // built stand at the estimate, and a row is measured once, as it is first built, by `rowSize` or, without it, by
-    // the content size of the row just filled. The list corrects its offsets as it measures, so that the rows in view
-    // stay where they are on the screen; the rows measured are those in view and ahead, so scrolling finds no jump.
+    // built stand at the estimate, and a row is measured once, as it is first built (and again by `updateRow`), by
+    // `rowSize` or, without it, by the content size of the row just filled. The list corrects its offsets as it
+    // measures, so that the rows in view stay where they are on the screen; the rows measured are those in view and
+    // ahead, so scrolling finds no jump.
     struct Source {
         std::function<int()> count;
         std::function<Size(int index)> rowSize;
@@ -43,7 +44,7 @@ public:
     void setSource(Source source);
     // `Keep` holds the distance scrolled from the first row, as far as the new rows allow.
     void reloadData(Offset offset = Offset::ToTop);
-    // Fills the row again, if it is in view.
+    // Fills the row again, if it is in view, and measures it again if its size was estimated.
     void updateRow(int index);
     // Brings the row to the top of the view, or as near as it goes.
     void scrollToRow(int index);
