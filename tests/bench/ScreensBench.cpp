@@ -99,8 +99,8 @@ struct Session {
     void backToMap() { bench::backToMap(game); }
 
     TimedFrame timedFrame() { return bench::timedFrame(game); }
-    double open(const std::string& name, const std::function<void()>& beforeOpening = {}) {
-        return openTimed(game, name, beforeOpening).ms;
+    double open(const std::string& name, const std::function<void()>& beforeOpening = {}, bool asAHost = false) {
+        return openTimed(game, name, beforeOpening, asAHost).ms;
     }
 
     // The pictures kept for a return fill their budget and are let go by turns, and so do the pixels decoded ahead
@@ -159,7 +159,9 @@ void measureScreen(benchmark::State& state, const std::string& where, const std:
     double first = 0, later = 0;
     for (auto _ : state) {
         session.backToMap();
-        first = session.open(name, beforeOpening);
+        // A host draws its frames while a screen's requests are answered, and they place what the requests readied;
+        // the later opening finds its pictures kept.
+        first = session.open(name, beforeOpening, true);
         for (int frame = 0; frame < kTimedFrames; ++frame) frames.add(session.timedFrame());
         session.backToMap();
         later = session.open(name, beforeOpening);
