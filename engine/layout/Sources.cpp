@@ -48,18 +48,29 @@ void Sources::addNamedStyles(Attributes& attributes, std::string_view kind, Elem
             element.place().fail(fmt::format("unknown {} style \"{}\"", kind, name));
 }
 
-bool Sources::addStyle(Attributes& attributes, std::string_view kind, std::string_view name, int depth) {
-    const Source* styles = find(kStylesFile);
-    if (!styles) return false;
-    for (const XmlElement& xml : styles->root.children) {
-        if (xml.name != kind || xml.attribute("name") != name) continue;
-        const Element style{*styles, xml};
-        addNamedStyles(attributes, kind, style, depth + 1);
-        for (const auto& [key, value] : xml.attributes)
-            if (key != "name" && key != "style") attributes.set(key, value, style.place());
-        return true;
+const Sources::Styles& Sources::styles() {
+    if (!mStyles) {
+        Styles styles{find(kStylesFile), {}};
+        if (styles.file)
+            for (const XmlElement& xml : styles.file->root.children)
+                styles.byKind[xml.name].try_emplace(xml.attribute("name"), &xml);
+        mStyles = std::move(styles);
     }
-    return false;
+    return *mStyles;
+}
+
+bool Sources::addStyle(Attributes& attributes, std::string_view kind, std::string_view name, int depth) {
+    const Styles& known = styles();
+    const auto ofKind = known.byKind.find(kind);
+    if (ofKind == known.byKind.end()) return false;
+    const auto found = ofKind->second.find(name);
+    if (found == ofKind->second.end()) return false;
+    const XmlElement& xml = *found->second;
+    const Element style{*known.file, xml};
+    addNamedStyles(attributes, kind, style, depth + 1);
+    for (const auto& [key, value] : xml.attributes)
+        if (key != "name" && key != "style") attributes.set(key, value, style.place());
+    return true;
 }
 
 } // namespace engine::layout

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/base/Singleton.h"
 #include "engine/base/Xml.h"
@@ -26,7 +27,10 @@ class Sources : public Singleton<Sources> {
 public:
     // Null when there is no such layout. A malformed one throws Error.
     const Source* findLayout(std::string_view name) { return find(std::string(name) + ".layout"); }
-    void purge() { mSources.clear(); }
+    void purge() {
+        mStyles.reset();
+        mSources.clear();
+    }
 
     // Adds the default style of a kind of element, if it has one.
     void addDefaults(Attributes& attributes, std::string_view kind);
@@ -38,7 +42,15 @@ private:
     bool addStyle(Attributes& attributes, std::string_view kind, std::string_view name, int depth);
     void addNamedStyles(Attributes& attributes, std::string_view kind, Element element, int depth);
 
+    // The styles by kind and name, the first of each, found once: every element of every layout asks for its own.
+    struct Styles {
+        const Source* file = nullptr;
+        std::map<std::string, std::map<std::string, const XmlElement*, std::less<>>, std::less<>> byKind;
+    };
+    const Styles& styles();
+
     std::map<std::string, std::optional<Source>> mSources;
+    std::optional<Styles> mStyles;
 };
 
 } // namespace engine::layout

@@ -28,11 +28,31 @@ float kerning(const Glyph* left, const Glyph& right) {
                : 0;
 }
 
+// Each glyph's end lies at or before the sum of all advances before it, which the line's breaking can only shorten;
+// a text within the width on that sum, or not wrapped, with no character that ends a line, is one line, and where it
+// could be broken never matters.
+bool staysOnOneLine(const std::u32string& characters, Font& font, float fontSize, float wrapWidth) {
+    float end = 0;
+    const Glyph* previous = nullptr;
+    for (const char32_t character : characters) {
+        if (character < U' ' || character == U'\u0085' || character == U'\u2028' || character == U'\u2029')
+            return false;
+        const Glyph& glyph = font.glyph(character);
+        end += std::max(kerning(previous, glyph), 0.0f) * fontSize + glyph.advance * fontSize;
+        if (wrapWidth > 0 && end > wrapWidth + kTolerance) return false;
+        previous = &glyph;
+    }
+    return true;
+}
+
 } // namespace
 
 TextLayout TextLayout::of(std::string_view text, Font& font, float fontSize, float wrapWidth) {
     const std::u32string characters = decodeUtf8(text);
-    const std::vector<char> breaks = breaksOf(characters);
+    // The library's pass over the text is most of a short label's layout, and a line that stays whole needs none.
+    const std::vector<char> breaks = staysOnOneLine(characters, font, fontSize, wrapWidth)
+                                         ? std::vector<char>(characters.size(), LINEBREAK_NOBREAK)
+                                         : breaksOf(characters);
     TextLayout layout{{1, Line{}}, font.ascent() * fontSize, font.lineHeight() * fontSize};
 
     // Where the line can be cut back to when it runs over.
@@ -76,21 +96,10 @@ TextLayout TextLayout::of(std::string_view text, Font& font, float fontSize, flo
     return layout;
 }
 
-// Each glyph's end lies at or before the sum of all advances before it, which the line's breaking can only shorten;
-// a text within the width on that sum, with no character that ends a line, is one line.
 float TextLayout::heightOf(std::string_view text, Font& font, float fontSize, float wrapWidth) {
     const std::u32string characters = decodeUtf8(text);
-    float end = 0;
-    const Glyph* previous = nullptr;
-    for (const char32_t character : characters) {
-        const bool endsLine =
-            character < U' ' || character == U'\u0085' || character == U'\u2028' || character == U'\u2029';
-        const Glyph& glyph = font.glyph(character);
-        end += std::max(kerning(previous, glyph), 0.0f) * fontSize + glyph.advance * fontSize;
-        if (endsLine || end > wrapWidth + kTolerance) return of(text, font, fontSize, wrapWidth).size().height;
-        previous = &glyph;
-    }
-    return font.lineHeight() * fontSize;
+    return staysOnOneLine(characters, font, fontSize, wrapWidth) ? font.lineHeight() * fontSize
+                                                                 : of(text, font, fontSize, wrapWidth).size().height;
 }
 
 Size TextLayout::size() const {

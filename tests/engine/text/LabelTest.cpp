@@ -71,6 +71,29 @@ TEST(TextLayoutTest, AHeightAloneIsTheLayoutsHeight) {
     }
 }
 
+// A text that stays on one line is laid out without asking where it could break: its glyphs stand where they stand
+// as the first line of the same text ended by a line feed, which is laid out with every break found.
+TEST(TextLayoutTest, ALineThatStaysWholeIsPlacedAsABrokenOneIs) {
+    Font& font = Font::named();
+    const auto placesOf = [](const TextLayout::Line& line) {
+        std::vector<std::pair<unsigned, float>> places;
+        for (const auto& [glyph, x] : line.glyphs) places.emplace_back(glyph.index, x);
+        return places;
+    };
+    for (const char* text :
+         {"short", "AVAVAVAV", "open the door and climb", "勇者登上。高塔", "12 min ago: Mira, 1,500"}) {
+        const float own = TextLayout::of(text, font, 24).size().width;
+        for (const float width : {0.0f, own, own + 0.5f, 2 * own}) {
+            const TextLayout whole = TextLayout::of(text, font, 24, width);
+            const TextLayout broken = TextLayout::of(std::string(text) + "\n", font, 24, width);
+            ASSERT_EQ(whole.lines.size(), 1u) << text << " at " << width;
+            ASSERT_EQ(broken.lines.size(), 2u) << text << " at " << width;
+            EXPECT_EQ(placesOf(whole.lines[0]), placesOf(broken.lines[0])) << text << " at " << width;
+            EXPECT_FLOAT_EQ(whole.lines[0].width, broken.lines[0].width) << text << " at " << width;
+        }
+    }
+}
+
 TEST(LabelSizeTest, FollowsTheTextTheBoxAndTheFitWithoutAContext) {
     const auto label = Label::create("The gate is locked");
     const Size line = label->getContentSize();
