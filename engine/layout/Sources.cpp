@@ -28,6 +28,17 @@ const Source* Sources::find(const std::string& file) {
     return found->second ? &*found->second : nullptr;
 }
 
+const Attributes& Sources::attributesOf(std::string_view kind, const Source* file, const Element* element) {
+    const XmlElement* root = file ? &file->root : nullptr;
+    const XmlElement* placed = element ? &element->xml : nullptr;
+    if (const auto found = mMerged.find(std::tuple(root, placed, kind)); found != mMerged.end()) return found->second;
+    Attributes given;
+    addDefaults(given, kind);
+    if (file) addAttributes(given, kind, {*file, file->root});
+    if (element) addAttributes(given, kind, *element);
+    return mMerged.emplace(std::tuple(root, placed, std::string(kind)), std::move(given)).first->second;
+}
+
 void Sources::addDefaults(Attributes& attributes, std::string_view kind) {
     addStyle(attributes, kind, "default", 0);
 }
