@@ -1,5 +1,7 @@
 #include "engine/text/TextLayout.h"
 
+#include <optional>
+
 #include <linebreak.h>
 
 #include "engine/text/Typeface.h"
@@ -28,15 +30,17 @@ float kerning(const Glyph* left, const Glyph& right) {
                : 0;
 }
 
+bool endsALine(char32_t character) {
+    return character < U' ' || character == U'\u0085' || character == U'\u2028' || character == U'\u2029';
+}
+
 // Each glyph's end lies at or before the sum of all advances before it, which the line's breaking can only shorten;
-// a text within the width on that sum, or not wrapped, with no character that ends a line, is one line, and where it
-// could be broken never matters.
+// a text within the width on that sum, or not wrapped, with no character that ends a line, is one line.
 bool staysOnOneLine(const std::u32string& characters, Font& font, float fontSize, float wrapWidth) {
     float end = 0;
     const Glyph* previous = nullptr;
     for (const char32_t character : characters) {
-        if (character < U' ' || character == U'\u0085' || character == U'\u2028' || character == U'\u2029')
-            return false;
+        if (endsALine(character)) return false;
         const Glyph& glyph = font.glyph(character);
         end += std::max(kerning(previous, glyph), 0.0f) * fontSize + glyph.advance * fontSize;
         if (wrapWidth > 0 && end > wrapWidth + kTolerance) return false;
@@ -47,13 +51,12 @@ bool staysOnOneLine(const std::u32string& characters, Font& font, float fontSize
 
 } // namespace
 
-TextLayout TextLayout::of(std::string_view text, Font& font, float fontSize, float wrapWidth) {
-    const std::u32string characters = decodeUtf8(text);
-    // The library's pass over the text is most of a short label's layout, and a line that stays whole needs none.
-    const std::vector<char> breaks = staysOnOneLine(characters, font, fontSize, wrapWidth)
-                                         ? std::vector<char>(characters.size(), LINEBREAK_NOBREAK)
-                                         : breaksOf(characters);
-    TextLayout layout{{1, Line{}}, font.ascent() * fontSize, font.lineHeight() * fontSize};
+namespace {
+
+// Without `breaks`, nothing when a line would have to be cut or ended: where a text may break matters only then.
+std::optional<TextLayout> layOut(const std::u32string& characters, const std::vector<char>* breaks, Font& font,
+                                 float fontSize, float wrapWidth) {
+    TextLayout layout{{1, TextLayout::Line{}}, font.ascent() * fontSize, font.lineHeight() * fontSize};
 
     // Where the line can be cut back to when it runs over.
     struct Cut {
@@ -71,10 +74,11 @@ TextLayout TextLayout::of(std::string_view text, Font& font, float fontSize, flo
     };
 
     for (std::size_t i = 0; i < characters.size();) {
-        Line& line = layout.lines.back();
+        TextLayout::Line& line = layout.lines.back();
         const Glyph& glyph = font.glyph(characters[i]);
         const float x = line.width + kerning(previous, glyph) * fontSize, end = x + glyph.advance * fontSize;
         if (wrapWidth > 0 && end > wrapWidth + kTolerance && !glyph.blank && !line.glyphs.empty()) {
+            if (!breaks) return std::nullopt;
             if (cut.glyphs == 0) cut = {i, line.glyphs.size(), inkWidth};
             line.glyphs.resize(cut.glyphs);
             line.width = cut.width;
@@ -82,6 +86,7 @@ TextLayout TextLayout::of(std::string_view text, Font& font, float fontSize, flo
             newLine();
             continue;
         }
+        if (!breaks && endsALine(characters[i])) return std::nullopt;
 
         if (!glyph.blank) {
             line.glyphs.push_back({glyph, x});
@@ -89,11 +94,23 @@ TextLayout TextLayout::of(std::string_view text, Font& font, float fontSize, flo
         }
         line.width = wrapWidth > 0 ? std::max(inkWidth, std::min(end, wrapWidth)) : end;
         previous = &glyph;
-        const char after = breaks[i++];
+        const char after = breaks ? (*breaks)[i] : LINEBREAK_NOBREAK;
+        ++i;
         if (after == LINEBREAK_ALLOWBREAK) cut = {i, line.glyphs.size(), inkWidth};
         if (after == LINEBREAK_MUSTBREAK) newLine();
     }
     return layout;
+}
+
+} // namespace
+
+// The library's pass over the text is most of a short label's layout, and a text that is never cut or ended needs
+// none: it is laid out without, and only a line that runs over or must end lays it out again with it.
+TextLayout TextLayout::of(std::string_view text, Font& font, float fontSize, float wrapWidth) {
+    const std::u32string characters = decodeUtf8(text);
+    if (std::optional<TextLayout> whole = layOut(characters, nullptr, font, fontSize, wrapWidth)) return *whole;
+    const std::vector<char> breaks = breaksOf(characters);
+    return *layOut(characters, &breaks, font, fontSize, wrapWidth);
 }
 
 float TextLayout::heightOf(std::string_view text, Font& font, float fontSize, float wrapWidth) {
