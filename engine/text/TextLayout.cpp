@@ -1,7 +1,5 @@
 #include "engine/text/TextLayout.h"
 
-#include <optional>
-
 #include <linebreak.h>
 
 #include "engine/text/Typeface.h"
@@ -51,12 +49,13 @@ bool staysOnOneLine(const std::u32string& characters, Font& font, float fontSize
 
 } // namespace
 
-namespace {
-
-// Without `breaks`, nothing when a line would have to be cut or ended: where a text may break matters only then.
-std::optional<TextLayout> layOut(const std::u32string& characters, const std::vector<char>* breaks, Font& font,
-                                 float fontSize, float wrapWidth) {
-    TextLayout layout{{1, TextLayout::Line{}}, font.ascent() * fontSize, font.lineHeight() * fontSize};
+// The library's pass over the text is most of a short label's layout, and a text that is never cut or ended needs
+// none: the breaks are found only when a line first runs over or must end, and the line goes on from there as if they
+// had been known from the start.
+TextLayout TextLayout::of(std::string_view text, Font& font, float fontSize, float wrapWidth) {
+    const std::u32string characters = decodeUtf8(text);
+    std::vector<char> breaks;
+    TextLayout layout{{1, Line{}}, font.ascent() * fontSize, font.lineHeight() * fontSize};
 
     // Where the line can be cut back to when it runs over.
     struct Cut {
@@ -72,13 +71,27 @@ std::optional<TextLayout> layOut(const std::u32string& characters, const std::ve
         previous = nullptr;
         inkWidth = 0;
     };
+    // Until then the text is on its first line: the latest cut before `next` is the one that the breaks would have
+    // left, with the glyphs and the ink's width that the line had there.
+    const auto findBreaks = [&](std::size_t next) {
+        breaks = breaksOf(characters);
+        const std::vector<PlacedGlyph>& placed = layout.lines.front().glyphs;
+        std::size_t glyphs = 0;
+        float width = 0;
+        for (std::size_t k = 0; k < next; ++k) {
+            if (const Glyph& glyph = font.glyph(characters[k]); !glyph.blank)
+                width = placed[glyphs++].x + glyph.advance * fontSize;
+            if (breaks[k] == LINEBREAK_ALLOWBREAK) cut = {k + 1, glyphs, width};
+        }
+    };
 
     for (std::size_t i = 0; i < characters.size();) {
-        TextLayout::Line& line = layout.lines.back();
+        Line& line = layout.lines.back();
         const Glyph& glyph = font.glyph(characters[i]);
         const float x = line.width + kerning(previous, glyph) * fontSize, end = x + glyph.advance * fontSize;
-        if (wrapWidth > 0 && end > wrapWidth + kTolerance && !glyph.blank && !line.glyphs.empty()) {
-            if (!breaks) return std::nullopt;
+        const bool runsOver = wrapWidth > 0 && end > wrapWidth + kTolerance && !glyph.blank && !line.glyphs.empty();
+        if (breaks.empty() && (runsOver || endsALine(characters[i]))) findBreaks(i);
+        if (runsOver) {
             if (cut.glyphs == 0) cut = {i, line.glyphs.size(), inkWidth};
             line.glyphs.resize(cut.glyphs);
             line.width = cut.width;
@@ -86,7 +99,6 @@ std::optional<TextLayout> layOut(const std::u32string& characters, const std::ve
             newLine();
             continue;
         }
-        if (!breaks && endsALine(characters[i])) return std::nullopt;
 
         if (!glyph.blank) {
             line.glyphs.push_back({glyph, x});
@@ -94,23 +106,12 @@ std::optional<TextLayout> layOut(const std::u32string& characters, const std::ve
         }
         line.width = wrapWidth > 0 ? std::max(inkWidth, std::min(end, wrapWidth)) : end;
         previous = &glyph;
-        const char after = breaks ? (*breaks)[i] : LINEBREAK_NOBREAK;
+        const char after = breaks.empty() ? LINEBREAK_NOBREAK : breaks[i];
         ++i;
         if (after == LINEBREAK_ALLOWBREAK) cut = {i, line.glyphs.size(), inkWidth};
         if (after == LINEBREAK_MUSTBREAK) newLine();
     }
     return layout;
-}
-
-} // namespace
-
-// The library's pass over the text is most of a short label's layout, and a text that is never cut or ended needs
-// none: it is laid out without, and only a line that runs over or must end lays it out again with it.
-TextLayout TextLayout::of(std::string_view text, Font& font, float fontSize, float wrapWidth) {
-    const std::u32string characters = decodeUtf8(text);
-    if (std::optional<TextLayout> whole = layOut(characters, nullptr, font, fontSize, wrapWidth)) return *whole;
-    const std::vector<char> breaks = breaksOf(characters);
-    return *layOut(characters, &breaks, font, fontSize, wrapWidth);
 }
 
 float TextLayout::heightOf(std::string_view text, Font& font, float fontSize, float wrapWidth) {
