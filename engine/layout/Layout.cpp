@@ -118,7 +118,7 @@ public:
     // Makes the node unless it is given.
     Ref<Node> build(const Recipe& recipe, Ref<Node> node, Binder* outer) {
         const ElementClass& type = recipe.type;
-        Attributes given = attributesOf(recipe);
+        Attributes given = mSources.attributesOf(recipe.kind, recipe.file, recipe.element);
         if (!node) node = type.create(given);
         Fit fit;
         applySize(*node, given, fit);
@@ -152,14 +152,6 @@ public:
     }
 
 private:
-    Attributes attributesOf(const Recipe& recipe) {
-        Attributes given;
-        mSources.addDefaults(given, recipe.kind);
-        if (recipe.file) mSources.addAttributes(given, recipe.kind, {*recipe.file, recipe.file->root});
-        if (recipe.element) mSources.addAttributes(given, recipe.kind, *recipe.element);
-        return given;
-    }
-
     void addChildren(Node& parent, const ElementClass& type, Element element, Binder& binder) {
         for (const XmlElement& xml : element.xml.children) {
             const Element child{element.source, xml};

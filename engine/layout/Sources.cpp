@@ -28,6 +28,17 @@ const Source* Sources::find(const std::string& file) {
     return found->second ? &*found->second : nullptr;
 }
 
+const Attributes& Sources::attributesOf(std::string_view kind, const Source* file, const Element* element) {
+    const XmlElement* root = file ? &file->root : nullptr;
+    const XmlElement* placed = element ? &element->xml : nullptr;
+    if (const auto found = mMerged.find(std::tuple(root, placed, kind)); found != mMerged.end()) return found->second;
+    Attributes given;
+    addDefaults(given, kind);
+    if (file) addAttributes(given, kind, {*file, file->root});
+    if (element) addAttributes(given, kind, *element);
+    return mMerged.emplace(std::tuple(root, placed, std::string(kind)), std::move(given)).first->second;
+}
+
 void Sources::addDefaults(Attributes& attributes, std::string_view kind) {
     addStyle(attributes, kind, "default", 0);
 }
@@ -48,18 +59,29 @@ void Sources::addNamedStyles(Attributes& attributes, std::string_view kind, Elem
             element.place().fail(fmt::format("unknown {} style \"{}\"", kind, name));
 }
 
-bool Sources::addStyle(Attributes& attributes, std::string_view kind, std::string_view name, int depth) {
-    const Source* styles = find(kStylesFile);
-    if (!styles) return false;
-    for (const XmlElement& xml : styles->root.children) {
-        if (xml.name != kind || xml.attribute("name") != name) continue;
-        const Element style{*styles, xml};
-        addNamedStyles(attributes, kind, style, depth + 1);
-        for (const auto& [key, value] : xml.attributes)
-            if (key != "name" && key != "style") attributes.set(key, value, style.place());
-        return true;
+const Sources::Styles& Sources::styles() {
+    if (!mStyles) {
+        Styles styles{find(kStylesFile), {}};
+        if (styles.file)
+            for (const XmlElement& xml : styles.file->root.children)
+                styles.byKind[xml.name].try_emplace(xml.attribute("name"), &xml);
+        mStyles = std::move(styles);
     }
-    return false;
+    return *mStyles;
+}
+
+bool Sources::addStyle(Attributes& attributes, std::string_view kind, std::string_view name, int depth) {
+    const Styles& known = styles();
+    const auto ofKind = known.byKind.find(kind);
+    if (ofKind == known.byKind.end()) return false;
+    const auto found = ofKind->second.find(name);
+    if (found == ofKind->second.end()) return false;
+    const XmlElement& xml = *found->second;
+    const Element style{*known.file, xml};
+    addNamedStyles(attributes, kind, style, depth + 1);
+    for (const auto& [key, value] : xml.attributes)
+        if (key != "name" && key != "style") attributes.set(key, value, style.place());
+    return true;
 }
 
 } // namespace engine::layout

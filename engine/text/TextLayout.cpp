@@ -28,11 +28,33 @@ float kerning(const Glyph* left, const Glyph& right) {
                : 0;
 }
 
+bool endsALine(char32_t character) {
+    return character < U' ' || character == U'\u0085' || character == U'\u2028' || character == U'\u2029';
+}
+
+// Each glyph's end lies at or before the sum of all advances before it, which the line's breaking can only shorten;
+// a text within the width on that sum, or not wrapped, with no character that ends a line, is one line.
+bool staysOnOneLine(const std::u32string& characters, Font& font, float fontSize, float wrapWidth) {
+    float end = 0;
+    const Glyph* previous = nullptr;
+    for (const char32_t character : characters) {
+        if (endsALine(character)) return false;
+        const Glyph& glyph = font.glyph(character);
+        end += std::max(kerning(previous, glyph), 0.0f) * fontSize + glyph.advance * fontSize;
+        if (wrapWidth > 0 && end > wrapWidth + kTolerance) return false;
+        previous = &glyph;
+    }
+    return true;
+}
+
 } // namespace
 
+// The library's pass over the text is most of a short label's layout, and a text that is never cut or ended needs
+// none: the breaks are found only when a line first runs over or must end, and the line goes on from there as if they
+// had been known from the start.
 TextLayout TextLayout::of(std::string_view text, Font& font, float fontSize, float wrapWidth) {
     const std::u32string characters = decodeUtf8(text);
-    const std::vector<char> breaks = breaksOf(characters);
+    std::vector<char> breaks;
     TextLayout layout{{1, Line{}}, font.ascent() * fontSize, font.lineHeight() * fontSize};
 
     // Where the line can be cut back to when it runs over.
@@ -49,12 +71,27 @@ TextLayout TextLayout::of(std::string_view text, Font& font, float fontSize, flo
         previous = nullptr;
         inkWidth = 0;
     };
+    // Until then the text is on its first line: the latest cut before `next` is the one that the breaks would have
+    // left, with the glyphs and the ink's width that the line had there.
+    const auto findBreaks = [&](std::size_t next) {
+        breaks = breaksOf(characters);
+        const std::vector<PlacedGlyph>& placed = layout.lines.front().glyphs;
+        std::size_t glyphs = 0;
+        float width = 0;
+        for (std::size_t k = 0; k < next; ++k) {
+            if (const Glyph& glyph = font.glyph(characters[k]); !glyph.blank)
+                width = placed[glyphs++].x + glyph.advance * fontSize;
+            if (breaks[k] == LINEBREAK_ALLOWBREAK) cut = {k + 1, glyphs, width};
+        }
+    };
 
     for (std::size_t i = 0; i < characters.size();) {
         Line& line = layout.lines.back();
         const Glyph& glyph = font.glyph(characters[i]);
         const float x = line.width + kerning(previous, glyph) * fontSize, end = x + glyph.advance * fontSize;
-        if (wrapWidth > 0 && end > wrapWidth + kTolerance && !glyph.blank && !line.glyphs.empty()) {
+        const bool runsOver = wrapWidth > 0 && end > wrapWidth + kTolerance && !glyph.blank && !line.glyphs.empty();
+        if (breaks.empty() && (runsOver || endsALine(characters[i]))) findBreaks(i);
+        if (runsOver) {
             if (cut.glyphs == 0) cut = {i, line.glyphs.size(), inkWidth};
             line.glyphs.resize(cut.glyphs);
             line.width = cut.width;
@@ -69,28 +106,18 @@ TextLayout TextLayout::of(std::string_view text, Font& font, float fontSize, flo
         }
         line.width = wrapWidth > 0 ? std::max(inkWidth, std::min(end, wrapWidth)) : end;
         previous = &glyph;
-        const char after = breaks[i++];
+        const char after = breaks.empty() ? LINEBREAK_NOBREAK : breaks[i];
+        ++i;
         if (after == LINEBREAK_ALLOWBREAK) cut = {i, line.glyphs.size(), inkWidth};
         if (after == LINEBREAK_MUSTBREAK) newLine();
     }
     return layout;
 }
 
-// Each glyph's end lies at or before the sum of all advances before it, which the line's breaking can only shorten;
-// a text within the width on that sum, with no character that ends a line, is one line.
 float TextLayout::heightOf(std::string_view text, Font& font, float fontSize, float wrapWidth) {
     const std::u32string characters = decodeUtf8(text);
-    float end = 0;
-    const Glyph* previous = nullptr;
-    for (const char32_t character : characters) {
-        const bool endsLine =
-            character < U' ' || character == U'\u0085' || character == U'\u2028' || character == U'\u2029';
-        const Glyph& glyph = font.glyph(character);
-        end += std::max(kerning(previous, glyph), 0.0f) * fontSize + glyph.advance * fontSize;
-        if (endsLine || end > wrapWidth + kTolerance) return of(text, font, fontSize, wrapWidth).size().height;
-        previous = &glyph;
-    }
-    return font.lineHeight() * fontSize;
+    return staysOnOneLine(characters, font, fontSize, wrapWidth) ? font.lineHeight() * fontSize
+                                                                 : of(text, font, fontSize, wrapWidth).size().height;
 }
 
 Size TextLayout::size() const {

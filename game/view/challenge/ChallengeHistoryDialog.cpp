@@ -14,6 +14,7 @@
 #include "game/core/text/NumberText.h"
 #include "game/data/player/challenge/ChallengeProxy.h"
 #include "game/data/player/global/GlobalProxy.h"
+#include "game/net/NetErrors.h"
 #include "game/net/social/ArenaCommands.h"
 #include "game/view/battle/DlgFight.h"
 
@@ -44,8 +45,13 @@ void ChallengeHistoryItem::bind(layout::Binder& b) {
     b.action("onBtnPlay", &ChallengeHistoryItem::onBtnPlay);
 }
 
+// A refused replay ends the wait as its answer does: the row takes the next tap.
 void ChallengeHistoryItem::onLoaded() {
     observe(this, {"GetPvpHistoryRound"}, [this] { mBusy = false; });
+    observe(this, {kNetError}, [this](const NotificationObserver& seen) {
+        const NetErrorInfo* error = seen.getObject().get<NetErrorInfo>();
+        if (error && error->cmd == "GetPvpHistoryRound") mBusy = false;
+    });
 }
 
 // The other player's name is shown as it is, whatever it holds.

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <fmt/core.h>
+
 #include "engine/base/Log.h"
 #include "engine/base/Xml.h"
 #include "engine/storage/Files.h"
@@ -73,6 +75,30 @@ TEST_F(LayoutTest, BindsMembersAndHandlersThroughStylesIncludesAndEmbeddedClasse
     EXPECT_EQ(card->title->getString(), "[Hello]");
     EXPECT_EQ(card->absent, nullptr);
     EXPECT_EQ(card->badges[1]->worldBox(), (Rect{110, 190, 40, 20}));
+}
+
+// A layout built again, as a list builds each of its rows, gives every element what it gave the first time, each its
+// own; files written anew are what the next build follows.
+TEST_F(LayoutTest, EveryBuildGivesEachElementItsOwnAttributesUntilTheFilesChange) {
+    write("Row.layout",
+          R"(<Node><Button style="big"/><Button size="30,30"/><Button/><Badge level="4"/><Badge/></Node>)");
+    const auto built = [] {
+        std::vector<std::string> seen;
+        const Ref<Node> row = layout::load("Row");
+        for (const Ref<Node>& child : row ? row->getChildren() : std::vector<Ref<Node>>{})
+            if (auto* badge = dynamic_cast<Badge*>(child.get()))
+                seen.push_back("level " + std::to_string(badge->level));
+            else
+                seen.push_back(fmt::format("{}x{} tag {}", child->getContentSize().width,
+                                           child->getContentSize().height, child->getTag()));
+        return seen;
+    };
+    const auto first = built();
+    EXPECT_THAT(first, ElementsAre("100x60 tag 1", "30x30 tag -1", "10x10 tag -1", "level 4", "level 1"));
+    EXPECT_EQ(built(), first);
+    write("styles.xml", R"(<Styles><Button name="default" size="12,12"/><Button name="big" size="70,20"/></Styles>)");
+    write("Badge.layout", R"(<Badge size="40,20" level="2"><Label name="mTitle"/></Badge>)");
+    EXPECT_THAT(built(), ElementsAre("70x20 tag -1", "30x30 tag -1", "12x12 tag -1", "level 4", "level 2"));
 }
 
 TEST_F(LayoutTest, AClassWithoutAFileBindsItsInlineChildren) {

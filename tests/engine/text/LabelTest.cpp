@@ -71,6 +71,30 @@ TEST(TextLayoutTest, AHeightAloneIsTheLayoutsHeight) {
     }
 }
 
+// The breaks are found only once a line runs over or must end: a text is laid out as the same text is after a line
+// feed that leads it, whose breaks are known from its first character.
+TEST(TextLayoutTest, ATextIsLaidOutAsIfItsBreaksWereKnownFromTheStart) {
+    Font& font = Font::named();
+    const auto placesOf = [](const TextLayout::Line& line) {
+        std::vector<std::pair<unsigned, float>> places;
+        for (const auto& [glyph, x] : line.glyphs) places.emplace_back(glyph.index, x);
+        return places;
+    };
+    for (const char* text : {"short", "AVAVAVAV", "open the door and climb", "勇者登上。高塔", "a\n\nb", "mmmmmmm",
+                             "3 days ago you challenged Mormina and won: 1,200 coins, now rank 12."}) {
+        const float own = TextLayout::of(text, font, 24).size().width;
+        for (const float width : {0.0f, own, own + 0.5f, 2 * own, own - 1, own / 2, own / 3, 1.0f}) {
+            const TextLayout laid = TextLayout::of(text, font, 24, width);
+            const TextLayout led = TextLayout::of(std::string("\n") + text, font, 24, width);
+            ASSERT_EQ(led.lines.size(), laid.lines.size() + 1) << text << " at " << width;
+            for (std::size_t i = 0; i < laid.lines.size(); ++i) {
+                EXPECT_EQ(placesOf(laid.lines[i]), placesOf(led.lines[i + 1])) << text << " at " << width;
+                EXPECT_FLOAT_EQ(laid.lines[i].width, led.lines[i + 1].width) << text << " at " << width;
+            }
+        }
+    }
+}
+
 TEST(LabelSizeTest, FollowsTheTextTheBoxAndTheFitWithoutAContext) {
     const auto label = Label::create("The gate is locked");
     const Size line = label->getContentSize();

@@ -1,9 +1,12 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/Log.h"
 #include "engine/base/Xml.h"
 #include "engine/storage/Disk.h"
 #include "engine/text/Font.h"
+#include "engine/text/TextLayout.h"
 #include "game/core/text/Format.h"
 #include "game/core/text/Grouped.h"
 #include "game/core/text/StringUtil.h"
@@ -61,23 +64,60 @@ TEST(StringUtil, ReadsLeadingNumbers) {
     EXPECT_FLOAT_EQ(StringUtil::parseReal("-1.5,2"), -1.5f);
 }
 
+// Each text of each language, with its file and id, and the number of texts.
+int forEachShippedText(const char* language,
+                       const std::function<void(const std::string& text, const std::string& where)>& use) {
+    const auto root = engine::disk::defaultAssetsRoot() / "config" / "localize";
+    int texts = 0;
+    for (const auto& file : std::filesystem::directory_iterator(root / language)) {
+        const auto document = engine::XmlDocument::parse(engine::disk::read(file.path()).value_or(""));
+        EXPECT_TRUE(document.root) << file.path();
+        if (!document.root) continue;
+        for (const engine::XmlElement& entry : document.root->children) {
+            if (entry.name != "s") continue;
+            ++texts;
+            use(entry.attribute("v"), file.path().filename().string() + ' ' + entry.attribute("id"));
+        }
+    }
+    return texts;
+}
+
 // A character that no font has would show as a box: in a shipped text, that is a fault of the content.
 TEST(ShippedTexts, HaveAGlyphForEveryCharacterInEveryLanguage) {
-    const auto root = engine::disk::defaultAssetsRoot() / "config" / "localize";
     for (const char* language : {"en_us", "zh_cn", "zh_tw"}) {
-        int texts = 0;
-        for (const auto& file : std::filesystem::directory_iterator(root / language)) {
-            const auto document = engine::XmlDocument::parse(engine::disk::read(file.path()).value_or(""));
-            ASSERT_TRUE(document.root) << file.path();
-            for (const engine::XmlElement& entry : document.root->children) {
-                if (entry.name != "s") continue;
-                ++texts;
-                EXPECT_EQ(engine::Font::named().missingCharacters(entry.attribute("v")), "")
-                    << file.path().filename() << ' ' << entry.attribute("id");
-            }
-        }
+        const int texts = forEachShippedText(language, [](const std::string& text, const std::string& where) {
+            EXPECT_EQ(engine::Font::named().missingCharacters(text), "") << where;
+        });
         EXPECT_GT(texts, 500) << language;
     }
+}
+
+// A text's breaks are looked for only once a line runs over or must end. Every shipped text is laid out as it is
+// after a leading line feed, whose breaks are known from the first character, and measured as it is laid out.
+TEST(ShippedTexts, AreLaidOutAsIfTheirBreaksWereKnownFromTheStart) {
+    engine::Font& font = engine::Font::named();
+    const auto placesOf = [](const engine::TextLayout::Line& line) {
+        std::vector<std::pair<unsigned, float>> places;
+        for (const auto& [glyph, x] : line.glyphs) places.emplace_back(glyph.index, x);
+        return places;
+    };
+    for (const char* language : {"en_us", "zh_cn", "zh_tw"})
+        forEachShippedText(language, [&](const std::string& text, const std::string& where) {
+            const float own = engine::TextLayout::of(text, font, 20).size().width;
+            for (const float width : {0.0f, own, own - 1, 120.0f, 260.0f, 560.0f}) {
+                const engine::TextLayout laid = engine::TextLayout::of(text, font, 20, width);
+                const engine::TextLayout led = engine::TextLayout::of("\n" + text, font, 20, width);
+                ASSERT_EQ(led.lines.size(), laid.lines.size() + 1) << where << " at " << width;
+                for (std::size_t i = 0; i < laid.lines.size(); ++i) {
+                    ASSERT_EQ(placesOf(laid.lines[i]), placesOf(led.lines[i + 1])) << where << " at " << width;
+                    ASSERT_EQ(laid.lines[i].width, led.lines[i + 1].width) << where << " at " << width;
+                }
+                if (width > 0) {
+                    ASSERT_EQ(engine::TextLayout::heightOf(text, font, 20, width), laid.size().height)
+                        << where << " at " << width;
+                }
+            }
+        });
 }
 
 } // namespace

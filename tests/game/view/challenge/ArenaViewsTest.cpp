@@ -9,6 +9,7 @@
 #include "game/data/player/challenge/ChallengeProxy.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/data/tables/StaticChallenge.h"
+#include "game/net/NetErrors.h"
 #include "game/view/challenge/ChallengeHistoryDialog.h"
 #include "game/view/challenge/ChallengeItems.h"
 #include "game/view/challenge/ChallengeRankDialog.h"
@@ -239,6 +240,28 @@ TEST_F(SocialViewTest, AnotherPlayersNameInTheLogIsShownAsItIs) {
         row->refresh();
         EXPECT_NE(row->mContent->getString().find(name), std::string::npos) << name;
     }
+}
+
+// A replay asked for holds the row until its answer or its refusal: a second tap sends nothing, a tap after either
+// asks again; another command's refusal leaves it waiting.
+TEST_F(SocialViewTest, ARowWaitsForItsReplayUntilTheAnswerOrARefusal) {
+    const Ref<ChallengeHistoryItem> row = ChallengeHistoryItem::create();
+    row->setInfo({.time = 0, .name = "Mormina", .result = 1, .index = 3, .hasReplay = true});
+    row->refresh();
+    const auto tapped = [&] {
+        const long asked = sent("GetPvpHistoryRound");
+        row->onBtnPlay();
+        return sent("GetPvpHistoryRound") - asked;
+    };
+    EXPECT_EQ(tapped(), 1);
+    EXPECT_EQ(tapped(), 0);
+    post(kNetError, NetErrorInfo{"GetPvpHistory", 1});
+    EXPECT_EQ(tapped(), 0);
+    post(kNetError, NetErrorInfo{"GetPvpHistoryRound", 1});
+    EXPECT_FALSE(row->isBusy());
+    EXPECT_EQ(tapped(), 1);
+    post("GetPvpHistoryRound");
+    EXPECT_EQ(tapped(), 1);
 }
 
 // The answer that the dialog asks for on opening fills the rows that the opening built; it builds none again.
