@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 
 namespace engine {
 namespace {
@@ -96,11 +97,19 @@ void Renderer::buildFrame() {
     mPixelsPerUnit = director.getPixelsPerUnit();
     // Else what every dialog opened over one state has shown would stay until the state changes.
     if (Atlas::shared().bytes() > mTextureBudget) TextureCache::shared().purge();
-    Atlas::shared().tidy();
+    // A page mostly vacated is dropped only in a frame that places new pictures, which is slow anyway, and what is
+    // still in use from a dropped page is placed again at once: otherwise some later frame, which draws it or one of
+    // its sizes first, would stop for it.
+    TextureCache& textures = TextureCache::shared();
+    Atlas& atlas = Atlas::shared();
+    const unsigned generation = atlas.generation();
+    atlas.tidy(textures.hasAsked());
+    if (atlas.generation() != generation) textures.placeDropped();
     mBatches.reset(mView);
     if (Node* scene = director.getScene()) scene->visit(*this, {});
     // After the drawing, which waited for the pictures it shows while the others decoded beside them.
     TextureCache::shared().placeAsked(mPixelsPerUnit);
+    Label::rasteriseUnshown(mPixelsPerUnit);
 }
 
 void Renderer::submitFrame() {

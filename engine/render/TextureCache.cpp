@@ -89,6 +89,11 @@ void TextureCache::prepare(const std::vector<Ahead>& pictures) {
     }
 }
 
+void TextureCache::placeDropped() {
+    for (const auto& [file, texture] : mTextures)
+        if (!texture.isSoleOwner() || mReadied.contains(file)) texture->placeDropped();
+}
+
 bool TextureCache::isPreparing(const std::string& file) const {
     const auto readied = mReadied.find(file);
     return readied != mReadied.end() && !readied->second.placed;

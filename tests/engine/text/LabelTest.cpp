@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/text/AtlasLabel.h"
+#include "engine/text/GlyphCache.h"
 #include "engine/text/Typeface.h"
 #include "tests/engine/render/DrawingTest.h"
 
@@ -158,6 +159,24 @@ TEST_F(LabelTest, ChangingTextAndScaleMakesNoNewTexture) {
         Renderer::shared().drawFrame();
     }
     EXPECT_EQ(Renderer::shared().getTextureBytes(), bytes);
+}
+
+// What a screen shows later gets its glyphs with the screen's first frame: a hidden text (a button that fades in when
+// a count ends), and the digits that a number showing one of them has yet to show, in each style it shows them.
+TEST_F(LabelTest, AHiddenTextAndTheDigitsANumberWillShowAreRasterisedBeforeTheyShow) {
+    Label* hidden = place(Label::create("Next stage", kDefaultFont, 30), {10, 10});
+    hidden->setVisible(false);
+    Label* count = place(Label::create("Exp 7/9", kDefaultFont, 20), {10, 100});
+    count->setOutline(Color{0, 0, 0});
+    draw();
+    GlyphCache& glyphs = GlyphCache::shared();
+    const std::size_t readied = glyphs.count();
+    hidden->setVisible(true);
+    for (const char* shown : {"Exp 12/345", "Exp 6789/8", "Exp 1234567890/1"}) {
+        count->setString(shown);
+        draw();
+        EXPECT_EQ(glyphs.count(), readied) << shown;
+    }
 }
 
 // "4" lies beyond the grid and takes a glyph's room; the blank takes a third of it.
