@@ -29,9 +29,9 @@ float roundedTo(float step, float value) {
     return std::round(value / step) * step;
 }
 
-// A number that changes (a count, a clock, a bar's value) soon shows the digits it does not show yet, and its other
-// narrow glyphs (a slash, a colon) between other pixels: they are rasterised with the first, in every style in which
-// the text shows a digit.
+// A number that changes as it shows (a count, a clock, a bar's value) soon shows the digits it does not show yet, and
+// its narrow glyphs (a slash, a colon) between other pixels: they are rasterised as it is first rasterised again (its
+// first change), in every style in which it shows a digit, rather than each in the frame that first shows it.
 void addWhatANumberWillShow(const std::string& text, Font& font, std::vector<std::pair<Glyph, GlyphStyle>>& wanted) {
     if (std::ranges::none_of(text, [](char c) { return c >= '0' && c <= '9'; })) return;
     std::array<Glyph, 10> digits;
@@ -79,7 +79,7 @@ float Label::rasterScaleFor(float scale, float deviceScale) {
 }
 
 void Label::rasterise(float scale) {
-    mRasterised = true;
+    const bool shownBefore = std::exchange(mRasterised, true);
     mRaster = {scale, Atlas::shared().generation()};
     const float size = std::max(1.0f, roundedTo(kSizeStep, mFittedFontSize * scale));
     const float outline = std::max(1.0f, roundedTo(kSizeStep, size * kOutlineEms));
@@ -107,7 +107,7 @@ void Label::rasterise(float scale) {
     eachGlyph([&](std::vector<Stamp>&, const Glyph& glyph, const GlyphStyle& style, Vec2) {
         wanted.emplace_back(glyph, style);
     });
-    addWhatANumberWillShow(mText, Font::named(mFontName), wanted);
+    if (shownBefore) addWhatANumberWillShow(mText, Font::named(mFontName), wanted);
     cache.prepare(wanted);
     eachGlyph([&](std::vector<Stamp>& stamps, const Glyph& glyph, const GlyphStyle& style, Vec2 pen) {
         const auto& [region, glyphBox] = cache.get(glyph, style);

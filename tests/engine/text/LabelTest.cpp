@@ -161,13 +161,15 @@ TEST_F(LabelTest, ChangingTextAndScaleMakesNoNewTexture) {
     EXPECT_EQ(Renderer::shared().getTextureBytes(), bytes);
 }
 
-// What a screen shows later gets its glyphs with the screen's first frame: a hidden text (a button that fades in when
-// a count ends), and the digits that a number showing one of them has yet to show, in each style it shows them.
+// A hidden text (a button that fades in when a count ends) gets its glyphs with its screen's first frame, and a number
+// that counts gets with its first change the digits that it has yet to show, in each style it shows them.
 TEST_F(LabelTest, AHiddenTextAndTheDigitsANumberWillShowAreRasterisedBeforeTheyShow) {
     Label* hidden = place(Label::create("Next stage", kDefaultFont, 30), {10, 10});
     hidden->setVisible(false);
     Label* count = place(Label::create("Exp 7/9", kDefaultFont, 20), {10, 100});
     count->setOutline(Color{0, 0, 0});
+    draw();
+    count->setString("Exp 8/9");
     draw();
     GlyphCache& glyphs = GlyphCache::shared();
     const std::size_t readied = glyphs.count();
