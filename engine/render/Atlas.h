@@ -27,6 +27,8 @@ public:
 
     // Changes whenever pages were dropped, or the context was lost.
     unsigned generation() const { return mGeneration; }
+    // Whether the last `tidy` dropped all shared pages, having outgrown their budget.
+    bool startedAfresh() const { return mStartedAfresh; }
     std::size_t bytes() const;
 
 private:

@@ -99,12 +99,13 @@ void Renderer::buildFrame() {
     if (Atlas::shared().bytes() > mTextureBudget) TextureCache::shared().purge();
     // A page mostly vacated is dropped only in a frame that places new pictures, which is slow anyway, and what is
     // still in use from a dropped page is placed again at once: otherwise some later frame, which draws it or one of
-    // its sizes first, would stop for it.
+    // its sizes first, would stop for it. Not after all pages outgrew their budget: then only what is drawn comes
+    // back, or what is held but hidden would fill the fresh pages again.
     TextureCache& textures = TextureCache::shared();
     Atlas& atlas = Atlas::shared();
     const unsigned generation = atlas.generation();
     atlas.tidy(textures.hasAsked());
-    if (atlas.generation() != generation) textures.placeDropped();
+    if (atlas.generation() != generation && !atlas.startedAfresh()) textures.placeDropped();
     mBatches.reset(mView);
     if (Node* scene = director.getScene()) scene->visit(*this, {});
     // After the drawing, which waited for the pictures it shows while the others decoded beside them.
