@@ -323,5 +323,25 @@ TEST_F(RendererTest, PicturesHeldButHiddenAreNotPlacedAgainWhenThePagesStartAfre
     EXPECT_THAT(colorAt(100, 100), isColor(0, 0, 255));
 }
 
+// Over the budget, the pictures that nothing shows any more are let go, and so are the pages they leave empty, though
+// the screen asks for nothing new.
+TEST_F(RendererTest, PagesThatAPurgeEmptiesAreDroppedThoughNothingNewIsAsked) {
+    constexpr std::size_t kPage = 1024u * 1024 * 4;
+    Renderer::shared().setTextureBudget(kPage);
+    std::vector<Sprite*> sprites;
+    for (int i = 0; i < 10; ++i) {
+        const std::string name = "shown" + std::to_string(i) + ".png";
+        writePicture(name, 290, i == 9 ? kRed : kBlue);
+        sprites.push_back(place(Sprite::create(name), {0, 0}));
+    }
+    draw();
+    EXPECT_EQ(Renderer::shared().getTextureBytes(), 2 * kPage);
+    for (int i = 0; i < 9; ++i) sprites[i]->removeFromParent();
+    Director::shared().update(0);
+    draw();
+    EXPECT_EQ(Renderer::shared().getTextureBytes(), kPage);
+    EXPECT_THAT(colorAt(100, 100), isColor(255, 0, 0));
+}
+
 } // namespace
 } // namespace engine
