@@ -181,6 +181,19 @@ TEST_F(LabelTest, AHiddenTextAndTheDigitsANumberWillShowAreRasterisedBeforeTheyS
     }
 }
 
+// A row built ahead below a list, out of view, gets its glyphs only when it scrolls in, hidden or not.
+TEST_F(LabelTest, ATextOutOfViewGetsNoGlyphsUntilItComesIntoView) {
+    Label* below = place(Label::create("Row", kDefaultFont, 30), {10, -300});
+    place(Label::create("Hidden", kDefaultFont, 30), {10, -300})->setVisible(false);
+    GlyphCache& glyphs = GlyphCache::shared();
+    const std::size_t before = glyphs.count();
+    draw();
+    EXPECT_EQ(glyphs.count(), before);
+    below->setPosition({10, 10});
+    draw();
+    EXPECT_EQ(glyphs.count(), before + 3);
+}
+
 // "4" lies beyond the grid and takes a glyph's room; the blank takes a third of it.
 TEST_F(LabelTest, AnAtlasLabelSkipsWhatItsPictureLacksAndABlankIsNarrow) {
     writePicture("digits.png", 20, 20, [](int x, int y) { return y >= 10 ? kBlue : x < 10 ? kRed : kGreen; });
