@@ -98,14 +98,13 @@ void Renderer::buildFrame() {
     TextureCache& textures = TextureCache::shared();
     Atlas& atlas = Atlas::shared();
     // Else what every dialog opened over one state has shown would stay until the state changes.
-    const bool overBudget = atlas.bytes() > mTextureBudget;
-    if (overBudget) textures.purge();
-    // A page mostly vacated is dropped only in a frame that places new pictures, which is slow anyway, or that is over
-    // the budget, and what is still in use from a dropped page is placed again at once: otherwise some later frame,
+    const bool freed = atlas.bytes() > mTextureBudget && textures.purge();
+    // A page mostly vacated is dropped only in a frame that places new pictures, which is slow anyway, or whose purge
+    // freed some, and what is still in use from a dropped page is placed again at once: otherwise some later frame,
     // which draws it or one of its sizes first, would stop for it. Not after all pages outgrew their budget: then only
     // what is drawn comes back, or what is held but hidden would fill the fresh pages again.
     const unsigned generation = atlas.generation();
-    atlas.tidy(textures.hasAsked() || overBudget);
+    atlas.tidy(textures.hasAsked() || freed);
     if (atlas.generation() != generation && !atlas.startedAfresh()) textures.placeDropped();
     mBatches.reset(mView);
     if (Node* scene = director.getScene()) scene->visit(*this, {});

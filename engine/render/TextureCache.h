@@ -44,8 +44,8 @@ public:
     static constexpr int kHeldAheadFrames = 600;
     // Whether it is readied and not yet placed.
     bool isPreparing(const std::string& file) const;
-    // Frees the textures that nothing uses.
-    void purge();
+    // Frees the textures that nothing uses; whether there were any.
+    bool purge();
     // The same, once the nodes removed in this frame are gone.
     void purgeAtFrameEnd();
     std::size_t count() const { return mTextures.size(); }
