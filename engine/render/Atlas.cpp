@@ -50,7 +50,7 @@ std::size_t Atlas::sharedPageCount() const {
     return mSharedPages[0].size() + mSharedPages[1].size();
 }
 
-void Atlas::tidy() {
+void Atlas::tidy(bool dropVacated) {
     if (mStartedAfresh) mPageLimit = std::max(kPageBudget, sharedPageCount() + kSparePages);
     mStartedAfresh = sharedPageCount() > mPageLimit;
 
@@ -58,7 +58,7 @@ void Atlas::tidy() {
     for (auto& pages : mSharedPages) {
         // The last page still has room, so nothing is gained by dropping it.
         for (const auto& page : pages)
-            if (mStartedAfresh || (page != pages.back() && page->isMostlyVacated())) page->release();
+            if (mStartedAfresh || (dropVacated && page != pages.back() && page->isMostlyVacated())) page->release();
         dropped |= std::erase_if(pages, [](const auto& page) { return !page->isAlive(); }) > 0;
     }
     if (dropped) ++mGeneration;

@@ -1,5 +1,5 @@
 // All texture memory. Small pictures share pages, and so do glyphs, so that they draw together; a large picture gets a
-// page of its own. Any page may be dropped between frames: what is still drawn places itself again. After a lost
+// page of its own. A page may be dropped between frames: what is still in use is placed again. After a lost
 // context the pages keep their spots, and what is still drawn restores itself into its own.
 #pragma once
 
@@ -21,12 +21,14 @@ public:
     // Needs the GL context.
     std::unique_ptr<AtlasRegion> place(const Image& image, AtlasUse use = AtlasUse::Picture);
 
-    // Drops the shared pages that are mostly vacated, or all of them once they have outgrown their budget.
-    void tidy();
+    // Drops all shared pages once they have outgrown their budget, and, with `dropVacated`, those mostly vacated.
+    void tidy(bool dropVacated = true);
     void contextLost();
 
     // Changes whenever pages were dropped, or the context was lost.
     unsigned generation() const { return mGeneration; }
+    // Whether the last `tidy` dropped all shared pages, having outgrown their budget.
+    bool startedAfresh() const { return mStartedAfresh; }
     std::size_t bytes() const;
 
 private:

@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 
 namespace engine {
 namespace {
@@ -94,13 +95,22 @@ void Renderer::buildFrame() {
     const Director& director = Director::shared();
     mView = mClip = director.getVisibleRect();
     mPixelsPerUnit = director.getPixelsPerUnit();
+    TextureCache& textures = TextureCache::shared();
+    Atlas& atlas = Atlas::shared();
     // Else what every dialog opened over one state has shown would stay until the state changes.
-    if (Atlas::shared().bytes() > mTextureBudget) TextureCache::shared().purge();
-    Atlas::shared().tidy();
+    const bool freed = atlas.bytes() > mTextureBudget && textures.purge();
+    // A page mostly vacated is dropped only in a frame that places new pictures, which is slow anyway, or whose purge
+    // freed some, and what is still in use from a dropped page is placed again at once: otherwise some later frame,
+    // which draws it or one of its sizes first, would stop for it. Not after all pages outgrew their budget: then only
+    // what is drawn comes back, or what is held but hidden would fill the fresh pages again.
+    const unsigned generation = atlas.generation();
+    atlas.tidy(textures.hasAsked() || freed);
+    if (atlas.generation() != generation && !atlas.startedAfresh()) textures.placeDropped();
     mBatches.reset(mView);
     if (Node* scene = director.getScene()) scene->visit(*this, {});
     // After the drawing, which waited for the pictures it shows while the others decoded beside them.
     TextureCache::shared().placeAsked(mPixelsPerUnit);
+    Label::rasteriseUnshown(mPixelsPerUnit);
 }
 
 void Renderer::submitFrame() {

@@ -36,9 +36,10 @@ void SpriteFrameCache::addSheet(const std::string& file) {
     }
 }
 
-std::string SpriteFrameCache::pictureOf(const std::string& name) const {
-    const auto found = mFrames.find(name);
-    return found == mFrames.end() ? std::string() : found->second.picture;
+void SpriteFrameCache::addAhead(std::vector<TextureCache::Ahead>& pictures, const std::string& name,
+                                float largestScale) const {
+    if (const auto found = mFrames.find(name); found != mFrames.end())
+        pictures.push_back({found->second.picture, largestScale});
 }
 
 SpriteFrame SpriteFrameCache::get(const std::string& name) const {

@@ -6,6 +6,7 @@
 
 #include "engine/base/Singleton.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 
@@ -17,8 +18,9 @@ public:
     bool has(const std::string& name) const { return mFrames.contains(name); }
     // A missing frame is a content error, and gives the placeholder.
     SpriteFrame get(const std::string& name) const;
-    // The picture that a frame lies on, without reading it; empty for a frame that no sheet read holds.
-    std::string pictureOf(const std::string& name) const;
+    // Adds the picture that a frame lies on, without reading it, to a list to ready (`TextureCache::prepare`), with
+    // the largest it will be drawn; nothing for a frame that no sheet read holds, which its drawing will report.
+    void addAhead(std::vector<TextureCache::Ahead>& pictures, const std::string& name, float largestScale = 1) const;
 
 private:
     struct Entry {

@@ -48,6 +48,12 @@ void Texture::placeAhead(float pixelsPerUnit) {
     if (!isAlive(mRegions[level])) load(level);
 }
 
+// From the coarsest: one decoding places that level and the finer ones down to the natural size.
+void Texture::placeDropped() {
+    for (int level = kLevels - 1; level >= 0; --level)
+        if (mRegions[level] && !isAlive(mRegions[level]) && !mRegions[level]->canRestore()) load(level);
+}
+
 bool Texture::isDecodedAhead() const {
     return mDecoding && Decoder::shared().isReady(mDecoding);
 }

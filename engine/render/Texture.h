@@ -38,6 +38,9 @@ public:
     const AtlasRegion& regionAt(int level);
     // Places the level of the picture's natural size, unless it has it already. Needs the GL context.
     void placeAhead(float pixelsPerUnit);
+    // Places again the levels that lay on pages since dropped, so that a level drawn only now and then (a picture
+    // that pulses in size, one that shows later) does not stop a later frame of its own. Needs the GL context.
+    void placeDropped();
     // Whether its pixels, decoded ahead, can be placed without waiting for a worker.
     bool isDecodedAhead() const;
 

@@ -89,6 +89,11 @@ void TextureCache::prepare(const std::vector<Ahead>& pictures) {
     }
 }
 
+void TextureCache::placeDropped() {
+    for (const auto& [file, texture] : mTextures)
+        if (!texture.isSoleOwner() || mReadied.contains(file)) texture->placeDropped();
+}
+
 bool TextureCache::isPreparing(const std::string& file) const {
     const auto readied = mReadied.find(file);
     return readied != mReadied.end() && !readied->second.placed;
@@ -121,10 +126,12 @@ std::vector<std::string> TextureCache::files() const {
     return files;
 }
 
-void TextureCache::purge() {
-    std::erase_if(mTextures,
-                  [this](const auto& entry) { return entry.second.isSoleOwner() && !mReadied.contains(entry.first); });
+bool TextureCache::purge() {
+    const bool freed = std::erase_if(mTextures, [this](const auto& entry) {
+                           return entry.second.isSoleOwner() && !mReadied.contains(entry.first);
+                       }) > 0;
     std::erase_if(mAsked, [this](const std::string& file) { return !mTextures.contains(file); });
+    return freed;
 }
 
 void TextureCache::purgeAtFrameEnd() {

@@ -24,6 +24,10 @@ public:
     // shows one (an effect that plays later, a face that appears) does not pay for it: a screen's pictures are all
     // asked for as it opens, and so placed in its first frame, in the order they were asked for.
     void placeAsked(float pixelsPerUnit);
+    // Places again what the pictures in use, or readied, had on pages since dropped.
+    void placeDropped();
+    // Whether pictures were asked for since the last placing: a screen, or something new in one, is opening.
+    bool hasAsked() const { return !mAsked.empty(); }
 
     // A picture that a screen about to open will draw, and the largest it will draw it, as a share of its natural
     // size (a figure that swells as it strikes).
@@ -40,8 +44,8 @@ public:
     static constexpr int kHeldAheadFrames = 600;
     // Whether it is readied and not yet placed.
     bool isPreparing(const std::string& file) const;
-    // Frees the textures that nothing uses.
-    void purge();
+    // Frees the textures that nothing uses; whether there were any.
+    bool purge();
     // The same, once the nodes removed in this frame are gone.
     void purgeAtFrameEnd();
     std::size_t count() const { return mTextures.size(); }

@@ -20,6 +20,8 @@ public:
     // Rasterises those that are new side by side on the `Workers`, and places them in the order given, as `get` one
     // after the other would: a text's first drawing waits for its slowest glyph, not for all of them in a row.
     void prepare(const std::vector<std::pair<Glyph, GlyphStyle>>& glyphs);
+    // Of the glyphs rasterised and kept.
+    std::size_t count() const { return mEntries.size(); }
 
 private:
     struct Key {

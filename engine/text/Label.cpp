@@ -18,6 +18,15 @@ Label::Label(std::string text, std::string font, float size)
     layOut();
 }
 
+Label::~Label() {
+    if (mListedUnshown) std::erase(unshown(), this);
+}
+
+std::vector<Label*>& Label::unshown() {
+    static std::vector<Label*> labels;
+    return labels;
+}
+
 void Label::setString(std::string text) {
     if (text == mText) return;
     mText = std::move(text);
@@ -68,6 +77,10 @@ void Label::layOut() {
     }
     mLayout = TextLayout::of(mText, font, mFittedFontSize, mDimensions.width);
     mRaster.scale = 0;
+    if (!mRasterised && !mListedUnshown && !mText.empty()) {
+        mListedUnshown = true;
+        unshown().push_back(this);
+    }
 
     const Size text = mLayout.size();
     const float width = mFitWidth > 0 ? std::min(std::ceil(text.width), mFitWidth) : std::ceil(text.width);

@@ -17,6 +17,12 @@ public:
 
     static Ref<Label> create(std::string text = {}, std::string font = kDefaultFont, float size = kDefaultFontSize);
     explicit Label(std::string text = {}, std::string font = kDefaultFont, float size = kDefaultFontSize);
+    ~Label() override;
+
+    // Rasterises the labels in view that were given a text and have never been drawn, at the scale at which they
+    // stand: a screen's texts that show later (a button that fades in, a result that is revealed) get their glyphs in
+    // the frame that opened it, not in the frame that first shows them. Called after a frame's drawing.
+    static void rasteriseUnshown(float pixelsPerUnit);
 
     const std::string& getString() const { return mText; }
     void setString(std::string text);
@@ -62,6 +68,8 @@ private:
         std::vector<Stamp> glyphs, outlines;
     };
 
+    // The labels given a text since the last frame that have never been rasterised.
+    static std::vector<Label*>& unshown();
     void layOut();
     std::size_t shownLines() const;
     float rasterScaleFor(float scale, float deviceScale);
@@ -77,6 +85,7 @@ private:
     TextLayout mLayout;
     float mFittedFontSize = 0;
     Raster mRaster;
+    bool mRasterised = false, mListedUnshown = false;
     float mLastScale = 0;
     std::uint64_t mLastFrame = 0;
 };

@@ -1,4 +1,7 @@
 // How a label reaches the frame: rasterised at the size at which it shows, and set on whole pixels.
+#include <algorithm>
+#include <array>
+
 #include "engine/render/Atlas.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -26,6 +29,38 @@ float roundedTo(float step, float value) {
     return std::round(value / step) * step;
 }
 
+// A number that changes as it shows (a count, a clock, a bar's value) soon shows the digits it does not show yet, and
+// its narrow glyphs (a slash, a colon) between other pixels: they are rasterised as it is first rasterised again (its
+// first change), in every style in which it shows a digit, rather than each in the frame that first shows it.
+void addWhatANumberWillShow(const std::string& text, Font& font, std::vector<std::pair<Glyph, GlyphStyle>>& wanted) {
+    if (std::ranges::none_of(text, [](char c) { return c >= '0' && c <= '9'; })) return;
+    std::array<Glyph, 10> digits;
+    for (int d = 0; d < 10; ++d) digits[d] = font.glyph(U'0' + d);
+    const auto isDigit = [&](const Glyph& glyph) {
+        return std::ranges::any_of(
+            digits, [&](const Glyph& digit) { return digit.typeface == glyph.typeface && digit.index == glyph.index; });
+    };
+    const auto isShifted = [](const Glyph& glyph, const GlyphStyle& style) {
+        return glyph.advance < 1 && glyph.advance * style.size < kWidestShifted;
+    };
+    std::vector<GlyphStyle> styles;
+    const std::size_t shown = wanted.size();
+    for (std::size_t i = 0; i < shown; ++i) {
+        const auto [glyph, style] = wanted[i];
+        if (isShifted(glyph, style))
+            for (const float shift : {0.0f, kShiftStep})
+                wanted.emplace_back(glyph, GlyphStyle{style.size, style.outline, shift});
+        if (const GlyphStyle plain{style.size, style.outline, 0};
+            isDigit(glyph) && std::ranges::find(styles, plain) == styles.end())
+            styles.push_back(plain);
+    }
+    for (const GlyphStyle& style : styles)
+        for (const Glyph& digit : digits)
+            for (const float shift : {0.0f, kShiftStep})
+                if (shift == 0 || isShifted(digit, style))
+                    wanted.emplace_back(digit, GlyphStyle{style.size, style.outline, shift});
+}
+
 Color grayOf(Color color) {
     const auto brightness = static_cast<std::uint8_t>((299 * color.r + 587 * color.g + 114 * color.b) / 1000);
     return {brightness, brightness, brightness};
@@ -44,6 +79,7 @@ float Label::rasterScaleFor(float scale, float deviceScale) {
 }
 
 void Label::rasterise(float scale) {
+    const bool shownBefore = std::exchange(mRasterised, true);
     mRaster = {scale, Atlas::shared().generation()};
     const float size = std::max(1.0f, roundedTo(kSizeStep, mFittedFontSize * scale));
     const float outline = std::max(1.0f, roundedTo(kSizeStep, size * kOutlineEms));
@@ -71,11 +107,24 @@ void Label::rasterise(float scale) {
     eachGlyph([&](std::vector<Stamp>&, const Glyph& glyph, const GlyphStyle& style, Vec2) {
         wanted.emplace_back(glyph, style);
     });
+    if (shownBefore) addWhatANumberWillShow(mText, Font::named(mFontName), wanted);
     cache.prepare(wanted);
     eachGlyph([&](std::vector<Stamp>& stamps, const Glyph& glyph, const GlyphStyle& style, Vec2 pen) {
         const auto& [region, glyphBox] = cache.get(glyph, style);
         if (region) stamps.push_back({region.get(), Rect::of(pen + glyphBox.origin(), glyphBox.size())});
     });
+}
+
+void Label::rasteriseUnshown(float pixelsPerUnit) {
+    const Rect view = Director::shared().getVisibleRect();
+    for (Label* label : std::exchange(unshown(), {})) {
+        label->mListedUnshown = false;
+        // One out of view, a row further down a list, is rasterised when it scrolls in, as before.
+        if (label->mRasterised || label->mText.empty() || !label->isOnScene() || !label->worldBox().intersects(view))
+            continue;
+        const float scale = label->nodeToWorld().largestScale() * pixelsPerUnit;
+        if (scale > 0) label->rasterise(std::min(scale, kLargestRaster / label->mFittedFontSize));
+    }
 }
 
 void Label::draw(Renderer& renderer, const DrawState& state) {

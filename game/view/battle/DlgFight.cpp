@@ -104,22 +104,17 @@ std::vector<TextureCache::Ahead> DlgFight::picturesAhead(const Foe& foe) {
     for (const char* sheet : kSheets) frames.addSheet(sheet);
     frames.addSheet("baoji.plist");
     std::vector<TextureCache::Ahead> pictures;
-    const auto frameAt = [&](const std::string& frame, float largestScale) {
-        if (std::string picture = frames.pictureOf(frame); !picture.empty())
-            pictures.push_back({std::move(picture), largestScale});
-    };
-    // As FightItemInfo names them: a sex above the first is a woman's.
-    const auto figureAt = [&](Sex sex, const char* side) {
+    const auto figureAt = [&](Sex sex, bool ownSide) {
         for (int i = 0; i < kAttackFrames; ++i)
-            frameAt(formatText("%s_%s_a%02d.png", static_cast<int>(sex) > 1 ? "women" : "man", side, i), kSwellScale);
+            frames.addAhead(pictures, FightItemInfo::poseFrame(sex, ownSide, i), kSwellScale);
     };
-    figureAt(UserProxy::shared().user.sex, "b");
-    if (foe.figure) figureAt(foe.sex, "f");
+    figureAt(UserProxy::shared().user.sex, true);
+    if (foe.figure) figureAt(foe.sex, false);
     for (const char* text : {"fight_criticle.png", "fight_miss.png", "fight_block.png", "fight_reflect.png"})
-        frameAt(text, kPopScale);
-    frameAt("slash01.png", kSlashScale);
-    frameAt("block01.png", kFlareScale);
-    frameAt("baoji_01.png", 1);
+        frames.addAhead(pictures, text, kPopScale);
+    frames.addAhead(pictures, "slash01.png", kSlashScale);
+    frames.addAhead(pictures, "block01.png", kFlareScale);
+    frames.addAhead(pictures, "baoji_01.png");
     pictures.insert(
         pictures.end(),
         {{"fight_number.png", kPopScale}, {"fight_light.png"}, {"progress_04.png"}, {"progress_bg_04.png"}});

@@ -75,17 +75,14 @@ std::vector<TextureCache::Ahead> DlgFightMonster::picturesAhead(int monsterId) {
     frames.addSheet("fight_eftext.plist");
     frames.addSheet("slash.plist");
     std::vector<TextureCache::Ahead> pictures;
-    const auto frameAt = [&](const std::string& frame, float largestScale) {
-        if (std::string picture = frames.pictureOf(frame); !picture.empty())
-            pictures.push_back({std::move(picture), largestScale});
-    };
     for (std::size_t action = 0; action < std::size(gFightActionKeys); ++action)
         for (int n = 1; n <= gFightActionFrames[action] + (action == 0 ? kRunFirstFrame - 1 : 0); ++n)
-            frameAt(formatText(man ? "man_fight_monster_%s%02d.png" : "women_fight_monster_%s%02d.png",
-                               gFightActionKeys[action], n),
-                    1);
-    for (const char* text : {"fight_criticle.png", "fight_block.png", "fight_reflect.png"}) frameAt(text, 1);
-    frameAt("slash01.png", 1); // built, and never played
+            frames.addAhead(pictures,
+                            formatText(man ? "man_fight_monster_%s%02d.png" : "women_fight_monster_%s%02d.png",
+                                       gFightActionKeys[action], n));
+    for (const char* text : {"fight_criticle.png", "fight_block.png", "fight_reflect.png"})
+        frames.addAhead(pictures, text);
+    frames.addAhead(pictures, "slash01.png"); // built, and never played
     pictures.insert(pictures.end(),
                     {{"fight_number.png"}, {kBarImage}, {kWonTitle, kTitleScale}, {kLostTitle, kTitleScale}});
     if (monsterId > 0) pictures.push_back({formatText("m%04d.png", monsterId)});

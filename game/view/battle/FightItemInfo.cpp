@@ -75,12 +75,8 @@ Sprite& moveEffect(const Ref<Sprite>& effect, Node& parent, int z) {
 
 } // namespace
 
-bool FightItemInfo::isWoman() const {
-    return static_cast<int>(side->sex) > 1;
-}
-
-std::string FightItemInfo::poseFrame(int frame) const {
-    return formatText("%s%s_a%02d.png", isWoman() ? "women_" : "man_", isOwnSide ? "b" : "f", frame);
+std::string FightItemInfo::poseFrame(Sex sex, bool ownSide, int frame) {
+    return formatText("%s%s_a%02d.png", static_cast<int>(sex) > 1 ? "women_" : "man_", ownSide ? "b" : "f", frame);
 }
 
 void FightItemInfo::createItem() {

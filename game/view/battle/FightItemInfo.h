@@ -27,6 +27,10 @@ public:
 
     explicit FightItemInfo(DlgFight* dialog) : mDialog(dialog) {}
 
+    // A figure's frame: "man_" or "women_" (a sex above the first is a woman's), then the view from behind (the
+    // player's own side) or from the front.
+    static std::string poseFrame(Sex sex, bool ownSide, int frame);
+
     // Before `createItem`: where it stands, whose it is, and which of its side's units.
     void place(Node* slotNode, int fighterType, bool ownSide, const FightTarget& fightSide, int unit) {
         slot = slotNode;
@@ -62,9 +66,7 @@ public:
 
 private:
     bool isFigure() const { return type != team_fight::kBossType; }
-    bool isWoman() const;
-    // "man_" or "women_", then the view from behind or from the front.
-    std::string poseFrame(int frame) const;
+    std::string poseFrame(int frame) const { return poseFrame(side->sex, isOwnSide, frame); }
     // Where the holder must go to stand on the other fighter.
     Vec2 deltaTo(const FightItemInfo& other) const;
     void raise(FightItemInfo& struck);

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/action/Actions.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/AtlasPage.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
@@ -290,6 +291,56 @@ TEST_F(RendererTest, SharedPagesStayWithinABudgetWhileTheTextSurvives) {
         ASSERT_TRUE(draw() == first);
         ASSERT_LE(Renderer::shared().getTextureBytes(), 28u << 20);
     }
+}
+
+// Once the shared pages outgrow their budget and are all dropped, what is held but hidden is not placed again until it
+// shows: else the fresh pages would be as full as the old.
+TEST_F(RendererTest, PicturesHeldButHiddenAreNotPlacedAgainWhenThePagesStartAfresh) {
+    constexpr std::size_t kPage = 1024u * 1024 * 4;
+    std::vector<Sprite*> hidden;
+    for (int i = 0; i < 10; ++i) {
+        const std::string name = "hidden" + std::to_string(i) + ".png";
+        writePicture(name, 290, kBlue);
+        hidden.push_back(place(Sprite::create(name), {0, 0}));
+        hidden.back()->setVisible(false);
+    }
+    Sprite* sprite = place(Sprite::create(), {0, 0});
+    writePicture("tile.png", 290, kRed);
+    draw();
+    std::vector<Ref<Texture>> kept;
+    bool startedAfresh = false;
+    for (int i = 0; i < 90 && !startedAfresh; ++i) {
+        sprite->setTexture(kept.emplace_back(make<Texture>("tile.png", Size{290, 290}, 1)));
+        draw();
+        startedAfresh = Atlas::shared().startedAfresh();
+    }
+    ASSERT_TRUE(startedAfresh);
+    EXPECT_EQ(Renderer::shared().getTextureBytes(), kPage);
+    EXPECT_THAT(colorAt(100, 100), isColor(255, 0, 0));
+    hidden.front()->setVisible(true);
+    sprite->setVisible(false);
+    draw();
+    EXPECT_THAT(colorAt(100, 100), isColor(0, 0, 255));
+}
+
+// Over the budget, the pictures that nothing shows any more are let go, and so are the pages they leave empty, though
+// the screen asks for nothing new.
+TEST_F(RendererTest, PagesThatAPurgeEmptiesAreDroppedThoughNothingNewIsAsked) {
+    constexpr std::size_t kPage = 1024u * 1024 * 4;
+    Renderer::shared().setTextureBudget(kPage);
+    std::vector<Sprite*> sprites;
+    for (int i = 0; i < 10; ++i) {
+        const std::string name = "shown" + std::to_string(i) + ".png";
+        writePicture(name, 290, i == 9 ? kRed : kBlue);
+        sprites.push_back(place(Sprite::create(name), {0, 0}));
+    }
+    draw();
+    EXPECT_EQ(Renderer::shared().getTextureBytes(), 2 * kPage);
+    for (int i = 0; i < 9; ++i) sprites[i]->removeFromParent();
+    Director::shared().update(0);
+    draw();
+    EXPECT_EQ(Renderer::shared().getTextureBytes(), kPage);
+    EXPECT_THAT(colorAt(100, 100), isColor(255, 0, 0));
 }
 
 } // namespace

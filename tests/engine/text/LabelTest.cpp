@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/text/AtlasLabel.h"
+#include "engine/text/GlyphCache.h"
 #include "engine/text/Typeface.h"
 #include "tests/engine/render/DrawingTest.h"
 
@@ -182,6 +183,39 @@ TEST_F(LabelTest, ChangingTextAndScaleMakesNoNewTexture) {
         Renderer::shared().drawFrame();
     }
     EXPECT_EQ(Renderer::shared().getTextureBytes(), bytes);
+}
+
+// A hidden text (a button that fades in when a count ends) gets its glyphs with its screen's first frame, and a number
+// that counts gets with its first change the digits that it has yet to show, in each style it shows them.
+TEST_F(LabelTest, AHiddenTextAndTheDigitsANumberWillShowAreRasterisedBeforeTheyShow) {
+    Label* hidden = place(Label::create("Next stage", kDefaultFont, 30), {10, 10});
+    hidden->setVisible(false);
+    Label* count = place(Label::create("Exp 7/9", kDefaultFont, 20), {10, 100});
+    count->setOutline(Color{0, 0, 0});
+    draw();
+    count->setString("Exp 8/9");
+    draw();
+    GlyphCache& glyphs = GlyphCache::shared();
+    const std::size_t readied = glyphs.count();
+    hidden->setVisible(true);
+    for (const char* shown : {"Exp 12/345", "Exp 6789/8", "Exp 1234567890/1"}) {
+        count->setString(shown);
+        draw();
+        EXPECT_EQ(glyphs.count(), readied) << shown;
+    }
+}
+
+// A row built ahead below a list, out of view, gets its glyphs only when it scrolls in, hidden or not.
+TEST_F(LabelTest, ATextOutOfViewGetsNoGlyphsUntilItComesIntoView) {
+    Label* below = place(Label::create("Row", kDefaultFont, 30), {10, -300});
+    place(Label::create("Hidden", kDefaultFont, 30), {10, -300})->setVisible(false);
+    GlyphCache& glyphs = GlyphCache::shared();
+    const std::size_t before = glyphs.count();
+    draw();
+    EXPECT_EQ(glyphs.count(), before);
+    below->setPosition({10, 10});
+    draw();
+    EXPECT_EQ(glyphs.count(), before + 3);
 }
 
 // "4" lies beyond the grid and takes a glyph's room; the blank takes a third of it.
