@@ -32,21 +32,6 @@ bool endsALine(char32_t character) {
     return character < U' ' || character == U'\u0085' || character == U'\u2028' || character == U'\u2029';
 }
 
-// Each glyph's end lies at or before the sum of all advances before it, which the line's breaking can only shorten;
-// a text within the width on that sum, or not wrapped, with no character that ends a line, is one line.
-bool staysOnOneLine(const std::u32string& characters, Font& font, float fontSize, float wrapWidth) {
-    float end = 0;
-    const Glyph* previous = nullptr;
-    for (const char32_t character : characters) {
-        if (endsALine(character)) return false;
-        const Glyph& glyph = font.glyph(character);
-        end += std::max(kerning(previous, glyph), 0.0f) * fontSize + glyph.advance * fontSize;
-        if (wrapWidth > 0 && end > wrapWidth + kTolerance) return false;
-        previous = &glyph;
-    }
-    return true;
-}
-
 } // namespace
 
 // The library's pass over the text is most of a short label's layout, and a text that is never cut or ended needs
@@ -112,12 +97,6 @@ TextLayout TextLayout::of(std::string_view text, Font& font, float fontSize, flo
         if (after == LINEBREAK_MUSTBREAK) newLine();
     }
     return layout;
-}
-
-float TextLayout::heightOf(std::string_view text, Font& font, float fontSize, float wrapWidth) {
-    const std::u32string characters = decodeUtf8(text);
-    return staysOnOneLine(characters, font, fontSize, wrapWidth) ? font.lineHeight() * fontSize
-                                                                 : of(text, font, fontSize, wrapWidth).size().height;
 }
 
 Size TextLayout::size() const {

@@ -21,10 +21,6 @@ struct TextLayout {
     // A `wrapWidth` of 0 breaks at line feeds only. A word that is wider than a line is broken anywhere.
     static TextLayout of(std::string_view text, Font& font, float fontSize, float wrapWidth = 0);
 
-    // `of(...).size().height`, found for a text that fits on one line from its glyphs' advances alone, without
-    // breaking or placing it, so that a long list of short texts is measured quickly.
-    static float heightOf(std::string_view text, Font& font, float fontSize, float wrapWidth);
-
     // The widest line by the height of all. An empty text has one empty line.
     Size size() const;
 

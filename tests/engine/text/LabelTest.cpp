@@ -60,18 +60,6 @@ TEST(TextLayoutTest, EveryLaneRasterisesAGlyphAsTheFirstDoes) {
     }
 }
 
-// The quick height of a text that fits on one line, and the laid out height of any other, are the layout's.
-TEST(TextLayoutTest, AHeightAloneIsTheLayoutsHeight) {
-    Font& font = Font::named();
-    for (const char* text : {"", "short", "AVAVAVAV", "a\nb", "tab\there", "勇者登上高塔", "open the door and climb",
-                             "mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm", "line\u2028end"}) {
-        const float own = TextLayout::of(text, font, 24).size().width;
-        for (const float width : {own, own - 1, own / 2, 1.0f, 2 * own + 10})
-            EXPECT_EQ(TextLayout::heightOf(text, font, 24, width), TextLayout::of(text, font, 24, width).size().height)
-                << text << " at " << width;
-    }
-}
-
 // The breaks are found only once a line runs over or must end: a text is laid out as the same text is after a line
 // feed that leads it, whose breaks are known from its first character.
 TEST(TextLayoutTest, ATextIsLaidOutAsIfItsBreaksWereKnownFromTheStart) {

@@ -112,10 +112,6 @@ TEST(ShippedTexts, AreLaidOutAsIfTheirBreaksWereKnownFromTheStart) {
                     ASSERT_EQ(placesOf(laid.lines[i]), placesOf(led.lines[i + 1])) << where << " at " << width;
                     ASSERT_EQ(laid.lines[i].width, led.lines[i + 1].width) << where << " at " << width;
                 }
-                if (width > 0) {
-                    ASSERT_EQ(engine::TextLayout::heightOf(text, font, 20, width), laid.size().height)
-                        << where << " at " << width;
-                }
             }
         });
 }
