@@ -37,19 +37,60 @@ MessageInfo readMessage(const Json& entry) {
                         .energyFull = readJsonInt(body["energyFull"]),
                         .read = readJsonInt(entry["flag"]) != 0,
                         .msg = body};
-    for (const Json& wire : body["equipageList"].elements()) message.equips.push_back(net::_parseEquipageInfo(wire));
+    for (const Json& wire : body["equipageList"].elements()) message.equips.push_back(net::_readEquipageValues(wire));
     net::forEachPair(body["propList"], [&](int id, int count) { message.props.push_back({id, count}); });
     return message;
 }
 
+// The mail that the box keeps, as values alone: any thread may read it, and `takeLetters` binds its pieces.
+std::vector<MessageInfo> readLetters(const Json& list) {
+    std::vector<MessageInfo> letters;
+    for (const Json& entry : list.elements()) {
+        const bool kept = readJsonInt(entry["gid"]) == 0 || readJsonInt(entry["type"]) != 0;
+        if (kept && entry["msg"].isObject()) letters.push_back(readMessage(entry));
+    }
+    return letters;
+}
+
+// Puts the letters in the box, and leaves in `letters` those they replace.
+void takeLetters(std::vector<MessageInfo>& letters) {
+    for (MessageInfo& letter : letters)
+        for (EquipInfo& piece : letter.equips) piece.loadBaseInfo();
+    MessageProxy& messages = MessageProxy::shared();
+    std::swap(messages.system, letters);
+    messages.privateMsgCount = static_cast<int>(messages.system.size());
+}
+
+// The whole box comes with these replies. Read ahead on the worker, a box of any length costs the frame that takes it
+// only the swap; the letters it replaces are freed with the answer.
+std::any readBox(const Json& data) {
+    return readLetters(data["privateMsgList"]);
+}
+
+void takeBox(const Json& data, std::any& read, std::string_view cmd) {
+    if (auto* letters = std::any_cast<std::vector<MessageInfo>>(&read))
+        takeLetters(*letters);
+    else
+        net::_readPrivateMessage(data["privateMsgList"]);
+    post(cmd);
+}
+
+void _takeGetPrivateMessage(const Json& data, std::any& read) {
+    takeBox(data, read, "GetPrivateMessage");
+}
+
 void _parseGetPrivateMessage(const Json& data) {
-    net::_readPrivateMessage(data["privateMsgList"]);
-    post("GetPrivateMessage");
+    std::any none;
+    _takeGetPrivateMessage(data, none);
+}
+
+void _takeDelMessage(const Json& data, std::any& read) {
+    takeBox(data, read, "DelMessage");
 }
 
 void _parseDelMessage(const Json& data) {
-    net::_readPrivateMessage(data["privateMsgList"]);
-    post("DelMessage");
+    std::any none;
+    _takeDelMessage(data, none);
 }
 
 void _parseGetRewardMsg(const Json& data) {
@@ -95,8 +136,8 @@ void _parseSendTextMsg(const Json&) {
 // The server has taken note; there is nothing to read or to tell.
 void _parseAcknowledged(const Json&) {}
 
-NET_REPLIES(Messages, {{"GetPrivateMessage", &_parseGetPrivateMessage},
-                       {"DelMessage", &_parseDelMessage},
+NET_REPLIES(Messages, {{"GetPrivateMessage", &_parseGetPrivateMessage, &readBox, &_takeGetPrivateMessage},
+                       {"DelMessage", &_parseDelMessage, &readBox, &_takeDelMessage},
                        {"GetRewardMsg", &_parseGetRewardMsg},
                        {"GetTextMessage", &_parseGetTextMessage},
                        {"SendTextMsg", &_parseSendTextMsg},
@@ -145,13 +186,8 @@ void updateTextMessageFlag(int from) {
 namespace net {
 
 void _readPrivateMessage(const Json& list) {
-    MessageProxy& messages = MessageProxy::shared();
-    messages.clearSystem();
-    for (const Json& entry : list.elements()) {
-        const bool kept = readJsonInt(entry["gid"]) == 0 || readJsonInt(entry["type"]) != 0;
-        if (kept && entry["msg"].isObject()) messages.system.push_back(readMessage(entry));
-    }
-    messages.privateMsgCount = static_cast<int>(messages.system.size());
+    std::vector<MessageInfo> letters = readLetters(list);
+    takeLetters(letters);
 }
 
 } // namespace net

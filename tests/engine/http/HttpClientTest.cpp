@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <any>
+#include <atomic>
+#include <memory>
 #include <thread>
 
 #include "engine/http/Transfer.h"
@@ -126,6 +129,44 @@ TEST(HttpClient, AJsonAnswerComesRead) {
         const HttpResponse response = fetch({.url = url, .body = body, .readsJson = readsJson});
         EXPECT_EQ(response.json, read) << body;
         EXPECT_EQ(response.body, body);
+    }
+    client.setTransport(transfer);
+}
+
+// What the answer's taker makes of a JSON answer is made on the worker too, and the answer taken is freed there: a
+// long list costs the thread that takes it neither its reading nor its freeing.
+TEST(HttpClient, AnAnswerIsReadAheadAndFreedOnTheWorker) {
+    // What the worker made of the list, which tells on which thread it was freed.
+    struct ReadList {
+        int size;
+        std::atomic<std::thread::id>* freedOn;
+        ~ReadList() { freedOn->store(std::this_thread::get_id()); }
+    };
+    HttpClient& client = HttpClient::shared();
+    client.setTransport([](const HttpRequest& request, auto, auto) { return HttpResponse{200, request.body}; });
+    const std::thread::id here = std::this_thread::get_id(), none;
+    for (const bool isJson : {true, false}) {
+        SCOPED_TRACE(isJson);
+        std::atomic<std::thread::id> readOn, freedOn;
+        std::optional<int> taken;
+        const auto readAhead = [&](const Json& json) -> std::any {
+            readOn = std::this_thread::get_id();
+            return std::make_shared<const ReadList>(json["list"].size(), &freedOn);
+        };
+        client.send({.body = isJson ? R"({"list":[1,2]})" : "not JSON", .readsJson = true, .readAhead = readAhead},
+                    [&](const HttpResponse& answer) {
+                        if (const auto* read = std::any_cast<std::shared_ptr<const ReadList>>(&answer.readAhead))
+                            taken = (*read)->size;
+                    });
+        client.waitForAnswers();
+        Director::shared().update(0);
+        EXPECT_EQ(taken, isJson ? std::optional(2) : std::nullopt);
+        EXPECT_EQ(readOn.load() != none, isJson);
+        EXPECT_NE(readOn.load(), here);
+        for (int wait = 0; isJson && freedOn.load() == none && wait < 500; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(freedOn.load() != none, isJson);
+        EXPECT_NE(freedOn.load(), here);
     }
     client.setTransport(transfer);
 }
