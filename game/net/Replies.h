@@ -30,6 +30,13 @@ struct ReplyRoute {
     ReplyTaker take = nullptr;
 };
 
+// The parser of a reply read in halves, for an answer that was not read ahead: its taker reads it all.
+template <ReplyTaker take>
+void parseWhole(const Json& data) {
+    std::any none;
+    take(data, none);
+}
+
 // A command registered twice is a programming error, reported in the log; the first parser stays.
 bool registerReplies(std::initializer_list<ReplyRoute> routes);
 

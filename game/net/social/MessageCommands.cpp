@@ -64,36 +64,24 @@ void takeLetters(std::vector<MessageInfo>& letters) {
 // The whole box comes with these replies. Read ahead on the worker, a box of any length costs the frame that takes it
 // only the swap; the letters it replaces are freed with the answer.
 std::any readBox(const Json& data) {
-    return readLetters(data["privateMsgList"]);
-}
-
-void takeBox(const Json& data, std::any& read, std::string_view cmd) {
-    if (auto* letters = std::any_cast<std::vector<MessageInfo>>(&read))
-        takeLetters(*letters);
-    else
-        net::_readPrivateMessage(data["privateMsgList"]);
-    post(cmd);
+    return net::_readPrivateMessageAhead(data["privateMsgList"]);
 }
 
 void _takeGetPrivateMessage(const Json& data, std::any& read) {
-    takeBox(data, read, "GetPrivateMessage");
-}
-
-void _parseGetPrivateMessage(const Json& data) {
-    std::any none;
-    _takeGetPrivateMessage(data, none);
+    net::_takePrivateMessage(data["privateMsgList"], read);
+    post("GetPrivateMessage");
 }
 
 void _takeDelMessage(const Json& data, std::any& read) {
-    takeBox(data, read, "DelMessage");
+    net::_takePrivateMessage(data["privateMsgList"], read);
+    post("DelMessage");
 }
 
-void _parseDelMessage(const Json& data) {
-    std::any none;
-    _takeDelMessage(data, none);
+std::any readRewardBox(const Json& data) {
+    return net::_readPrivateMessageAhead(data["player"]["info"]["privateMsgList"]);
 }
 
-void _parseGetRewardMsg(const Json& data) {
+void _takeGetRewardMsg(const Json& data, std::any& read) {
     const Json& info = data["player"]["info"];
     UserVO& user = UserProxy::shared().user;
     net::_readMoneyAndCoin(info);
@@ -102,7 +90,7 @@ void _parseGetRewardMsg(const Json& data) {
     GlobalProxy::shared().wbCoinKnown = true;
     ChallengeProxy::shared().pvpCoin = readJsonInt(info["pvpCoin"]);
     user.lotteryFree = readJsonInt(info["lotteryFree"]);
-    net::_readPrivateMessage(info["privateMsgList"]);
+    net::_takePrivateMessage(info["privateMsgList"], read);
 
     const Json& given = data["reward"];
     MultiReward& reward = GlobalProxy::shared().reward;
@@ -136,14 +124,15 @@ void _parseSendTextMsg(const Json&) {
 // The server has taken note; there is nothing to read or to tell.
 void _parseAcknowledged(const Json&) {}
 
-NET_REPLIES(Messages, {{"GetPrivateMessage", &_parseGetPrivateMessage, &readBox, &_takeGetPrivateMessage},
-                       {"DelMessage", &_parseDelMessage, &readBox, &_takeDelMessage},
-                       {"GetRewardMsg", &_parseGetRewardMsg},
-                       {"GetTextMessage", &_parseGetTextMessage},
-                       {"SendTextMsg", &_parseSendTextMsg},
-                       {"DelTextMessage", &_parseAcknowledged},
-                       {"UpdateTextMessageFlag", &_parseAcknowledged},
-                       {"UpdatePrivateMessageFlag", &_parseAcknowledged}});
+NET_REPLIES(Messages,
+            {{"GetPrivateMessage", &net::parseWhole<_takeGetPrivateMessage>, &readBox, &_takeGetPrivateMessage},
+             {"DelMessage", &net::parseWhole<_takeDelMessage>, &readBox, &_takeDelMessage},
+             {"GetRewardMsg", &net::parseWhole<_takeGetRewardMsg>, &readRewardBox, &_takeGetRewardMsg},
+             {"GetTextMessage", &_parseGetTextMessage},
+             {"SendTextMsg", &_parseSendTextMsg},
+             {"DelTextMessage", &_parseAcknowledged},
+             {"UpdateTextMessageFlag", &_parseAcknowledged},
+             {"UpdatePrivateMessageFlag", &_parseAcknowledged}});
 
 void send(const std::string& cmd, const Json& params = {}) {
     NetController::shared()._sendCommand(cmd, params);
@@ -188,6 +177,17 @@ namespace net {
 void _readPrivateMessage(const Json& list) {
     std::vector<MessageInfo> letters = readLetters(list);
     takeLetters(letters);
+}
+
+std::any _readPrivateMessageAhead(const Json& list) {
+    return readLetters(list);
+}
+
+void _takePrivateMessage(const Json& list, std::any& read) {
+    if (auto* letters = std::any_cast<std::vector<MessageInfo>>(&read))
+        takeLetters(*letters);
+    else
+        _readPrivateMessage(list);
 }
 
 } // namespace net

@@ -196,36 +196,53 @@ Json seenOf(const MessageInfo& letter) {
             {"pieces", pieces}};
 }
 
-// The box is read ahead on the HTTP client's worker, or here when its answer was not: both give the same letters,
-// each reward's pieces bound to their table rows, and the letters replaced are left with the answer to be freed.
+// Every reply that carries the whole box reads it ahead on the HTTP client's worker, or here when its answer was not
+// read ahead: both give the same letters, each reward's pieces bound to their table rows, and the letters replaced are
+// left with the answer to be freed.
 TEST_F(SocialReplies, TheBoxReadAheadIsTheBoxReadHere) {
-    const Json box = Json::parse(R"({"privateMsgList":[
+    const std::string box = R"([
         {"gid":0,"type":0,"i":3,"time":40,"msg":{"msg":"Welcome"}},
         {"gid":0,"type":4,"i":4,"msg":{"text":"A gift","coin":5,"propList":[[7000,2]],"equipageList":[)" +
-                                 wirePiece(77, 11020101, 3) + R"(]}},
-        {"gid":55,"type":2,"i":5,"name":"Tam","level":9,"pay":30,"avata":2,"sex":1,"flag":1,"msg":{}}]})")
-                         .value();
+                            wirePiece(77, 11020101, 3) + R"(]}},
+        {"gid":55,"type":2,"i":5,"name":"Tam","level":9,"pay":30,"avata":2,"sex":1,"flag":1,"msg":{}}])";
     const auto letters = [&] {
         std::vector<Json> seen;
         for (const MessageInfo& letter : messages.system) seen.push_back(seenOf(letter));
         return seen;
     };
-    for (const std::string_view cmd : {"GetPrivateMessage", "DelMessage"}) {
+    const struct {
+        std::string_view cmd;
+        std::string data; // with BOX where the box goes
+    } cases[] = {
+        {"GetPrivateMessage", R"({"privateMsgList":BOX})"},
+        {"DelMessage", R"({"privateMsgList":BOX})"},
+        {"GetRewardMsg", R"({"player":{"info":{"privateMsgList":BOX}},"reward":{}})"},
+        {"AddFriendResponse", R"({"privateMsg":BOX})"},
+        {"GetWishPoint", R"({"privateMsgList":BOX,"point":3})"},
+        {"GetAllWishPoint", R"({"privateMsgList":BOX,"point":6})"},
+    };
+    for (const auto& [cmd, form] : cases) {
         SCOPED_TRACE(cmd);
-        replyWith(cmd, box);
+        const auto with = [&](const std::string& list) {
+            std::string text = form;
+            text.replace(text.find("BOX"), 3, list);
+            return Json::parse(text).value();
+        };
+        const Json full = with(box), empty = with("[]");
+        replyWith(cmd, full);
         const std::vector<Json> readHere = letters();
         ASSERT_EQ(readHere.size(), 3u);
         EXPECT_EQ(readHere[1]["pieces"], Json::array({Json{{"id", 77}, {"template", 11020101}, {"bound", true}}}));
         EXPECT_EQ(messages.privateMsgCount, 3);
 
-        replyWith(cmd, Json::parse(R"({"privateMsgList":[]})").value());
+        replyWith(cmd, empty);
         const net::ReplyReader read = net::findReplyReader(cmd);
         const net::ReplyTaker take = net::findReplyTaker(cmd);
         ASSERT_TRUE(read && take);
         std::any ahead;
-        std::jthread([&] { ahead = read(box); }).join();
+        std::jthread([&] { ahead = read(full); }).join();
         posted.clear();
-        take(box, ahead);
+        take(full, ahead);
         EXPECT_EQ(letters(), readHere);
         EXPECT_EQ(messages.privateMsgCount, 3);
         EXPECT_THAT(posted, ElementsAre(cmd));
@@ -234,8 +251,8 @@ TEST_F(SocialReplies, TheBoxReadAheadIsTheBoxReadHere) {
         EXPECT_THAT(*replaced, IsEmpty()) << "the empty box that these letters replaced";
 
         std::any nothing;
-        replyWith(cmd, Json::parse(R"({"privateMsgList":[]})").value());
-        take(box, nothing);
+        replyWith(cmd, empty);
+        take(full, nothing);
         EXPECT_EQ(letters(), readHere) << "an answer not read ahead is read by the taker";
     }
 }
