@@ -8,6 +8,19 @@
 #include "engine/scene/Director.h"
 
 namespace engine {
+namespace {
+
+// A read-ahead that fails leaves the answer as if none had been asked for: its taker reads the JSON on its own thread,
+// where a failure surfaces as it would have without the read-ahead, and the worker goes on with the next request.
+std::any readAhead(const HttpRequest& request, const Json& json) {
+    try {
+        return request.readAhead(json);
+    } catch (...) {
+        return {};
+    }
+}
+
+} // namespace
 
 // Only plain values cross to the thread; the callbacks stay with the client, in the same order.
 class HttpClient::Worker {
@@ -66,7 +79,7 @@ private:
             answer.tag = job.request.tag;
             // A long list read here costs the game's frames nothing.
             if (job.request.readsJson && answer.isOk() && !answer.json) answer.json = Json::parse(answer.body);
-            if (answer.json && job.request.readAhead) answer.readAhead = job.request.readAhead(*answer.json);
+            if (answer.json && job.request.readAhead) answer.readAhead = readAhead(job.request, *answer.json);
             lock.lock();
             mJobs.pop_front();
             mAnswers.push_back(std::move(answer));

@@ -20,7 +20,8 @@ struct HttpRequest {
     // The answer is JSON: the client's worker reads it, so that the thread that takes the answer has only to use it.
     bool readsJson = false;
     // With `readsJson`: what the answer's taker would make of the JSON read, made on the worker as well, so that a
-    // long list reaches that thread as values ready to use. It must touch plain values only, no state of the game.
+    // long list reaches that thread as values ready to use. It must touch plain values only, no state of the game. One
+    // that throws leaves the answer without its read-ahead.
     std::function<std::any(const Json&)> readAhead;
 };
 

@@ -7,6 +7,7 @@
 #include <any>
 #include <atomic>
 #include <memory>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/http/Transfer.h"
@@ -168,6 +169,28 @@ TEST(HttpClient, AnAnswerIsReadAheadAndFreedOnTheWorker) {
         EXPECT_EQ(freedOn.load() != none, isJson);
         EXPECT_NE(freedOn.load(), here);
     }
+    client.setTransport(transfer);
+}
+
+// A read-ahead that throws costs its answer only the read-ahead: the taker has the JSON, and the worker goes on.
+TEST(HttpClient, AReadAheadThatThrowsLeavesTheJsonToTheTaker) {
+    HttpClient& client = HttpClient::shared();
+    client.setTransport([](const HttpRequest& request, auto, auto) { return HttpResponse{200, request.body}; });
+    std::vector<std::string> taken;
+    for (const bool throws : {true, false}) {
+        const auto readAhead = [throws](const Json& json) -> std::any {
+            if (throws) throw std::runtime_error("unreadable");
+            return json["list"].size();
+        };
+        client.send({.body = R"({"list":[1,2]})", .readsJson = true, .readAhead = readAhead},
+                    [&](const HttpResponse& answer) {
+                        taken.push_back((answer.json ? answer.json->toString() : "no JSON") +
+                                        (answer.readAhead.has_value() ? ", read ahead" : ", not read ahead"));
+                    });
+    }
+    client.waitForAnswers();
+    Director::shared().update(0);
+    EXPECT_THAT(taken, testing::ElementsAre(R"({"list":[1,2]}, not read ahead)", R"({"list":[1,2]}, read ahead)"));
     client.setTransport(transfer);
 }
 
