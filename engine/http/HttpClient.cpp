@@ -8,6 +8,19 @@
 #include "engine/scene/Director.h"
 
 namespace engine {
+namespace {
+
+// A read-ahead that fails leaves the answer as if none had been asked for: its taker reads the JSON on its own thread,
+// where a failure surfaces as it would have without the read-ahead, and the worker goes on with the next request.
+std::any readAhead(const HttpRequest& request, const Json& json) {
+    try {
+        return request.readAhead(json);
+    } catch (...) {
+        return {};
+    }
+}
+
+} // namespace
 
 // Only plain values cross to the thread; the callbacks stay with the client, in the same order.
 class HttpClient::Worker {
@@ -34,6 +47,13 @@ public:
         return mAnswers.size();
     }
 
+    // Freed on this thread, out of the way of the frames.
+    void drop(HttpResponse answer) {
+        const std::lock_guard lock(mMutex);
+        mSpent.push_back(std::move(answer));
+        mChanged.notify_all();
+    }
+
     std::optional<HttpResponse> takeAnswer() {
         const std::lock_guard lock(mMutex);
         if (mAnswers.empty()) return std::nullopt;
@@ -45,13 +65,21 @@ public:
 private:
     void run(const std::stop_token& stop) {
         std::unique_lock lock(mMutex);
-        while (mChanged.wait(lock, stop, [&] { return !mJobs.empty(); }) && !stop.stop_requested()) {
+        while (mChanged.wait(lock, stop, [&] { return !mJobs.empty() || !mSpent.empty(); }) && !stop.stop_requested()) {
+            if (!mSpent.empty()) {
+                std::deque<HttpResponse> spent = std::exchange(mSpent, {});
+                lock.unlock();
+                spent.clear();
+                lock.lock();
+                continue;
+            }
             const Job job = std::move(mJobs.front());
             lock.unlock();
             HttpResponse answer = job.transport(job.request, job.timeouts, stop);
             answer.tag = job.request.tag;
             // A long list read here costs the game's frames nothing.
             if (job.request.readsJson && answer.isOk() && !answer.json) answer.json = Json::parse(answer.body);
+            if (answer.json && job.request.readAhead) answer.readAhead = readAhead(job.request, *answer.json);
             lock.lock();
             mJobs.pop_front();
             mAnswers.push_back(std::move(answer));
@@ -63,6 +91,7 @@ private:
     std::condition_variable_any mChanged;
     std::deque<Job> mJobs; // the first is in progress
     std::deque<HttpResponse> mAnswers;
+    std::deque<HttpResponse> mSpent; // taken, to be freed
     std::jthread mThread{[this](const std::stop_token& stop) { run(stop); }};
 };
 
@@ -86,11 +115,12 @@ void HttpClient::deliverAnswers() {
     if (isIdle()) return;
     // One at a time, so that answers and callbacks stay paired when a callback holds or delivers the rest.
     for (std::size_t due = mWorker->answerCount(); due > 0 && !mHoldsAnswers; --due) {
-        const auto answer = mWorker->takeAnswer();
+        auto answer = mWorker->takeAnswer();
         if (!answer) return;
         const auto callback = std::move(mCallbacks.front());
         mCallbacks.pop_front();
         callback(*answer);
+        mWorker->drop(*std::move(answer));
     }
 }
 

@@ -57,6 +57,19 @@ void logPackage(std::string_view what, const PackageInfo& package) {
     log::info("{} {}", what, redacted(package.envelope).toString());
 }
 
+// For a command whose reply a feature reads in halves: its "data" read on the HTTP client's worker, when the answer is
+// that command's success; nothing otherwise, and the parser then reads it all.
+std::function<std::any(const Json&)> readAheadOf(const std::string& sent) {
+    const net::ReplyReader read = net::findReplyReader(sent);
+    if (!read) return {};
+    return [read, sent](const Json& reply) -> std::any {
+        const Json& result = reply["result"][0];
+        const bool ofSent = !result["cmd"].isString() || result["cmd"].asString() == sent;
+        if (!ofSent || !result.isObject() || readJsonInt(result["status"]) == 1) return {};
+        return read(result["data"]);
+    };
+}
+
 } // namespace
 
 std::string PackageInfo::getPackageStr() const {
@@ -146,7 +159,8 @@ void NetController::_trueSend(const std::string& text) {
                                .url = path + std::string(kGatewayPage),
                                .body = "params=" + NCUtils::uriEncode(text),
                                .tag = "POST TQ JSON",
-                               .readsJson = true},
+                               .readsJson = true,
+                               .readAhead = readAheadOf(mCurCmd)},
                               {this, &NetController::onHttpRequestCompleted});
 }
 
@@ -206,7 +220,10 @@ void NetController::parseData(const engine::HttpResponse& response) {
     const bool isLogin = _isGameInitCmd(cmd);
     if (!isLogin) _readSynch(data);
     mFailed.erase(cmd);
-    if (const net::ReplyParser parse = net::findReplyParser(cmd)) parse(data);
+    if (const net::ReplyTaker take = net::findReplyTaker(cmd); take && response.readAhead.has_value())
+        take(data, response.readAhead);
+    else if (const net::ReplyParser parse = net::findReplyParser(cmd))
+        parse(data);
 
     if (flag == kOptionalUpdateFlag && isLogin && UserProxy::shared().isNew == 0)
         Framework::shared().popup("MaintainDialog", static_cast<int>(MaintainMode::OptionalUpdate));

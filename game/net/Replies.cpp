@@ -11,9 +11,14 @@ namespace velmora::net {
 namespace {
 
 // Made on first use, since the feature files register while static objects are being built.
-std::map<std::string, ReplyParser, std::less<>>& table() {
-    static std::map<std::string, ReplyParser, std::less<>> routes;
+std::map<std::string, ReplyRoute, std::less<>>& table() {
+    static std::map<std::string, ReplyRoute, std::less<>> routes;
     return routes;
+}
+
+const ReplyRoute* find(std::string_view cmd) {
+    auto found = table().find(cmd);
+    return found == table().end() ? nullptr : &found->second;
 }
 
 std::vector<ReplyParser>& readers(DataSection section) {
@@ -34,15 +39,27 @@ void readDataSection(DataSection section, const Json& data) {
 
 bool registerReplies(std::initializer_list<ReplyRoute> routes) {
     for (const ReplyRoute& route : routes) {
-        if (!table().emplace(std::string(route.cmd), route.parse).second)
+        // Halves come in pairs, or not at all.
+        const ReplyRoute kept = route.read && route.take ? route : ReplyRoute{route.cmd, route.parse};
+        if (!table().emplace(std::string(route.cmd), kept).second)
             engine::log::warning("the reply of {} has two parsers", route.cmd);
     }
     return true;
 }
 
 ReplyParser findReplyParser(std::string_view cmd) {
-    auto found = table().find(cmd);
-    return found == table().end() ? nullptr : found->second;
+    const ReplyRoute* route = find(cmd);
+    return route ? route->parse : nullptr;
+}
+
+ReplyReader findReplyReader(std::string_view cmd) {
+    const ReplyRoute* route = find(cmd);
+    return route ? route->read : nullptr;
+}
+
+ReplyTaker findReplyTaker(std::string_view cmd) {
+    const ReplyRoute* route = find(cmd);
+    return route ? route->take : nullptr;
 }
 
 std::vector<std::string_view> registeredCommands() {

@@ -51,6 +51,12 @@ std::int64_t _readJsonUInt(const Json& value) {
 }
 
 EquipInfo _parseEquipageInfo(const Json& wire) {
+    EquipInfo equip = _readEquipageValues(wire);
+    equip.loadBaseInfo();
+    return equip;
+}
+
+EquipInfo _readEquipageValues(const Json& wire) {
     EquipInfo equip;
     for (const Json& affix : wire[piece::kAffixes].elements()) equip.affixes.push_back(readAffix(affix));
     equip.id = readJsonInt(wire[piece::kId]);
@@ -63,7 +69,6 @@ EquipInfo _parseEquipageInfo(const Json& wire) {
     // A piece has one hole at least, and four at most.
     equip.holeCount = std::clamp(readJsonInt(wire[piece::kHoles]), 1, kMostGemHoles);
     for (const Json& gem : wire[piece::kGems].elements()) equip.gems.push_back(readJsonInt(gem));
-    equip.loadBaseInfo();
     return equip;
 }
 

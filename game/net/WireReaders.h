@@ -16,6 +16,8 @@ std::int64_t _readJsonUInt(const Json& value);
 
 // One piece in the wire form, bound to its table row.
 EquipInfo _parseEquipageInfo(const Json& piece);
+// The same, not yet bound (`EquipInfo::loadBaseInfo`): it touches no table, so a reply's worker may read it.
+EquipInfo _readEquipageValues(const Json& piece);
 // Each piece of an array into the bag, in order.
 void _readEquipList(const Json& pieces);
 // The whole item bag, {"7000": 3, …}: emptied, then filled. A missing value leaves it empty.

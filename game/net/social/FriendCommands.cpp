@@ -71,9 +71,18 @@ void _parseAddFriendRequestByFid(const Json& data) {
     post("AddFriendRequestByFid");
 }
 
-void _parseAddFriendResponse(const Json& data) {
+// These answer a tap in the mailbox with the whole box, which is read ahead on the HTTP client's worker.
+std::any readAnsweredBox(const Json& data) {
+    return net::_readPrivateMessageAhead(data["privateMsg"]);
+}
+
+std::any readCollectedBox(const Json& data) {
+    return net::_readPrivateMessageAhead(data["privateMsgList"]);
+}
+
+void _takeAddFriendResponse(const Json& data, std::any& read) {
     friends().unWishCount = readJsonInt(data["unWishCount"]);
-    net::_readPrivateMessage(data["privateMsg"]);
+    net::_takePrivateMessage(data["privateMsg"], read);
     readFriendCount(data);
     post("AddFriendResponse");
 }
@@ -106,15 +115,15 @@ void _parseGiveAllWish(const Json& data) {
     post("GiveAllWish", readJsonInt(data["curGiveWishPoint"]));
 }
 
-void _parseGetWishPoint(const Json& data) {
-    net::_readPrivateMessage(data["privateMsgList"]);
+void _takeGetWishPoint(const Json& data, std::any& read) {
+    net::_takePrivateMessage(data["privateMsgList"], read);
     friends().wishPoint = readJsonInt(data["wishPoint"]);
     post("GetWishPoint", readJsonInt(data["point"]));
 }
 
-void _parseGetAllWishPoint(const Json& data) {
+void _takeGetAllWishPoint(const Json& data, std::any& read) {
     friends().wishPoint = readJsonInt(data["wishPoint"]);
-    net::_readPrivateMessage(data["privateMsgList"]);
+    net::_takePrivateMessage(data["privateMsgList"], read);
     post("GetAllWishPoint", readJsonInt(data["point"]));
 }
 
@@ -149,21 +158,22 @@ void _parseDrawSubRebate(const Json& data) {
     post("DrawSubRebate", readJsonInt(data["drawMoney"]));
 }
 
-NET_REPLIES(Friends, {{"GetInfo", &_parseGetInfo},
-                      {"GetFriendList", &_parseGetFriendList},
-                      {"AddFriendRequest", &_parseAddFriendRequest},
-                      {"AddFriendRequestByFid", &_parseAddFriendRequestByFid},
-                      {"AddFriendResponse", &_parseAddFriendResponse},
-                      {"DelFriend", &_parseDelFriend},
-                      {"BuyFriendListMax", &_parseBuyFriendListMax},
-                      {"GiveWish", &_parseGiveWish},
-                      {"GiveAllWish", &_parseGiveAllWish},
-                      {"GetWishPoint", &_parseGetWishPoint},
-                      {"GetAllWishPoint", &_parseGetAllWishPoint},
-                      {"FacebookFeed", &_parseFacebookFeed},
-                      {"FacebookInvite", &_parseFacebookInvite},
-                      {"SetParentFid", &_parseSetParentFid},
-                      {"DrawSubRebate", &_parseDrawSubRebate}});
+NET_REPLIES(Friends,
+            {{"GetInfo", &_parseGetInfo},
+             {"GetFriendList", &_parseGetFriendList},
+             {"AddFriendRequest", &_parseAddFriendRequest},
+             {"AddFriendRequestByFid", &_parseAddFriendRequestByFid},
+             {"AddFriendResponse", &net::parseWhole<_takeAddFriendResponse>, &readAnsweredBox, &_takeAddFriendResponse},
+             {"DelFriend", &_parseDelFriend},
+             {"BuyFriendListMax", &_parseBuyFriendListMax},
+             {"GiveWish", &_parseGiveWish},
+             {"GiveAllWish", &_parseGiveAllWish},
+             {"GetWishPoint", &net::parseWhole<_takeGetWishPoint>, &readCollectedBox, &_takeGetWishPoint},
+             {"GetAllWishPoint", &net::parseWhole<_takeGetAllWishPoint>, &readCollectedBox, &_takeGetAllWishPoint},
+             {"FacebookFeed", &_parseFacebookFeed},
+             {"FacebookInvite", &_parseFacebookInvite},
+             {"SetParentFid", &_parseSetParentFid},
+             {"DrawSubRebate", &_parseDrawSubRebate}});
 
 void send(const std::string& cmd, const Json& params = {}) {
     NetController::shared()._sendCommand(cmd, params);

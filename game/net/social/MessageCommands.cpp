@@ -37,22 +37,51 @@ MessageInfo readMessage(const Json& entry) {
                         .energyFull = readJsonInt(body["energyFull"]),
                         .read = readJsonInt(entry["flag"]) != 0,
                         .msg = body};
-    for (const Json& wire : body["equipageList"].elements()) message.equips.push_back(net::_parseEquipageInfo(wire));
+    for (const Json& wire : body["equipageList"].elements()) message.equips.push_back(net::_readEquipageValues(wire));
     net::forEachPair(body["propList"], [&](int id, int count) { message.props.push_back({id, count}); });
     return message;
 }
 
-void _parseGetPrivateMessage(const Json& data) {
-    net::_readPrivateMessage(data["privateMsgList"]);
+// The mail that the box keeps, as values alone: any thread may read it, and `takeLetters` binds its pieces.
+std::vector<MessageInfo> readLetters(const Json& list) {
+    std::vector<MessageInfo> letters;
+    for (const Json& entry : list.elements()) {
+        const bool kept = readJsonInt(entry["gid"]) == 0 || readJsonInt(entry["type"]) != 0;
+        if (kept && entry["msg"].isObject()) letters.push_back(readMessage(entry));
+    }
+    return letters;
+}
+
+// Puts the letters in the box, and leaves in `letters` those they replace.
+void takeLetters(std::vector<MessageInfo>& letters) {
+    for (MessageInfo& letter : letters)
+        for (EquipInfo& piece : letter.equips) piece.loadBaseInfo();
+    MessageProxy& messages = MessageProxy::shared();
+    std::swap(messages.system, letters);
+    messages.privateMsgCount = static_cast<int>(messages.system.size());
+}
+
+// The whole box comes with these replies. Read ahead on the worker, a box of any length costs the frame that takes it
+// only the swap; the letters it replaces are freed with the answer.
+std::any readBox(const Json& data) {
+    return net::_readPrivateMessageAhead(data["privateMsgList"]);
+}
+
+void _takeGetPrivateMessage(const Json& data, std::any& read) {
+    net::_takePrivateMessage(data["privateMsgList"], read);
     post("GetPrivateMessage");
 }
 
-void _parseDelMessage(const Json& data) {
-    net::_readPrivateMessage(data["privateMsgList"]);
+void _takeDelMessage(const Json& data, std::any& read) {
+    net::_takePrivateMessage(data["privateMsgList"], read);
     post("DelMessage");
 }
 
-void _parseGetRewardMsg(const Json& data) {
+std::any readRewardBox(const Json& data) {
+    return net::_readPrivateMessageAhead(data["player"]["info"]["privateMsgList"]);
+}
+
+void _takeGetRewardMsg(const Json& data, std::any& read) {
     const Json& info = data["player"]["info"];
     UserVO& user = UserProxy::shared().user;
     net::_readMoneyAndCoin(info);
@@ -61,7 +90,7 @@ void _parseGetRewardMsg(const Json& data) {
     GlobalProxy::shared().wbCoinKnown = true;
     ChallengeProxy::shared().pvpCoin = readJsonInt(info["pvpCoin"]);
     user.lotteryFree = readJsonInt(info["lotteryFree"]);
-    net::_readPrivateMessage(info["privateMsgList"]);
+    net::_takePrivateMessage(info["privateMsgList"], read);
 
     const Json& given = data["reward"];
     MultiReward& reward = GlobalProxy::shared().reward;
@@ -95,14 +124,15 @@ void _parseSendTextMsg(const Json&) {
 // The server has taken note; there is nothing to read or to tell.
 void _parseAcknowledged(const Json&) {}
 
-NET_REPLIES(Messages, {{"GetPrivateMessage", &_parseGetPrivateMessage},
-                       {"DelMessage", &_parseDelMessage},
-                       {"GetRewardMsg", &_parseGetRewardMsg},
-                       {"GetTextMessage", &_parseGetTextMessage},
-                       {"SendTextMsg", &_parseSendTextMsg},
-                       {"DelTextMessage", &_parseAcknowledged},
-                       {"UpdateTextMessageFlag", &_parseAcknowledged},
-                       {"UpdatePrivateMessageFlag", &_parseAcknowledged}});
+NET_REPLIES(Messages,
+            {{"GetPrivateMessage", &net::parseWhole<_takeGetPrivateMessage>, &readBox, &_takeGetPrivateMessage},
+             {"DelMessage", &net::parseWhole<_takeDelMessage>, &readBox, &_takeDelMessage},
+             {"GetRewardMsg", &net::parseWhole<_takeGetRewardMsg>, &readRewardBox, &_takeGetRewardMsg},
+             {"GetTextMessage", &_parseGetTextMessage},
+             {"SendTextMsg", &_parseSendTextMsg},
+             {"DelTextMessage", &_parseAcknowledged},
+             {"UpdateTextMessageFlag", &_parseAcknowledged},
+             {"UpdatePrivateMessageFlag", &_parseAcknowledged}});
 
 void send(const std::string& cmd, const Json& params = {}) {
     NetController::shared()._sendCommand(cmd, params);
@@ -145,13 +175,19 @@ void updateTextMessageFlag(int from) {
 namespace net {
 
 void _readPrivateMessage(const Json& list) {
-    MessageProxy& messages = MessageProxy::shared();
-    messages.clearSystem();
-    for (const Json& entry : list.elements()) {
-        const bool kept = readJsonInt(entry["gid"]) == 0 || readJsonInt(entry["type"]) != 0;
-        if (kept && entry["msg"].isObject()) messages.system.push_back(readMessage(entry));
-    }
-    messages.privateMsgCount = static_cast<int>(messages.system.size());
+    std::vector<MessageInfo> letters = readLetters(list);
+    takeLetters(letters);
+}
+
+std::any _readPrivateMessageAhead(const Json& list) {
+    return readLetters(list);
+}
+
+void _takePrivateMessage(const Json& list, std::any& read) {
+    if (auto* letters = std::any_cast<std::vector<MessageInfo>>(&read))
+        takeLetters(*letters);
+    else
+        _readPrivateMessage(list);
 }
 
 } // namespace net

@@ -4,6 +4,10 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <any>
+#include <atomic>
+#include <memory>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/http/Transfer.h"
@@ -127,6 +131,66 @@ TEST(HttpClient, AJsonAnswerComesRead) {
         EXPECT_EQ(response.json, read) << body;
         EXPECT_EQ(response.body, body);
     }
+    client.setTransport(transfer);
+}
+
+// What the answer's taker makes of a JSON answer is made on the worker too, and the answer taken is freed there: a
+// long list costs the thread that takes it neither its reading nor its freeing.
+TEST(HttpClient, AnAnswerIsReadAheadAndFreedOnTheWorker) {
+    // What the worker made of the list, which tells on which thread it was freed.
+    struct ReadList {
+        int size;
+        std::atomic<std::thread::id>* freedOn;
+        ~ReadList() { freedOn->store(std::this_thread::get_id()); }
+    };
+    HttpClient& client = HttpClient::shared();
+    client.setTransport([](const HttpRequest& request, auto, auto) { return HttpResponse{200, request.body}; });
+    const std::thread::id here = std::this_thread::get_id(), none;
+    for (const bool isJson : {true, false}) {
+        SCOPED_TRACE(isJson);
+        std::atomic<std::thread::id> readOn, freedOn;
+        std::optional<int> taken;
+        const auto readAhead = [&](const Json& json) -> std::any {
+            readOn = std::this_thread::get_id();
+            return std::make_shared<const ReadList>(json["list"].size(), &freedOn);
+        };
+        client.send({.body = isJson ? R"({"list":[1,2]})" : "not JSON", .readsJson = true, .readAhead = readAhead},
+                    [&](const HttpResponse& answer) {
+                        if (const auto* read = std::any_cast<std::shared_ptr<const ReadList>>(&answer.readAhead))
+                            taken = (*read)->size;
+                    });
+        client.waitForAnswers();
+        Director::shared().update(0);
+        EXPECT_EQ(taken, isJson ? std::optional(2) : std::nullopt);
+        EXPECT_EQ(readOn.load() != none, isJson);
+        EXPECT_NE(readOn.load(), here);
+        for (int wait = 0; isJson && freedOn.load() == none && wait < 500; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(freedOn.load() != none, isJson);
+        EXPECT_NE(freedOn.load(), here);
+    }
+    client.setTransport(transfer);
+}
+
+// A read-ahead that throws costs its answer only the read-ahead: the taker has the JSON, and the worker goes on.
+TEST(HttpClient, AReadAheadThatThrowsLeavesTheJsonToTheTaker) {
+    HttpClient& client = HttpClient::shared();
+    client.setTransport([](const HttpRequest& request, auto, auto) { return HttpResponse{200, request.body}; });
+    std::vector<std::string> taken;
+    for (const bool throws : {true, false}) {
+        const auto readAhead = [throws](const Json& json) -> std::any {
+            if (throws) throw std::runtime_error("unreadable");
+            return json["list"].size();
+        };
+        client.send({.body = R"({"list":[1,2]})", .readsJson = true, .readAhead = readAhead},
+                    [&](const HttpResponse& answer) {
+                        taken.push_back((answer.json ? answer.json->toString() : "no JSON") +
+                                        (answer.readAhead.has_value() ? ", read ahead" : ", not read ahead"));
+                    });
+    }
+    client.waitForAnswers();
+    Director::shared().update(0);
+    EXPECT_THAT(taken, testing::ElementsAre(R"({"list":[1,2]}, not read ahead)", R"({"list":[1,2]}, read ahead)"));
     client.setTransport(transfer);
 }
 

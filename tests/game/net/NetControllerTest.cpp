@@ -1,4 +1,6 @@
 #include "engine/storage/Files.h"
+#include "game/data/player/social/MessageProxy.h"
+#include "game/data/tables/StaticItem.h"
 #include "game/net/Commands.h"
 #include "game/net/Purchases.h"
 #include "game/net/Replies.h"
@@ -594,6 +596,37 @@ TEST_F(NetTest, AnyAnswerReleasesAListGuard) {
         deliver();
         EXPECT_FALSE(net.isGuarded(ListGuard::NormalShop));
     }
+}
+
+// A reply that carries the mailbox is read on the HTTP worker only when it is the sent command's own success: an
+// answer for another command is that command's to read, from where its own box lies.
+TEST_F(NetTest, OnlyTheSentCommandsSuccessIsReadAhead) {
+    const Json piece{{"0", 77}, {"1", 11020101}, {"4", 3}};
+    const Json letter{{"gid", 0}, {"type", 4}, {"i", 4}, {"msg", Json{{"equipageList", Json::array({piece})}}}};
+    const Json box{{"privateMsgList", Json::array({letter})}};
+    MessageProxy& messages = MessageProxy::shared();
+    for (const std::string sentCmd : {"GetPrivateMessage", "GetRewardMsg"}) {
+        SCOPED_TRACE(sentCmd);
+        messages.clearSystem();
+        script[sentCmd] = {reply("GetPrivateMessage", box)};
+        net._sendCommand(sentCmd);
+        deliver();
+        ASSERT_EQ(messages.system.size(), 1u);
+        EXPECT_EQ(messages.system[0].index, 4);
+        ASSERT_EQ(messages.system[0].equips.size(), 1u);
+        EXPECT_EQ(messages.system[0].equips[0].base, &StaticItem::shared().getEquipInfo(11020101));
+    }
+    const auto readAheadOf = [&](const std::string& cmd, const HttpResponse& answer) {
+        const auto request = std::ranges::find_if(sent, [&](const HttpRequest& one) { return cmdOf(one) == cmd; });
+        return request != sent.end() && request->readAhead &&
+               request->readAhead(Json::parse(answer.body).value()).has_value();
+    };
+    net._sendCommand("GetTextMessage");
+    deliver();
+    EXPECT_TRUE(readAheadOf("GetPrivateMessage", reply("GetPrivateMessage", box)));
+    EXPECT_FALSE(readAheadOf("GetPrivateMessage", refusal("GetPrivateMessage", 0x20000005)));
+    EXPECT_FALSE(readAheadOf("GetRewardMsg", reply("GetPrivateMessage", box)));
+    EXPECT_FALSE(readAheadOf("GetTextMessage", reply("GetTextMessage", box)));
 }
 
 TEST_F(NetTest, ARefusalOfARetriedListReleasesItsGuard) {

@@ -1,4 +1,6 @@
 // The replies of the arena, the rankings, friends and messages, with values worked out by hand.
+#include <thread>
+
 #include "engine/base/World.h"
 #include "game/core/HostLink.h"
 #include "game/data/player/challenge/ChallengeProxy.h"
@@ -175,6 +177,84 @@ TEST_F(SocialReplies, OnlyTheSystemsMailWithAnObjectIsKept) {
     reply("GetPrivateMessage", R"({"privateMsgList":[]})");
     EXPECT_THAT(messages.system, IsEmpty());
     EXPECT_EQ(messages.privateMsgCount, 0);
+}
+
+// What a test sees of a letter.
+Json seenOf(const MessageInfo& letter) {
+    Json pieces = Json::array();
+    for (const EquipInfo& piece : letter.equips)
+        pieces.append({{"id", piece.id}, {"template", piece.templateId}, {"bound", piece.base != &kNoTemplate}});
+    return {{"type", static_cast<int>(letter.type)},
+            {"index", letter.index},
+            {"time", letter.time},
+            {"sender", Json::array({letter.gid, letter.name, letter.level, letter.pay, letter.avatar,
+                                    static_cast<int>(letter.sex)})},
+            {"coin", letter.coin},
+            {"props", static_cast<int>(letter.props.size())},
+            {"read", letter.read},
+            {"msg", letter.msg},
+            {"pieces", pieces}};
+}
+
+// Every reply that carries the whole box reads it ahead on the HTTP client's worker, or here when its answer was not
+// read ahead: both give the same letters, each reward's pieces bound to their table rows, and the letters replaced are
+// left with the answer to be freed.
+TEST_F(SocialReplies, TheBoxReadAheadIsTheBoxReadHere) {
+    const std::string box = R"([
+        {"gid":0,"type":0,"i":3,"time":40,"msg":{"msg":"Welcome"}},
+        {"gid":0,"type":4,"i":4,"msg":{"text":"A gift","coin":5,"propList":[[7000,2]],"equipageList":[)" +
+                            wirePiece(77, 11020101, 3) + R"(]}},
+        {"gid":55,"type":2,"i":5,"name":"Tam","level":9,"pay":30,"avata":2,"sex":1,"flag":1,"msg":{}}])";
+    const auto letters = [&] {
+        std::vector<Json> seen;
+        for (const MessageInfo& letter : messages.system) seen.push_back(seenOf(letter));
+        return seen;
+    };
+    const struct {
+        std::string_view cmd;
+        std::string data; // with BOX where the box goes
+    } cases[] = {
+        {"GetPrivateMessage", R"({"privateMsgList":BOX})"},
+        {"DelMessage", R"({"privateMsgList":BOX})"},
+        {"GetRewardMsg", R"({"player":{"info":{"privateMsgList":BOX}},"reward":{}})"},
+        {"AddFriendResponse", R"({"privateMsg":BOX})"},
+        {"GetWishPoint", R"({"privateMsgList":BOX,"point":3})"},
+        {"GetAllWishPoint", R"({"privateMsgList":BOX,"point":6})"},
+    };
+    for (const auto& [cmd, form] : cases) {
+        SCOPED_TRACE(cmd);
+        const auto with = [&](const std::string& list) {
+            std::string text = form;
+            text.replace(text.find("BOX"), 3, list);
+            return Json::parse(text).value();
+        };
+        const Json full = with(box), empty = with("[]");
+        replyWith(cmd, full);
+        const std::vector<Json> readHere = letters();
+        ASSERT_EQ(readHere.size(), 3u);
+        EXPECT_EQ(readHere[1]["pieces"], Json::array({Json{{"id", 77}, {"template", 11020101}, {"bound", true}}}));
+        EXPECT_EQ(messages.privateMsgCount, 3);
+
+        replyWith(cmd, empty);
+        const net::ReplyReader read = net::findReplyReader(cmd);
+        const net::ReplyTaker take = net::findReplyTaker(cmd);
+        ASSERT_TRUE(read && take);
+        std::any ahead;
+        std::jthread([&] { ahead = read(full); }).join();
+        posted.clear();
+        take(full, ahead);
+        EXPECT_EQ(letters(), readHere);
+        EXPECT_EQ(messages.privateMsgCount, 3);
+        EXPECT_THAT(posted, ElementsAre(cmd));
+        const auto* replaced = std::any_cast<std::vector<MessageInfo>>(&ahead);
+        ASSERT_NE(replaced, nullptr);
+        EXPECT_THAT(*replaced, IsEmpty()) << "the empty box that these letters replaced";
+
+        std::any nothing;
+        replyWith(cmd, empty);
+        take(full, nothing);
+        EXPECT_EQ(letters(), readHere) << "an answer not read ahead is read by the taker";
+    }
 }
 
 TEST_F(SocialReplies, ChatsAreGroupedByTheOtherPlayer) {
