@@ -50,6 +50,12 @@ TEST(BatchesTest, AQuadJoinsTheEarliestBatchOfItsMaterialThatNothingUnderItComes
           {'A', {8, 8, 1, 1}},
           {'A', {6, 6, 2, 2}}},
          "A2 B3 A1"},
+        {"a later batch in a row further up holds a tall quad back",
+         {{'A', {0, 0, 10, 10}}, {'B', {0, 100, 10, 10}}, {'A', {0, 0, 10, 110}}},
+         "A1 B1 A1"},
+        {"a quad that joins an earlier batch leaves a later one's cells to it",
+         {{'A', {0, 0, 10, 10}}, {'B', {12, 0, 2, 2}}, {'A', {15, 0, 4, 4}}, {'A', {12, 0, 2, 2}}},
+         "A2 B1 A1"},
     };
     for (const Case& test : cases) EXPECT_EQ(batchesOf(test.quads), test.batches) << test.what;
 }
