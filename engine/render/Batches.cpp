@@ -15,6 +15,7 @@ void Batches::reset(const Rect& view) {
     mCount = 0;
     mLastBatchAt = {};
     mLastBatchInRow = {};
+    mWholeRowAt = {};
     mOrigin = view.origin();
     mCellsPerUnit = {kColumns / view.width, kRows / view.height};
 }
@@ -40,18 +41,24 @@ std::uint32_t Batches::latestWithin(int left, int right, int bottom, int top) co
     std::uint32_t latest = 0;
     for (int row = bottom; row <= top && latest < newest; ++row) {
         if (mLastBatchInRow[row] <= latest) continue;
+        latest = std::max(latest, mWholeRowAt[row]);
+        if (mLastBatchInRow[row] <= latest) continue;
         const auto& cells = mLastBatchAt[row];
         for (int column = left; column <= right; ++column) latest = std::max(latest, cells[column]);
     }
     return latest;
 }
 
-// No cell holds a batch later than the newest, so the newest batch is written over the cells as it stands.
+// No cell holds a batch later than the newest, so the newest batch is written over the cells as it stands; over a
+// whole row, the row takes it and its cells are left as they are.
 void Batches::record(std::uint32_t index, int left, int right, int bottom, int top) {
-    const bool newest = index + 1 == mCount;
+    const bool newest = index + 1 == mCount, wholeRows = left == 0 && right == kColumns - 1;
     for (int row = bottom; row <= top; ++row) {
         auto& cells = mLastBatchAt[row];
-        if (newest || mLastBatchInRow[row] <= index)
+        const bool latestHere = newest || mLastBatchInRow[row] <= index;
+        if (latestHere && wholeRows)
+            mWholeRowAt[row] = index;
+        else if (latestHere)
             std::fill(cells.begin() + left, cells.begin() + right + 1, index);
         else
             for (int column = left; column <= right; ++column) cells[column] = std::max(cells[column], index);

@@ -71,6 +71,8 @@ private:
     std::array<std::array<std::uint32_t, kColumns>, kRows> mLastBatchAt{};
     // The latest of each row's cells: a row that holds nothing later than what was found is not looked at.
     std::array<std::uint32_t, kRows> mLastBatchInRow{};
+    // The latest batch that touched the whole row: each of its cells holds the later of this and its own.
+    std::array<std::uint32_t, kRows> mWholeRowAt{};
     Vec2 mOrigin, mCellsPerUnit;
 };
 
