@@ -1,5 +1,7 @@
 #include "engine/render/Batches.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -12,6 +14,8 @@ int cellAt(float position, int cells) {
 void Batches::reset(const Rect& view) {
     mCount = 0;
     mLastBatchAt = {};
+    mLastBatchInRow = {};
+    mWholeRowAt = {};
     mOrigin = view.origin();
     mCellsPerUnit = {kColumns / view.width, kRows / view.height};
 }
@@ -25,15 +29,41 @@ void Batches::add(const Material& material, const Quad& quad, const Rect& bounds
     const int bottom = cellAt((bounds.y - mOrigin.y) * mCellsPerUnit.y, kRows);
     const int top = cellAt((bounds.top() - mOrigin.y) * mCellsPerUnit.y, kRows);
 
-    std::uint32_t latest = 0;
-    for (int row = bottom; row <= top; ++row)
-        for (int column = left; column <= right; ++column) latest = std::max(latest, mLastBatchAt[row][column]);
-
-    const std::size_t index = batchFor(material, bounds, latest);
+    const std::size_t index = batchFor(material, bounds, latestWithin(left, right, bottom, top));
     append(index, quad, bounds, pixelExact);
-    for (int row = bottom; row <= top; ++row)
-        for (int column = left; column <= right; ++column)
-            mLastBatchAt[row][column] = std::max<std::uint32_t>(mLastBatchAt[row][column], index);
+    record(static_cast<std::uint32_t>(index), left, right, bottom, top);
+}
+
+// A large quad (a backdrop, a panel) covers thousands of cells: rows that hold nothing later than what was found are
+// passed over, and once the newest batch is found nothing later can be.
+std::uint32_t Batches::latestWithin(int left, int right, int bottom, int top) const {
+    const std::uint32_t newest = mCount > 0 ? static_cast<std::uint32_t>(mCount - 1) : 0;
+    std::uint32_t latest = 0;
+    for (int row = bottom; row <= top && latest < newest; ++row) {
+        if (mLastBatchInRow[row] <= latest) continue;
+        latest = std::max(latest, mWholeRowAt[row]);
+        if (mLastBatchInRow[row] <= latest) continue;
+        const auto& cells = mLastBatchAt[row];
+        for (int column = left; column <= right; ++column) latest = std::max(latest, cells[column]);
+    }
+    return latest;
+}
+
+// No cell holds a batch later than the newest, so the newest batch is written over the cells as it stands; over a
+// whole row, the row takes it and its cells are left as they are.
+void Batches::record(std::uint32_t index, int left, int right, int bottom, int top) {
+    const bool newest = index + 1 == mCount, wholeRows = left == 0 && right == kColumns - 1;
+    for (int row = bottom; row <= top; ++row) {
+        auto& cells = mLastBatchAt[row];
+        const bool latestHere = newest || mLastBatchInRow[row] <= index;
+        if (latestHere && wholeRows)
+            mWholeRowAt[row] = index;
+        else if (latestHere)
+            std::fill(cells.begin() + left, cells.begin() + right + 1, index);
+        else
+            for (int column = left; column <= right; ++column) cells[column] = std::max(cells[column], index);
+        mLastBatchInRow[row] = std::max(mLastBatchInRow[row], index);
+    }
 }
 
 void Batches::append(std::size_t index, const Quad& quad, const Rect& bounds, bool pixelExact) {

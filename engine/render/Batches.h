@@ -57,6 +57,9 @@ private:
         std::vector<Rect> each;
     };
 
+    // The latest batch to touch any cell of the rows and columns given, and the same after `index` touched them.
+    std::uint32_t latestWithin(int left, int right, int bottom, int top) const;
+    void record(std::uint32_t index, int left, int right, int bottom, int top);
     void append(std::size_t index, const Quad& quad, const Rect& bounds, bool pixelExact);
     std::size_t batchFor(const Material& material, const Rect& bounds, std::size_t latestAround);
     bool liesUnder(const Bounds& batch, const Rect& bounds, int& lookedAt) const;
@@ -66,6 +69,10 @@ private:
     std::vector<Bounds> mBounds; // of each batch's quads
     std::size_t mCount = 0;
     std::array<std::array<std::uint32_t, kColumns>, kRows> mLastBatchAt{};
+    // The latest of each row's cells: a row that holds nothing later than what was found is not looked at.
+    std::array<std::uint32_t, kRows> mLastBatchInRow{};
+    // The latest batch that touched the whole row: each of its cells holds the later of this and its own.
+    std::array<std::uint32_t, kRows> mWholeRowAt{};
     Vec2 mOrigin, mCellsPerUnit;
 };
 

@@ -157,14 +157,24 @@ int Pipeline::draw(std::span<const Batch> batches, const Rect& view, Size frameP
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndices);
     upload(batches);
 
+    // The attributes stay pointed at one quad while the indices reach from it: a draw call that only moves them
+    // would have the GL set its vertex fetching up anew.
     int calls = 0;
-    std::size_t firstQuad = 0;
+    std::size_t firstQuad = 0, pointedAt = 0;
+    bool pointed = false;
     for (const Batch& batch : batches) {
         apply(batch.material, batch.pixelExact, view, framePixels.width / view.width);
         for (std::size_t left = batch.quads.size(); left > 0; ++calls) {
             const std::size_t count = std::min(kQuadsPerCall, left);
-            pointAttributesAt(firstQuad);
-            glDrawElements(GL_TRIANGLES, count * kQuadCorners.size(), GL_UNSIGNED_SHORT, nullptr);
+            if (!pointed || firstQuad + count - pointedAt > kQuadsPerCall) {
+                pointAttributesAt(firstQuad);
+                pointedAt = firstQuad;
+                pointed = true;
+            }
+            const std::size_t firstIndex = (firstQuad - pointedAt) * kQuadCorners.size();
+            glDrawElements(
+                GL_TRIANGLES, count * kQuadCorners.size(), GL_UNSIGNED_SHORT,
+                reinterpret_cast<const void*>(firstIndex * sizeof(GLushort))); // NOLINT(performance-no-int-to-ptr)
             firstQuad += count;
             left -= count;
         }

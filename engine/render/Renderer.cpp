@@ -29,7 +29,14 @@ bool liesOnWholePixels(const Quad& quad, const Material& material, Vec2 viewOrig
     if (!material.page || !material.smooth) return false;
     constexpr float kTolerance = 1e-3f;
     const auto near = [](float a, float b) { return std::abs(a - b) < kTolerance; };
-    const auto whole = [&](Vec2 at) { return near(at.x, std::round(at.x)) && near(at.y, std::round(at.y)); };
+    // What lies within the tolerance of the nearest whole number, without the library's rounding for each corner:
+    // taking the whole part off is exact, and so is its distance to the next whole number.
+    const auto nearWhole = [&](float x) {
+        if (!(std::abs(x) < 0x1p62f)) return near(x, std::round(x));
+        const float part = std::abs(x - static_cast<float>(static_cast<std::int64_t>(x)));
+        return part < kTolerance || 1 - part < kTolerance;
+    };
+    const auto whole = [&](Vec2 at) { return nearWhole(at.x) && nearWhole(at.y); };
     const Vec2 texels{static_cast<float>(material.page->width()), static_cast<float>(material.page->height())};
     const auto texelsAt = [&](const Vertex& vertex) { return Vec2{vertex.uv.x * texels.x, vertex.uv.y * texels.y}; };
     const Vec2 low = (quad.front().position - viewOrigin) * pixelsPerUnit;
@@ -77,10 +84,14 @@ Brush Brush::solid(const Paint& paint) {
 }
 
 Brush Brush::of(const AtlasRegion& region, float density, const Paint& paint) {
-    const Pixel color = premultiplied(paint);
-    const Material material{&region.page(), paint.gray ? Program::TextureGray : Program::TextureColor, paint.smooth,
-                            !region.isOpaque() || color.a < 255};
-    return {material, color, region.origin(), region.pixel() * density, &region};
+    const Brush painted{{nullptr, paint.gray ? Program::TextureGray : Program::TextureColor, paint.smooth},
+                        premultiplied(paint)};
+    return painted.on(region, density);
+}
+
+Brush Brush::on(const AtlasRegion& region, float density) const {
+    const Material onRegion{&region.page(), material.program, material.smooth, !region.isOpaque() || color.a < 255};
+    return {onRegion, color, region.origin(), region.pixel() * density, &region};
 }
 
 Renderer::Renderer() = default;

@@ -23,6 +23,8 @@ struct Brush {
     static Brush solid(const Paint& paint);
     // `density` is the region's pixels per unit of the source rectangles.
     static Brush of(const AtlasRegion& region, float density, const Paint& paint);
+    // With the same paint: what a text's glyphs share, worked out once for all of them.
+    Brush on(const AtlasRegion& region, float density) const;
 };
 
 class Renderer : public Singleton<Renderer> {

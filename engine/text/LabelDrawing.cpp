@@ -142,10 +142,12 @@ void Label::draw(Renderer& renderer, const DrawState& state) {
     toWorld.ty = origin.y;
 
     const auto pass = [&](const std::vector<Stamp>& stamps, Color color, float opacity, float drop) {
-        const Paint look{isGray() ? grayOf(color) : color, opacity, isAdditive()};
+        if (stamps.empty()) return;
+        const Brush look =
+            Brush::of(*stamps.front().region, 1, {isGray() ? grayOf(color) : color, opacity, isAdditive()});
         for (const auto& [region, box] : stamps)
-            renderer.draw(Brush::of(*region, 1, look), Rect::of({}, box.size()),
-                          {box.x, box.y - drop, box.width, box.height}, toWorld);
+            renderer.draw(look.on(*region, 1), Rect::of({}, box.size()), {box.x, box.y - drop, box.width, box.height},
+                          toWorld);
     };
     if (mShadow) {
         const float drop = std::max(1.0f, std::round(mFittedFontSize * rasterScale * kShadowEms));

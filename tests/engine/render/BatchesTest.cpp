@@ -50,6 +50,18 @@ TEST(BatchesTest, AQuadJoinsTheEarliestBatchOfItsMaterialThatNothingUnderItComes
           {'A', {8, 8, 1, 1}},
           {'A', {6, 6, 2, 2}}},
          "A2 B3 A1"},
+        {"a later batch in a row further up holds a tall quad back",
+         {{'A', {0, 0, 10, 10}}, {'B', {0, 100, 10, 10}}, {'A', {0, 0, 10, 110}}},
+         "A1 B1 A1"},
+        {"a quad that joins an earlier batch leaves a later one's cells to it",
+         {{'A', {0, 0, 10, 10}}, {'B', {12, 0, 2, 2}}, {'A', {15, 0, 4, 4}}, {'A', {12, 0, 2, 2}}},
+         "A2 B1 A1"},
+        {"a quad across the whole view holds back what comes over it, and only that",
+         {{'A', {0, 0, 10, 10}}, {'B', {0, 0, 640, 20}}, {'A', {300, 100, 10, 10}}, {'A', {300, 5, 10, 10}}},
+         "A2 B1 A1"},
+        {"a quad across the whole view that joins an earlier batch leaves a later one's row to it",
+         {{'A', {0, 50, 10, 10}}, {'B', {0, 0, 640, 4}}, {'A', {0, 5, 640, 4}}, {'A', {300, 1, 10, 2}}},
+         "A2 B1 A1"},
     };
     for (const Case& test : cases) EXPECT_EQ(batchesOf(test.quads), test.batches) << test.what;
 }

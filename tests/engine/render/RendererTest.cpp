@@ -162,12 +162,30 @@ TEST_F(RendererTest, TheOpaquePartOfALargePictureIsDrawnWithoutBlendingToTheSame
     EXPECT_THAT(colorAt(100, 100), isColor(200, 180, 40));
 }
 
+// The dots' calls begin after a quad of another kind: their indices reach from where an earlier call began, or
+// begin anew where they would reach too far.
 TEST_F(RendererTest, DrawsMoreQuadsThanOneCallTakes) {
     writePicture("dot.png", 1, kRed);
+    place(ColorLayer::create({0, 0, 255}), {kSide - 1, kSide - 1})->setContentSize({1, 1});
+    std::vector<Sprite*> dots;
     for (int i = 0; i < 100 * kSide; ++i)
-        place(Sprite::create("dot.png"), {static_cast<float>(i % kSide), static_cast<float>(i / kSide)});
-    draw();
-    EXPECT_EQ(inkBox(), (Rect{0, 0, kSide, 100}));
+        dots.push_back(
+            place(Sprite::create("dot.png"), {static_cast<float>(i % kSide), static_cast<float>(i / kSide)}));
+    const auto dotsDrawn = [&] {
+        draw();
+        int count = 0;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) count += colorAt(x, y) == std::array{255, 0, 0};
+        return count;
+    };
+    EXPECT_EQ(dotsDrawn(), 100 * kSide);
+    EXPECT_EQ(inkBox(), (Rect{0, 0, kSide, kSide}));
+    EXPECT_THAT(colorAt(kSide - 1, kSide - 1), isColor(0, 0, 255));
+    EXPECT_EQ(Renderer::shared().getDrawCalls(), 3);
+
+    for (std::size_t i = 80 * kSide; i < dots.size(); ++i) dots[i]->removeFromParent();
+    EXPECT_EQ(dotsDrawn(), 80 * kSide);
+    EXPECT_EQ(inkBox(), (Rect{0, 0, kSide, kSide}));
     EXPECT_EQ(Renderer::shared().getDrawCalls(), 2);
 }
 
