@@ -61,9 +61,14 @@ void HeadlessSurface::createContext() {
 }
 
 void HeadlessSurface::destroyContext() {
-    eglMakeCurrent(mDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    // Another surface's context, current on this thread, stays current.
+    if (eglGetCurrentContext() == mContext) eglMakeCurrent(mDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(mDisplay, mContext);
     eglDestroySurface(mDisplay, mSurface);
+}
+
+void HeadlessSurface::makeCurrent() const {
+    require(eglMakeCurrent(mDisplay, mSurface, mSurface, mContext), "make its context current");
 }
 
 void HeadlessSurface::loseContext() {

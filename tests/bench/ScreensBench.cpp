@@ -55,26 +55,39 @@ std::int64_t heapBytes() {
     return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
 }
 
-// The median of a frame of three full-screen layers and 300 blended quads of 64 × 64, in raw GL, in microseconds.
-double rawFrameMicroseconds() {
-    constexpr int kLayers = 3, kQuads = 300, kSide = 64, kFrames = 200;
-    const host::HeadlessSurface surface(kWidth, kHeight);
-    RawQuads quads(engine::Image::placeholder(kSide, kSide), kLayers + kQuads);
-    for (int i = 0; i < kLayers; ++i) quads.set(i, {0, 0, kWidth, kHeight});
-    for (int i = 0; i < kQuads; ++i)
-        quads.set(kLayers + i, engine::Rect{static_cast<float>(i * 7919 % (kWidth - kSide)),
-                                            static_cast<float>(i * 6007 % (kHeight - kSide)), kSide, kSide});
-    quads.drawFrame();
-    surface.finish();
-    std::vector<double> frames;
-    for (int frame = 0; frame < kFrames; ++frame) {
-        const auto start = Clock::now();
-        quads.drawFrame();
-        surface.finish(); // to the last pixel, as the screens' whole frames are timed
-        frames.push_back(millisecondsSince(start) * 1000);
+// The yardstick of the whole frame: three full-screen layers and 300 blended quads of 64 × 64 in raw GL, in a context
+// of its own. It is timed beside each screen's frames, not once before the game starts: a machine that slows down for a
+// minute slows both sides of the ratio alike, where a yardstick timed minutes earlier would put it all on the screens.
+class RawFrame {
+public:
+    RawFrame() : mQuads(engine::Image::placeholder(kSide, kSide), kLayers + kQuads) {
+        for (int i = 0; i < kLayers; ++i) mQuads.set(i, {0, 0, kWidth, kHeight});
+        for (int i = 0; i < kQuads; ++i)
+            mQuads.set(kLayers + i, engine::Rect{static_cast<float>(i * 7919 % (kWidth - kSide)),
+                                                 static_cast<float>(i * 6007 % (kHeight - kSide)), kSide, kSide});
+        mQuads.drawFrame();
+        mSurface.finish();
     }
-    return percentile(frames, 0.5);
-}
+
+    // The median of its frames, each to the last pixel as the screens' whole frames are timed, in microseconds. Its
+    // context is current afterwards.
+    double medianUs() const {
+        mSurface.makeCurrent();
+        std::vector<double> frames;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            const auto start = Clock::now();
+            mQuads.drawFrame();
+            mSurface.finish();
+            frames.push_back(millisecondsSince(start) * 1000);
+        }
+        return percentile(frames, 0.5);
+    }
+
+private:
+    static constexpr int kLayers = 3, kQuads = 300, kSide = 64, kFrames = 100;
+    const host::HeadlessSurface mSurface{kWidth, kHeight}; // made current before the quads set it up
+    RawQuads mQuads;
+};
 
 // One game for all screens, logged in as a veteran against a server of its own.
 struct Session {
@@ -84,8 +97,7 @@ struct Session {
     }
 
     Session()
-        : rawFrameUs(rawFrameMicroseconds()),
-          server({"--controls", "--data", (folder.path() / "server").string(), "--seed", "1", "--at",
+        : server({"--controls", "--data", (folder.path() / "server").string(), "--seed", "1", "--at",
                   std::to_string(kStartTime), "--player", "veteran"}),
           game(freshGame(server.address(), folder.path() / "client")) {
         game.surface();
@@ -99,6 +111,12 @@ struct Session {
     void backToMap() { bench::backToMap(game); }
 
     TimedFrame timedFrame() { return bench::timedFrame(game); }
+    // The raw frame timed now; the game's context is current again after it.
+    double rawFrameUs() {
+        const double us = raw.medianUs();
+        game.surface().makeCurrent();
+        return us;
+    }
     double open(const std::string& name, const std::function<void()>& beforeOpening = {}, bool asAHost = false) {
         return openTimed(game, name, beforeOpening, asAHost).ms;
     }
@@ -147,7 +165,7 @@ struct Session {
 
     engine::TemporaryFolder folder;
     std::optional<AgingStage> aging;
-    double rawFrameUs;
+    const RawFrame raw; // made before the game's surface, so that it draws its frames in a context of its own
     host::ServerProcess server;
     Game game;
 };
@@ -156,21 +174,23 @@ void measureScreen(benchmark::State& state, const std::string& where, const std:
                    const std::function<void()>& beforeOpening) {
     Session& session = Session::shared();
     Frames frames;
-    double first = 0, later = 0;
+    double first = 0, later = 0, rawUs = 0;
     for (auto _ : state) {
         session.backToMap();
         // A host draws its frames while a screen's requests are answered, and they place what the requests readied;
         // the later opening finds its pictures kept.
         first = session.open(name, beforeOpening, true);
         for (int frame = 0; frame < kTimedFrames; ++frame) frames.add(session.timedFrame());
+        rawUs = session.rawFrameUs();
         session.backToMap();
         later = session.open(name, beforeOpening);
     }
     const int drawCalls = frames.drawCalls;
     const std::size_t textureBytes = frames.textureBytes;
-    const double p99 = percentile(frames.us, 0.99), vsRaw = percentile(frames.wholeUs, 0.5) / session.rawFrameUs;
+    const double p99 = percentile(frames.us, 0.99), vsRaw = percentile(frames.wholeUs, 0.5) / rawUs;
     state.counters["frame_us_p99"] = p99;
     state.counters["whole_us_p50"] = percentile(frames.wholeUs, 0.5);
+    state.counters["raw_us_p50"] = rawUs;
     state.counters["vs_raw"] = vsRaw;
     state.counters["draw_calls"] = drawCalls;
     state.counters["texture_MiB"] = static_cast<double>(textureBytes) / kMiB;

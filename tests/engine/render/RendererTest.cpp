@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <GLES2/gl2.h>
+
 #include "engine/action/Actions.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/AtlasPage.h"
@@ -206,6 +208,28 @@ TEST_F(RendererTest, DrawsTheSamePixelsAfterALostContext) {
     Renderer::shared().contextLost();
     EXPECT_TRUE(draw() == before);
     EXPECT_EQ(Renderer::shared().getTextureBytes(), bytes);
+}
+
+// As a measuring program does, drawing its yardstick between the game's frames: the other context's program, blending
+// and buffers are its own, and the renderer's, made current again, draws as before.
+TEST_F(RendererTest, DrawsTheSamePixelsAfterAnotherContextDrewMeanwhile) {
+    writePicture("icon.png", 30, 30, [](int x, int y) { return x > y ? kRed : kGreen; });
+    place(Sprite::create("icon.png"), {10, 10});
+    place(Label::create("Tower 龙塔 龍塔"), {10, 100})->setOutline(kBlack);
+    const auto before = draw();
+    {
+        const host::HeadlessSurface other(kSide, kSide);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE);
+        glClearColor(0, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const std::vector<std::uint8_t> blue = other.readPixels();
+        EXPECT_THAT(std::vector(blue.begin(), blue.begin() + 3), testing::ElementsAre(0, 0, 255));
+        mSurface.makeCurrent();
+        EXPECT_TRUE(draw() == before);
+    }
+    // Its end leaves the renderer's context current.
+    EXPECT_TRUE(draw() == before);
 }
 
 // Else a picture that comes back in another order lands elsewhere on the page, and its edges sample a little
