@@ -56,8 +56,9 @@ std::int64_t heapBytes() {
 }
 
 // The yardstick of the whole frame: three full-screen layers and 300 blended quads of 64 × 64 in raw GL, in a context
-// of its own. It is timed beside each screen's frames, not once before the game starts: a machine that slows down for a
-// minute slows both sides of the ratio alike, where a yardstick timed minutes earlier would put it all on the screens.
+// of its own. Its frames are timed between each screen's frames, not once before the game starts: a machine that slows
+// down for a minute slows both sides of the ratio alike, where a yardstick timed minutes earlier would put it all on
+// the screens measured then.
 class RawFrame {
 public:
     RawFrame() : mQuads(engine::Image::placeholder(kSide, kSide), kLayers + kQuads) {
@@ -69,22 +70,18 @@ public:
         mSurface.finish();
     }
 
-    // The median of its frames, each to the last pixel as the screens' whole frames are timed, in microseconds. Its
-    // context is current afterwards.
-    double medianUs() const {
+    // One frame to the last pixel, as the screens' whole frames are timed, in microseconds. Its context is current
+    // afterwards.
+    double timeFrame() const {
         mSurface.makeCurrent();
-        std::vector<double> frames;
-        for (int frame = 0; frame < kFrames; ++frame) {
-            const auto start = Clock::now();
-            mQuads.drawFrame();
-            mSurface.finish();
-            frames.push_back(millisecondsSince(start) * 1000);
-        }
-        return percentile(frames, 0.5);
+        const auto start = Clock::now();
+        mQuads.drawFrame();
+        mSurface.finish();
+        return millisecondsSince(start) * 1000;
     }
 
 private:
-    static constexpr int kLayers = 3, kQuads = 300, kSide = 64, kFrames = 100;
+    static constexpr int kLayers = 3, kQuads = 300, kSide = 64;
     const host::HeadlessSurface mSurface{kWidth, kHeight}; // made current before the quads set it up
     RawQuads mQuads;
 };
@@ -111,9 +108,9 @@ struct Session {
     void backToMap() { bench::backToMap(game); }
 
     TimedFrame timedFrame() { return bench::timedFrame(game); }
-    // The raw frame timed now; the game's context is current again after it.
+    // A raw frame timed now; the game's context is current again after it.
     double rawFrameUs() {
-        const double us = raw.medianUs();
+        const double us = raw.timeFrame();
         game.surface().makeCurrent();
         return us;
     }
@@ -174,23 +171,29 @@ void measureScreen(benchmark::State& state, const std::string& where, const std:
                    const std::function<void()>& beforeOpening) {
     Session& session = Session::shared();
     Frames frames;
-    double first = 0, later = 0, rawUs = 0;
+    constexpr int kFramesPerRawFrame = 3;
+    std::vector<double> rawUs;
+    double first = 0, later = 0;
     for (auto _ : state) {
         session.backToMap();
         // A host draws its frames while a screen's requests are answered, and they place what the requests readied;
         // the later opening finds its pictures kept.
         first = session.open(name, beforeOpening, true);
-        for (int frame = 0; frame < kTimedFrames; ++frame) frames.add(session.timedFrame());
-        rawUs = session.rawFrameUs();
+        for (int frame = 0; frame < kTimedFrames; ++frame) {
+            frames.add(session.timedFrame());
+            // Timed in the same seconds, so that both see the machine alike.
+            if (frame % kFramesPerRawFrame == kFramesPerRawFrame - 1) rawUs.push_back(session.rawFrameUs());
+        }
         session.backToMap();
         later = session.open(name, beforeOpening);
     }
     const int drawCalls = frames.drawCalls;
     const std::size_t textureBytes = frames.textureBytes;
-    const double p99 = percentile(frames.us, 0.99), vsRaw = percentile(frames.wholeUs, 0.5) / rawUs;
+    const double raw = percentile(rawUs, 0.5);
+    const double p99 = percentile(frames.us, 0.99), vsRaw = percentile(frames.wholeUs, 0.5) / raw;
     state.counters["frame_us_p99"] = p99;
     state.counters["whole_us_p50"] = percentile(frames.wholeUs, 0.5);
-    state.counters["raw_us_p50"] = rawUs;
+    state.counters["raw_us_p50"] = raw;
     state.counters["vs_raw"] = vsRaw;
     state.counters["draw_calls"] = drawCalls;
     state.counters["texture_MiB"] = static_cast<double>(textureBytes) / kMiB;
