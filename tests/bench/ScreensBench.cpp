@@ -56,7 +56,7 @@ std::int64_t heapBytes() {
 }
 
 // The yardstick of the whole frame: three full-screen layers and 300 blended quads of 64 × 64 in raw GL, in a context
-// of its own. Its frames are timed between each screen's frames, not once before the game starts: a machine that slows
+// of its own. Its frames are timed beside each screen's frames, not once before the game starts: a machine that slows
 // down for a minute slows both sides of the ratio alike, where a yardstick timed minutes earlier would put it all on
 // the screens measured then.
 class RawFrame {
@@ -108,11 +108,10 @@ struct Session {
     void backToMap() { bench::backToMap(game); }
 
     TimedFrame timedFrame() { return bench::timedFrame(game); }
-    // A raw frame timed now; the game's context is current again after it.
-    double rawFrameUs() {
-        const double us = raw.timeFrame();
+    // Raw frames timed now, one after another, added to `us`; the game's context is current again after them.
+    void timeRawFrames(int count, std::vector<double>& us) {
+        for (int i = 0; i < count; ++i) us.push_back(raw.timeFrame());
         game.surface().makeCurrent();
-        return us;
     }
     double open(const std::string& name, const std::function<void()>& beforeOpening = {}, bool asAHost = false) {
         return openTimed(game, name, beforeOpening, asAHost).ms;
@@ -171,19 +170,21 @@ void measureScreen(benchmark::State& state, const std::string& where, const std:
                    const std::function<void()>& beforeOpening) {
     Session& session = Session::shared();
     Frames frames;
-    constexpr int kFramesPerRawFrame = 3;
+    // The raw frames are timed just before the screen opens and just after its frames, so that both sides of the
+    // ratio see the machine of the same seconds; and each time the world map's half second follows before anything of
+    // the screen is timed. A raw frame in another context leaves the caches cold for the frame after it: drawn
+    // between the screen's frames, it made the next one's `frame_us` some 5 % dearer.
+    constexpr int kRawFramesEachSide = 50;
     std::vector<double> rawUs;
     double first = 0, later = 0;
     for (auto _ : state) {
+        session.timeRawFrames(kRawFramesEachSide, rawUs);
         session.backToMap();
         // A host draws its frames while a screen's requests are answered, and they place what the requests readied;
         // the later opening finds its pictures kept.
         first = session.open(name, beforeOpening, true);
-        for (int frame = 0; frame < kTimedFrames; ++frame) {
-            frames.add(session.timedFrame());
-            // Timed in the same seconds, so that both see the machine alike.
-            if (frame % kFramesPerRawFrame == kFramesPerRawFrame - 1) rawUs.push_back(session.rawFrameUs());
-        }
+        for (int frame = 0; frame < kTimedFrames; ++frame) frames.add(session.timedFrame());
+        session.timeRawFrames(kRawFramesEachSide, rawUs);
         session.backToMap();
         later = session.open(name, beforeOpening);
     }
