@@ -22,6 +22,7 @@ public:
     void makeCurrent() const;
     // Replaces the context with an empty one, as a phone does to an app in the background.
     void loseContext();
+    // These three throw std::logic_error unless its context is current.
     // Waits until all drawing is done.
     void finish() const;
     // Ends the frame as a window's swap does: the drawing is sent off, and the next frame may be built meanwhile.
@@ -33,6 +34,7 @@ public:
 private:
     void createContext();
     void destroyContext();
+    void requireCurrent() const;
 
     int mWidth, mHeight;
     void *mDisplay = nullptr, *mConfig = nullptr, *mSurface = nullptr, *mContext = nullptr;

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <stdexcept>
+
 #include <GLES2/gl2.h>
 
 #include "engine/action/Actions.h"
@@ -225,7 +227,11 @@ TEST_F(RendererTest, DrawsTheSamePixelsAfterAnotherContextDrewMeanwhile) {
         glClear(GL_COLOR_BUFFER_BIT);
         const std::vector<std::uint8_t> blue = other.readPixels();
         EXPECT_THAT(std::vector(blue.begin(), blue.begin() + 3), testing::ElementsAre(0, 0, 255));
+        // Ending or reading a surface whose context is not current would act on the other's.
+        EXPECT_THROW(mSurface.readPixels(), std::logic_error);
+        EXPECT_THROW(mSurface.finish(), std::logic_error);
         mSurface.makeCurrent();
+        EXPECT_THROW(other.readPixels(), std::logic_error);
         EXPECT_TRUE(draw() == before);
     }
     // Its end leaves the renderer's context current.
