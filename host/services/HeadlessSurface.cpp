@@ -61,9 +61,20 @@ void HeadlessSurface::createContext() {
 }
 
 void HeadlessSurface::destroyContext() {
-    eglMakeCurrent(mDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    // Another surface's context, current on this thread, stays current.
+    if (eglGetCurrentContext() == mContext) eglMakeCurrent(mDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(mDisplay, mContext);
     eglDestroySurface(mDisplay, mSurface);
+}
+
+void HeadlessSurface::makeCurrent() const {
+    require(eglMakeCurrent(mDisplay, mSurface, mSurface, mContext), "make its context current");
+}
+
+void HeadlessSurface::requireCurrent() const {
+    // GL acts on whatever context is current: another surface's would be ended or read in its place, without a word.
+    if (eglGetCurrentContext() != mContext)
+        throw std::logic_error("a headless surface used while its context is not current: make it current first");
 }
 
 void HeadlessSurface::loseContext() {
@@ -72,14 +83,17 @@ void HeadlessSurface::loseContext() {
 }
 
 void HeadlessSurface::finish() const {
+    requireCurrent();
     glFinish();
 }
 
 void HeadlessSurface::present() const {
+    requireCurrent();
     eglSwapBuffers(mDisplay, mSurface);
 }
 
 std::vector<std::uint8_t> HeadlessSurface::readPixels() const {
+    requireCurrent();
     const std::ptrdiff_t pitch = mWidth * kBytesPerPixel;
     std::vector<std::uint8_t> pixels(pitch * mHeight);
     glReadPixels(0, 0, mWidth, mHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());

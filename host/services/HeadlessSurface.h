@@ -1,4 +1,5 @@
-// A real OpenGL ES context with no display. It is current on the thread that made it for as long as it lives.
+// A real OpenGL ES context with no display. It is current on the thread that made it until another surface is made
+// there or made current.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +18,11 @@ public:
     int width() const { return mWidth; }
     int height() const { return mHeight; }
 
+    // Makes its context current on the calling thread again, after another surface's was made or made current.
+    void makeCurrent() const;
     // Replaces the context with an empty one, as a phone does to an app in the background.
     void loseContext();
+    // These three throw std::logic_error unless its context is current.
     // Waits until all drawing is done.
     void finish() const;
     // Ends the frame as a window's swap does: the drawing is sent off, and the next frame may be built meanwhile.
@@ -30,6 +34,7 @@ public:
 private:
     void createContext();
     void destroyContext();
+    void requireCurrent() const;
 
     int mWidth, mHeight;
     void *mDisplay = nullptr, *mConfig = nullptr, *mSurface = nullptr, *mContext = nullptr;

@@ -9,7 +9,8 @@ namespace bench {
 
 class RawQuads {
 public:
-    // Sets up the current context, which must be the Stage's.
+    // Sets up the current context (its program, buffer and texture live there), which must be current again whenever
+    // it draws a frame.
     RawQuads(const engine::Image& picture, int count);
 
     void set(int index, const engine::Rect& box);

@@ -55,26 +55,36 @@ std::int64_t heapBytes() {
     return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
 }
 
-// The median of a frame of three full-screen layers and 300 blended quads of 64 × 64, in raw GL, in microseconds.
-double rawFrameMicroseconds() {
-    constexpr int kLayers = 3, kQuads = 300, kSide = 64, kFrames = 200;
-    const host::HeadlessSurface surface(kWidth, kHeight);
-    RawQuads quads(engine::Image::placeholder(kSide, kSide), kLayers + kQuads);
-    for (int i = 0; i < kLayers; ++i) quads.set(i, {0, 0, kWidth, kHeight});
-    for (int i = 0; i < kQuads; ++i)
-        quads.set(kLayers + i, engine::Rect{static_cast<float>(i * 7919 % (kWidth - kSide)),
-                                            static_cast<float>(i * 6007 % (kHeight - kSide)), kSide, kSide});
-    quads.drawFrame();
-    surface.finish();
-    std::vector<double> frames;
-    for (int frame = 0; frame < kFrames; ++frame) {
-        const auto start = Clock::now();
-        quads.drawFrame();
-        surface.finish(); // to the last pixel, as the screens' whole frames are timed
-        frames.push_back(millisecondsSince(start) * 1000);
+// The yardstick of the whole frame: three full-screen layers and 300 blended quads of 64 × 64 in raw GL, in a context
+// of its own. Its frames are timed beside each screen's frames, not once before the game starts: a machine that slows
+// down for a minute slows both sides of the ratio alike, where a yardstick timed minutes earlier would put it all on
+// the screens measured then.
+class RawFrame {
+public:
+    RawFrame() : mQuads(engine::Image::placeholder(kSide, kSide), kLayers + kQuads) {
+        for (int i = 0; i < kLayers; ++i) mQuads.set(i, {0, 0, kWidth, kHeight});
+        for (int i = 0; i < kQuads; ++i)
+            mQuads.set(kLayers + i, engine::Rect{static_cast<float>(i * 7919 % (kWidth - kSide)),
+                                                 static_cast<float>(i * 6007 % (kHeight - kSide)), kSide, kSide});
+        mQuads.drawFrame();
+        mSurface.finish();
     }
-    return percentile(frames, 0.5);
-}
+
+    // One frame to the last pixel, as the screens' whole frames are timed, in microseconds. Its context is current
+    // afterwards.
+    double timeFrame() const {
+        mSurface.makeCurrent();
+        const auto start = Clock::now();
+        mQuads.drawFrame();
+        mSurface.finish();
+        return millisecondsSince(start) * 1000;
+    }
+
+private:
+    static constexpr int kLayers = 3, kQuads = 300, kSide = 64;
+    const host::HeadlessSurface mSurface{kWidth, kHeight}; // made current before the quads set it up
+    RawQuads mQuads;
+};
 
 // One game for all screens, logged in as a veteran against a server of its own.
 struct Session {
@@ -84,8 +94,7 @@ struct Session {
     }
 
     Session()
-        : rawFrameUs(rawFrameMicroseconds()),
-          server({"--controls", "--data", (folder.path() / "server").string(), "--seed", "1", "--at",
+        : server({"--controls", "--data", (folder.path() / "server").string(), "--seed", "1", "--at",
                   std::to_string(kStartTime), "--player", "veteran"}),
           game(freshGame(server.address(), folder.path() / "client")) {
         game.surface();
@@ -99,6 +108,11 @@ struct Session {
     void backToMap() { bench::backToMap(game); }
 
     TimedFrame timedFrame() { return bench::timedFrame(game); }
+    // Raw frames timed now, one after another, added to `us`; the game's context is current again after them.
+    void timeRawFrames(int count, std::vector<double>& us) {
+        for (int i = 0; i < count; ++i) us.push_back(raw.timeFrame());
+        game.surface().makeCurrent();
+    }
     double open(const std::string& name, const std::function<void()>& beforeOpening = {}, bool asAHost = false) {
         return openTimed(game, name, beforeOpening, asAHost).ms;
     }
@@ -147,7 +161,7 @@ struct Session {
 
     engine::TemporaryFolder folder;
     std::optional<AgingStage> aging;
-    double rawFrameUs;
+    const RawFrame raw; // made before the game's surface, so that it draws its frames in a context of its own
     host::ServerProcess server;
     Game game;
 };
@@ -156,21 +170,31 @@ void measureScreen(benchmark::State& state, const std::string& where, const std:
                    const std::function<void()>& beforeOpening) {
     Session& session = Session::shared();
     Frames frames;
+    // The raw frames are timed just before the screen opens and just after its frames, so that both sides of the
+    // ratio see the machine of the same seconds; and each time the world map's half second follows before anything of
+    // the screen is timed. A raw frame in another context leaves the caches cold for the frame after it: drawn
+    // between the screen's frames, it made the next one's `frame_us` some 5 % dearer.
+    constexpr int kRawFramesEachSide = 50;
+    std::vector<double> rawUs;
     double first = 0, later = 0;
     for (auto _ : state) {
+        session.timeRawFrames(kRawFramesEachSide, rawUs);
         session.backToMap();
         // A host draws its frames while a screen's requests are answered, and they place what the requests readied;
         // the later opening finds its pictures kept.
         first = session.open(name, beforeOpening, true);
         for (int frame = 0; frame < kTimedFrames; ++frame) frames.add(session.timedFrame());
+        session.timeRawFrames(kRawFramesEachSide, rawUs);
         session.backToMap();
         later = session.open(name, beforeOpening);
     }
     const int drawCalls = frames.drawCalls;
     const std::size_t textureBytes = frames.textureBytes;
-    const double p99 = percentile(frames.us, 0.99), vsRaw = percentile(frames.wholeUs, 0.5) / session.rawFrameUs;
+    const double raw = percentile(rawUs, 0.5);
+    const double p99 = percentile(frames.us, 0.99), vsRaw = percentile(frames.wholeUs, 0.5) / raw;
     state.counters["frame_us_p99"] = p99;
     state.counters["whole_us_p50"] = percentile(frames.wholeUs, 0.5);
+    state.counters["raw_us_p50"] = raw;
     state.counters["vs_raw"] = vsRaw;
     state.counters["draw_calls"] = drawCalls;
     state.counters["texture_MiB"] = static_cast<double>(textureBytes) / kMiB;

@@ -1,5 +1,9 @@
 #include "engine/render/Renderer.h"
 
+#include <stdexcept>
+
+#include <GLES2/gl2.h>
+
 #include "engine/action/Actions.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/AtlasPage.h"
@@ -224,6 +228,32 @@ TEST_F(RendererTest, DrawsTheSamePixelsAfterALostContext) {
     Renderer::shared().contextLost();
     EXPECT_TRUE(draw() == before);
     EXPECT_EQ(Renderer::shared().getTextureBytes(), bytes);
+}
+
+// As a measuring program does, drawing its yardstick between the game's frames: the other context's program, blending
+// and buffers are its own, and the renderer's, made current again, draws as before.
+TEST_F(RendererTest, DrawsTheSamePixelsAfterAnotherContextDrewMeanwhile) {
+    writePicture("icon.png", 30, 30, [](int x, int y) { return x > y ? kRed : kGreen; });
+    place(Sprite::create("icon.png"), {10, 10});
+    place(Label::create("Tower 龙塔 龍塔"), {10, 100})->setOutline(kBlack);
+    const auto before = draw();
+    {
+        const host::HeadlessSurface other(kSide, kSide);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE);
+        glClearColor(0, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const std::vector<std::uint8_t> blue = other.readPixels();
+        EXPECT_THAT(std::vector(blue.begin(), blue.begin() + 3), testing::ElementsAre(0, 0, 255));
+        // Ending or reading a surface whose context is not current would act on the other's.
+        EXPECT_THROW(mSurface.readPixels(), std::logic_error);
+        EXPECT_THROW(mSurface.finish(), std::logic_error);
+        mSurface.makeCurrent();
+        EXPECT_THROW(other.readPixels(), std::logic_error);
+        EXPECT_TRUE(draw() == before);
+    }
+    // Its end leaves the renderer's context current.
+    EXPECT_TRUE(draw() == before);
 }
 
 // Else a picture that comes back in another order lands elsewhere on the page, and its edges sample a little
