@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/NineSlice.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "game/core/NotificationCenter.h"
 #include "game/core/screen/VisibleRect.h"
@@ -63,6 +64,7 @@ void Framework::changeState(std::string name, Value data) {
     if (mStateChanges != changesBefore) return state->removeFromParent(); // its load handler has moved on already
 
     ++mStateChanges;
+    mReadied.clear(); // what the old state's screens would have opened
     state->setName(name);
     state->setUserData(std::move(data));
     // Its pictures stay for a return, while the renderer's texture budget lasts.
@@ -90,9 +92,9 @@ void Framework::popupNext() {
         mPendingDialogs.pop_front();
 
         Dialog::msDialogLayer -= Dialog::kLayerStep;
-        mBuildingDialog = true;
-        const Ref<Dialog> dialog = mStateManager->getDialog(info.name);
-        mBuildingDialog = false;
+        Ref<Dialog> dialog = takeReadied(info.name);
+        const bool readied = static_cast<bool>(dialog);
+        if (!readied) dialog = build(info.name);
 
         if (!dialog) log::warning("no dialog named {}", info.name);
         if (!dialog || dialog->isClosed()) {
@@ -102,10 +104,44 @@ void Framework::popupNext() {
         Node* under = mDialogs.empty() ? mCurState.get() : mDialogs.back().get();
         mCoveredCloses.push_back(under ? hideCloseButtons(*under) : std::vector<Weak<Node>>{});
         mDialogs.push_back(dialog);
-        dialog->setName(std::move(info.name));
-        dialog->setUserData(std::move(info.data));
+        if (!readied) {
+            dialog->setName(std::move(info.name));
+            dialog->setUserData(std::move(info.data));
+        }
         dialog->popup();
     }
+}
+
+Ref<Dialog> Framework::build(const std::string& name) {
+    mBuildingDialog = true;
+    Ref<Dialog> dialog = mStateManager->getDialog(name);
+    mBuildingDialog = false;
+    return dialog;
+}
+
+void Framework::ready(std::string name, Value data) {
+    if (mBuildingDialog) return; // a load handler's: the layer of what it would open is not known yet
+    std::erase_if(mReadied, [&](const Readied& readied) { return readied.name == name; });
+    // At the layer it takes over the top screen, which it will open over.
+    const int top = Dialog::msDialogLayer;
+    Dialog::msDialogLayer -= Dialog::kLayerStep;
+    const Ref<Dialog> dialog = build(name);
+    Dialog::msDialogLayer = top;
+    if (!dialog || dialog->isClosed()) return log::warning("no dialog named {} to ready", name);
+    dialog->setName(name);
+    dialog->setUserData(std::move(data));
+    dialog->fill();
+    Label::rasteriseAhead(*dialog);
+    mReadied.push_back({std::move(name), dialog});
+}
+
+Ref<Dialog> Framework::takeReadied(const std::string& name) {
+    const auto at = std::ranges::find(mReadied, name, &Readied::name);
+    if (at == mReadied.end()) return nullptr;
+    Ref<Dialog> dialog = std::move(at->dialog);
+    mReadied.erase(at);
+    // Readied under another top screen, its controls would rank with that one's.
+    return dialog->getLayer() == Dialog::msDialogLayer ? dialog : nullptr;
 }
 
 void Framework::removeDialog(const Dialog* dialog) {

@@ -35,7 +35,13 @@ public:
     const std::string& getCurStateName() const { return mCurStateName; }
     Node* getCurState() const { return mCurState.get(); }
 
+    // A dialog readied under that name opens as it was readied, with the parameter it was readied with.
     void popup(std::string name, Value data = {});
+    // Builds and fills a dialog that the top screen will open later by itself (an offer once an animation has run),
+    // off the scene, so that its pictures are asked for and its texts rasterised in the frame that opens that
+    // screen, and none of it in the frame that opens the dialog. Its `refresh` runs now. It is kept for `popup`
+    // until the state changes; one readied under a top dialog that has changed since is built anew as it opens.
+    void ready(std::string name, Value data = {});
     // Bottom first. Each bears the name that it was opened by.
     const std::vector<Ref<Dialog>>& getDialogs() const { return mDialogs; }
     Dialog* getTopDialog() const { return mDialogs.empty() ? nullptr : mDialogs.back().get(); }
@@ -47,8 +53,14 @@ private:
         std::string name;
         Value data;
     };
+    struct Readied {
+        std::string name;
+        Ref<Dialog> dialog;
+    };
 
     void popupNext();
+    Ref<Dialog> build(const std::string& name);
+    Ref<Dialog> takeReadied(const std::string& name);
     void removeDialog(const Dialog* dialog);
     void resetDialogLayer();
 
@@ -64,6 +76,7 @@ private:
     // Beside each dialog, the close buttons of the screen under it that it hides: one close button shows at a time.
     std::vector<std::vector<Weak<Node>>> mCoveredCloses;
     std::deque<DialogInfo> mPendingDialogs;
+    std::vector<Readied> mReadied;
     bool mBuildingDialog = false;
 };
 

@@ -22,6 +22,12 @@ struct Control : Node {
     bool onTouchBegan(const Touch&) override { return ++taps; }
 };
 
+// Counts its fillings.
+struct Filled : Dialog {
+    int refreshes = 0;
+    void refresh() override { ++refreshes; }
+};
+
 // Builds any screen but "Unknown", and runs `onLoad` as its load handler.
 struct Screens : StateManager {
     std::function<void(const std::string&)> onLoad = [](const std::string&) {};
@@ -35,7 +41,7 @@ struct Screens : StateManager {
     }
     Ref<Dialog> getDialog(const std::string& name) override {
         if (name == "Unknown") return nullptr;
-        const auto dialog = make<Dialog>();
+        const auto dialog = make<Filled>();
         onLoad(name);
         return dialog;
     }
@@ -154,6 +160,35 @@ TEST_F(FrameworkTest, ADialogAskedForDuringABuildOpensAboveIt) {
     };
     open("B");
     EXPECT_THAT(stack(), ElementsAre("B-26", "C-34"));
+}
+
+// What a screen will open by itself is built and filled with it, off the scene, and opens as it was; readied under a
+// top dialog that has changed since, or before a state change, it is built anew as it opens.
+TEST_F(FrameworkTest, AReadiedDialogOpensAsItWasReadiedOnlyOverTheScreenItWasReadiedOver) {
+    std::vector<std::string> built;
+    screens->onLoad = [&](const std::string& name) { built.push_back(name); };
+    const auto refreshesOfTop = [&] { return dynamic_cast<Filled&>(*framework.getTopDialog()).refreshes; };
+    open("A");
+    framework.ready("Offer", 5);
+    EXPECT_THAT(stack(), ElementsAre("A-18"));
+    EXPECT_EQ(Dialog::msDialogLayer, -18);
+    framework.popup("Offer", 6);
+    EXPECT_THAT(built, ElementsAre("A", "Offer"));
+    EXPECT_THAT(stack(), ElementsAre("A-18", "Offer-26"));
+    EXPECT_EQ(framework.getTopDialog()->getUserData().as<int>(), 5);
+    EXPECT_EQ(refreshesOfTop(), 1);
+
+    framework.ready("Later");
+    open("B");
+    framework.popup("Later");
+    EXPECT_THAT(built, ElementsAre("A", "Offer", "Later", "B", "Later"));
+    EXPECT_THAT(stack(), ElementsAre("A-18", "Offer-26", "B-34", "Later-42"));
+    EXPECT_EQ(refreshesOfTop(), 1);
+
+    framework.ready("Offer");
+    framework.changeState("S");
+    framework.popup("Offer");
+    EXPECT_EQ(built.size(), 8);
 }
 
 TEST_F(FrameworkTest, AMaskShieldsAllBelowItEvenControlsAddedLater) {
