@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -122,6 +123,9 @@ Ref<Dialog> Framework::build(const std::string& name) {
 void Framework::ready(std::string name, Value data) {
     if (mBuildingDialog) return; // a load handler's: the layer of what it would open is not known yet
     std::erase_if(mReadied, [&](const Readied& readied) { return readied.name == name; });
+    // Its pictures decode on the workers and are placed in frames that open nothing, its texts rasterised at the end
+    // of this frame.
+    const TextureCache::AskingAhead asking;
     // At the layer it takes over the top screen, which it will open over.
     const int top = Dialog::msDialogLayer;
     Dialog::msDialogLayer -= Dialog::kLayerStep;

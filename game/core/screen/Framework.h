@@ -38,9 +38,10 @@ public:
     // A dialog readied under that name opens as it was readied, with the parameter it was readied with.
     void popup(std::string name, Value data = {});
     // Builds and fills a dialog that the top screen will open later by itself (an offer once an animation has run),
-    // off the scene, so that its pictures are asked for and its texts rasterised in the frame that opens that
-    // screen, and none of it in the frame that opens the dialog. Its `refresh` runs now. It is kept for `popup`
-    // until the state changes; one readied under a top dialog that has changed since is built anew as it opens.
+    // off the scene, so that its texts are rasterised in this frame and its pictures readied (decoded on the workers,
+    // placed in frames that open nothing), and none of it waits for the frame that opens the dialog. Its `refresh`
+    // runs now. It is kept for `popup` until the state changes; one readied under a top dialog that has changed
+    // since is built anew as it opens.
     void ready(std::string name, Value data = {});
     // Bottom first. Each bears the name that it was opened by.
     const std::vector<Ref<Dialog>>& getDialogs() const { return mDialogs; }
