@@ -1,8 +1,8 @@
 #include "game/core/screen/Framework.h"
 
 #include "engine/base/Log.h"
-#include "engine/scene/Director.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
