@@ -82,6 +82,7 @@ void Framework::changeToLastState() {
 }
 
 void Framework::popup(std::string name, Value data) {
+    mScene->unschedule("ready " + name); // too late to ready it
     mPendingDialogs.push_back({std::move(name), std::move(data)});
     popupNext();
 }
@@ -122,6 +123,13 @@ Ref<Dialog> Framework::build(const std::string& name) {
 
 void Framework::ready(std::string name, Value data) {
     if (mBuildingDialog) return; // a load handler's: the layer of what it would open is not known yet
+    // In the next frame, so that the opener's own opening neither builds it nor shares the decoder with it.
+    mScene->scheduleOnce("ready " + name, 0, [this, name, data = std::move(data)]() mutable {
+        readyNow(std::move(name), std::move(data));
+    });
+}
+
+void Framework::readyNow(std::string name, Value data) {
     std::erase_if(mReadied, [&](const Readied& readied) { return readied.name == name; });
     // Its pictures decode on the workers and are placed in frames that open nothing, its texts rasterised at the end
     // of this frame.

@@ -37,11 +37,11 @@ public:
 
     // A dialog readied under that name opens as it was readied, with the parameter it was readied with.
     void popup(std::string name, Value data = {});
-    // Builds and fills a dialog that the top screen will open later by itself (an offer once an animation has run),
-    // off the scene, so that its texts are rasterised in this frame and its pictures readied (decoded on the workers,
-    // placed in frames that open nothing), and none of it waits for the frame that opens the dialog. Its `refresh`
-    // runs now. It is kept for `popup` until the state changes; one readied under a top dialog that has changed
-    // since is built anew as it opens.
+    // Builds and fills, in the next frame, a dialog that the top screen will open later by itself (an offer once an
+    // animation has run), off the scene, so that its texts are rasterised in that frame and its pictures readied
+    // (decoded on the workers, placed in frames that open nothing), and none of it waits for the frame that opens
+    // the dialog. Its `refresh` runs then. It is kept for `popup` until the state changes; one readied under a top
+    // dialog that has changed since is built anew as it opens.
     void ready(std::string name, Value data = {});
     // Bottom first. Each bears the name that it was opened by.
     const std::vector<Ref<Dialog>>& getDialogs() const { return mDialogs; }
@@ -62,6 +62,7 @@ private:
     void popupNext();
     Ref<Dialog> build(const std::string& name);
     Ref<Dialog> takeReadied(const std::string& name);
+    void readyNow(std::string name, Value data);
     void removeDialog(const Dialog* dialog);
     void resetDialogLayer();
 

@@ -170,6 +170,8 @@ TEST_F(FrameworkTest, AReadiedDialogOpensAsItWasReadiedOnlyOverTheScreenItWasRea
     const auto refreshesOfTop = [&] { return dynamic_cast<Filled&>(*framework.getTopDialog()).refreshes; };
     open("A");
     framework.ready("Offer", 5);
+    EXPECT_THAT(built, ElementsAre("A")); // in the next frame
+    Director::shared().update(1.0f / 60);
     EXPECT_THAT(stack(), ElementsAre("A-18"));
     EXPECT_EQ(Dialog::msDialogLayer, -18);
     framework.popup("Offer", 6);
@@ -179,6 +181,7 @@ TEST_F(FrameworkTest, AReadiedDialogOpensAsItWasReadiedOnlyOverTheScreenItWasRea
     EXPECT_EQ(refreshesOfTop(), 1);
 
     framework.ready("Later");
+    Director::shared().update(1.0f / 60);
     open("B");
     framework.popup("Later");
     EXPECT_THAT(built, ElementsAre("A", "Offer", "Later", "B", "Later"));
@@ -186,9 +189,14 @@ TEST_F(FrameworkTest, AReadiedDialogOpensAsItWasReadiedOnlyOverTheScreenItWasRea
     EXPECT_EQ(refreshesOfTop(), 1);
 
     framework.ready("Offer");
+    Director::shared().update(1.0f / 60);
     framework.changeState("S");
     framework.popup("Offer");
     EXPECT_EQ(built.size(), 8);
+    framework.ready("Soon");
+    framework.popup("Soon"); // before its frame: built once, as it opens
+    Director::shared().update(1.0f / 60);
+    EXPECT_EQ(built.size(), 9);
 }
 
 TEST_F(FrameworkTest, AMaskShieldsAllBelowItEvenControlsAddedLater) {
