@@ -94,7 +94,7 @@ void Framework::popupNext() {
         mPendingDialogs.pop_front();
 
         Dialog::msDialogLayer -= Dialog::kLayerStep;
-        Ref<Dialog> dialog = takeReadied(info.name);
+        Ref<Dialog> dialog = takeReadied(info.name, info.data);
         const bool readied = static_cast<bool>(dialog);
         if (!readied) dialog = build(info.name);
 
@@ -123,13 +123,24 @@ Ref<Dialog> Framework::build(const std::string& name) {
 
 void Framework::ready(std::string name, Value data) {
     if (mBuildingDialog) return; // a load handler's: the layer of what it would open is not known yet
+    // It goes with the screen that will open it: the top dialog, or the state.
+    Node* opener = mDialogs.empty() ? mCurState.get() : mDialogs.back().get();
     // In the next frame, so that the opener's own opening neither builds it nor shares the decoder with it.
-    mScene->scheduleOnce("ready " + name, 0, [this, name, data = std::move(data)]() mutable {
-        readyNow(std::move(name), std::move(data));
-    });
+    mScene->scheduleOnce(
+        "ready " + name, 0,
+        [this, name, data = std::move(data), opener = Weak<Node>(opener), changes = mStateChanges]() mutable {
+            if (changes == mStateChanges && isOpen(opener.get()))
+                readyNow(std::move(name), std::move(data), std::move(opener));
+        });
 }
 
-void Framework::readyNow(std::string name, Value data) {
+bool Framework::isOpen(const Node* screen) const {
+    if (!screen) return false;
+    if (screen == mCurState.get()) return true;
+    return std::ranges::find(mDialogs, screen, &Ref<Dialog>::get) != mDialogs.end();
+}
+
+void Framework::readyNow(std::string name, Value data, Weak<Node> opener) {
     std::erase_if(mReadied, [&](const Readied& readied) { return readied.name == name; });
     // Its pictures decode on the workers and are placed in frames that open nothing, its texts rasterised at the end
     // of this frame.
@@ -141,19 +152,20 @@ void Framework::readyNow(std::string name, Value data) {
     Dialog::msDialogLayer = top;
     if (!dialog || dialog->isClosed()) return log::warning("no dialog named {} to ready", name);
     dialog->setName(name);
-    dialog->setUserData(std::move(data));
+    dialog->setUserData(data);
     dialog->fill();
     Label::rasteriseAhead(*dialog);
-    mReadied.push_back({std::move(name), dialog});
+    mReadied.push_back({std::move(name), std::move(data), std::move(opener), dialog});
 }
 
-Ref<Dialog> Framework::takeReadied(const std::string& name) {
+Ref<Dialog> Framework::takeReadied(const std::string& name, const Value& data) {
     const auto at = std::ranges::find(mReadied, name, &Readied::name);
     if (at == mReadied.end()) return nullptr;
-    Ref<Dialog> dialog = std::move(at->dialog);
+    const Readied readied = std::move(*at);
     mReadied.erase(at);
-    // Readied under another top screen, its controls would rank with that one's.
-    return dialog->getLayer() == Dialog::msDialogLayer ? dialog : nullptr;
+    // Readied under another top screen, its controls would rank with that one's; with other data, it shows them.
+    return readied.dialog->getLayer() == Dialog::msDialogLayer && readied.data.isSameAs(data) ? readied.dialog
+                                                                                              : nullptr;
 }
 
 void Framework::removeDialog(const Dialog* dialog) {
@@ -163,6 +175,11 @@ void Framework::removeDialog(const Dialog* dialog) {
         std::vector<Weak<Node>> covered = std::move(mCoveredCloses[static_cast<std::size_t>(index)]);
         mCoveredCloses.erase(mCoveredCloses.begin() + index);
         mDialogs.erase(at);
+        // What it would have opened later goes with it.
+        std::erase_if(mReadied, [&](const Readied& readied) {
+            const Node* opener = readied.opener.get();
+            return !opener || opener == dialog;
+        });
         // The next dialog up now lies over that screen; with none, its close buttons show again.
         if (static_cast<std::size_t>(index) < mCoveredCloses.size())
             std::ranges::move(covered, std::back_inserter(mCoveredCloses[static_cast<std::size_t>(index)]));

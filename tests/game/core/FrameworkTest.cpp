@@ -33,6 +33,7 @@ struct Screens : StateManager {
     std::function<void(const std::string&)> onLoad = [](const std::string&) {};
 
     std::function<void(Node&)> buildState = [](Node&) {};
+    std::vector<Weak<Dialog>> built; // every screen built, in order
 
     Ref<Node> getState(const std::string& name) override {
         Ref<Node> state = getDialog(name);
@@ -42,6 +43,7 @@ struct Screens : StateManager {
     Ref<Dialog> getDialog(const std::string& name) override {
         if (name == "Unknown") return nullptr;
         const auto dialog = make<Filled>();
+        built.emplace_back(dialog.get());
         onLoad(name);
         return dialog;
     }
@@ -174,7 +176,7 @@ TEST_F(FrameworkTest, AReadiedDialogOpensAsItWasReadiedOnlyOverTheScreenItWasRea
     Director::shared().update(1.0f / 60);
     EXPECT_THAT(stack(), ElementsAre("A-18"));
     EXPECT_EQ(Dialog::msDialogLayer, -18);
-    framework.popup("Offer", 6);
+    framework.popup("Offer", 5);
     EXPECT_THAT(built, ElementsAre("A", "Offer"));
     EXPECT_THAT(stack(), ElementsAre("A-18", "Offer-26"));
     EXPECT_EQ(framework.getTopDialog()->getUserData().as<int>(), 5);
@@ -197,6 +199,48 @@ TEST_F(FrameworkTest, AReadiedDialogOpensAsItWasReadiedOnlyOverTheScreenItWasRea
     framework.popup("Soon"); // before its frame: built once, as it opens
     Director::shared().update(1.0f / 60);
     EXPECT_EQ(built.size(), 9);
+}
+
+// A popup with other data than the readied dialog's shows those; what a screen readied goes with it as it closes, and
+// is not built at all when it closes before its frame; readied twice, the later data hold.
+TEST_F(FrameworkTest, AReadiedDialogShowsThePopupsDataAndGoesWithItsOpener) {
+    const auto tick = [] { Director::shared().update(1.0f / 60); };
+    const auto& built = screens->built;
+    Dialog* opener = open("A");
+    framework.ready("Offer", 5);
+    tick();
+    framework.popup("Offer", 6);
+    ASSERT_EQ(built.size(), 3);
+    EXPECT_EQ(framework.getTopDialog(), built[2].get());
+    EXPECT_EQ(framework.getTopDialog()->getUserData().as<int>(), 6);
+    EXPECT_EQ(dynamic_cast<Filled&>(*framework.getTopDialog()).refreshes, 1);
+    framework.getTopDialog()->close();
+
+    framework.ready("Twice", 1);
+    framework.ready("Twice", 2);
+    tick();
+    framework.popup("Twice", 2);
+    ASSERT_EQ(built.size(), 4);
+    EXPECT_EQ(framework.getTopDialog(), built[3].get());
+    framework.getTopDialog()->close();
+
+    framework.ready("Never");
+    tick();
+    ASSERT_EQ(built.size(), 5);
+    open("B")->close(); // another's closing keeps it
+    tick();
+    EXPECT_TRUE(built[4]);
+    opener->close();
+    tick();
+    EXPECT_FALSE(built[1]);
+    EXPECT_FALSE(built[4]);
+
+    opener = open("C");
+    framework.ready("Late");
+    opener->close();
+    tick();
+    EXPECT_EQ(built.size(), 7);
+    EXPECT_EQ(Dialog::msDialogLayer, Dialog::kStateLayer);
 }
 
 TEST_F(FrameworkTest, AMaskShieldsAllBelowItEvenControlsAddedLater) {
