@@ -94,7 +94,8 @@ void TextureCache::ready(const std::string& file, float largestScale, bool heldO
     readied.largestScale = std::max(readied.largestScale, largestScale);
     readied.framesLeft = kHeldAheadFrames;
     readied.placed = false;
-    readied.heldOffScene = heldOffScene;
+    // Readied for a screen that is shown, it stays readied for that one.
+    readied.heldOffScene = heldOffScene && (isNew || readied.heldOffScene);
 }
 
 void TextureCache::placeDropped() {
@@ -122,7 +123,8 @@ void TextureCache::placeReadied(float pixelsPerUnit, bool opening) {
             if (readied.largestScale > 1) texture.placeAhead(pixelsPerUnit * readied.largestScale);
             readied.placed = true;
         }
-        const bool done = (readied.placed && held) || --readied.framesLeft <= 0;
+        // One asked for ahead that nothing holds any more: what asked for it was dropped without showing.
+        const bool done = (readied.placed && held) || (readied.heldOffScene && !held) || --readied.framesLeft <= 0;
         if (done) mReadied.erase(file);
         return done;
     });

@@ -186,6 +186,22 @@ TEST_F(ReadiedPicturesTest, APictureAskedForAheadIsReadiedAndPlacedOnceDecoded) 
     EXPECT_THAT(colorAt(8, 8), isColor(255, 0, 0));
 }
 
+// As a dialog built ahead that its opener drops before it shows: its picture is not kept for it.
+TEST_F(ReadiedPicturesTest, APictureAskedForAheadIsLetGoWithWhatAskedForIt) {
+    writePicture("dropped.png", 32, kRed);
+    TextureCache& cache = TextureCache::shared();
+    Ref<Sprite> dialog;
+    {
+        const TextureCache::AskingAhead asking;
+        dialog = Sprite::create("dropped.png");
+    }
+    dialog = {};
+    draw();
+    EXPECT_FALSE(cache.isPreparing("dropped.png"));
+    cache.purge();
+    EXPECT_FALSE(cache.has("dropped.png"));
+}
+
 // As a fight readied as it is asked for, which the server then refuses: nothing ever shows its pictures, and the cache
 // lets them go once it has held them its while.
 TEST_F(ReadiedPicturesTest, PicturesReadiedForAScreenThatNeverOpensAreLetGoAfterTheirWhile) {
