@@ -2,6 +2,7 @@
 #pragma once
 
 #include <any>
+#include <concepts>
 #include <string>
 #include <type_traits>
 
@@ -10,11 +11,21 @@ namespace engine {
 class Value {
 public:
     Value() = default;
-    Value(const char* text) : mValue(std::string(text)) {}
+    Value(const char* text) : Value(std::string(text)) {}
     template <class T>
-    requires(!std::is_same_v<T, Value>) Value(T value) : mValue(std::move(value)) {}
+    requires(!std::is_same_v<T, Value>) Value(T value) : mValue(std::move(value)) {
+        if constexpr (std::equality_comparable<T>)
+            mSame = [](const std::any& one, const std::any& other) {
+                return *std::any_cast<T>(&one) == *std::any_cast<T>(&other);
+            };
+    }
 
     bool isEmpty() const { return !mValue.has_value(); }
+    // Both empty, or of one type that compares and equal. Values of a type that does not compare are never the same.
+    bool isSameAs(const Value& other) const {
+        if (isEmpty() || other.isEmpty()) return isEmpty() && other.isEmpty();
+        return mSame && mValue.type() == other.mValue.type() && mSame(mValue, other.mValue);
+    }
 
     template <class T>
     bool holds() const {
@@ -39,6 +50,7 @@ private:
     void reportMismatch(const std::type_info& wanted) const;
 
     std::any mValue;
+    bool (*mSame)(const std::any&, const std::any&) = nullptr;
 };
 
 // The name of a type as the source spells it, without namespaces.

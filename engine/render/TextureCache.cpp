@@ -30,7 +30,10 @@ Ref<Texture> TextureCache::find(const std::string& file) {
     if (file.starts_with('/')) return findDownloaded(file);
     if (const auto known = mTextures.find(file); known != mTextures.end()) return known->second;
     Ref<Texture> texture = findPackaged(file);
-    if (texture) mAsked.push_back(file);
+    if (texture && mAskingAhead > 0)
+        ready(file, 1, true);
+    else if (texture)
+        mAsked.push_back(file);
     return texture;
 }
 
@@ -80,13 +83,19 @@ void TextureCache::prepare(const std::vector<Ahead>& pictures) {
         if (picture.file.starts_with('/')) continue; // a download is read when it is shown
         const auto known = mTextures.find(picture.file);
         if (known == mTextures.end() && !findPackaged(picture.file)) continue; // the screen will say so
-        const auto [entry, isNew] = mReadied.try_emplace(picture.file);
-        if (isNew) mReadiedOrder.push_back(picture.file);
-        Readied& readied = entry->second;
-        readied.largestScale = std::max(readied.largestScale, picture.largestScale);
-        readied.framesLeft = kHeldAheadFrames;
-        readied.placed = false;
+        ready(picture.file, picture.largestScale, false);
     }
+}
+
+void TextureCache::ready(const std::string& file, float largestScale, bool heldOffScene) {
+    const auto [entry, isNew] = mReadied.try_emplace(file);
+    if (isNew) mReadiedOrder.push_back(file);
+    Readied& readied = entry->second;
+    readied.largestScale = std::max(readied.largestScale, largestScale);
+    readied.framesLeft = kHeldAheadFrames;
+    readied.placed = false;
+    // Readied for a screen that is shown, it stays readied for that one.
+    readied.heldOffScene = heldOffScene && (isNew || readied.heldOffScene);
 }
 
 void TextureCache::placeDropped() {
@@ -105,16 +114,17 @@ void TextureCache::placeReadied(float pixelsPerUnit, bool opening) {
     int placedUnshown = opening ? kMostPlacedAheadInAFrame : 0;
     std::erase_if(mReadiedOrder, [&](const std::string& file) {
         Readied& readied = mReadied.at(file);
-        const Ref<Texture>& held = mTextures.at(file);
-        Texture& texture = *held;
-        const bool shown = !held.isSoleOwner();
+        const Ref<Texture>& kept = mTextures.at(file);
+        Texture& texture = *kept;
+        const bool held = !kept.isSoleOwner(), shown = held && !readied.heldOffScene;
         if (!readied.placed &&
             (shown || (placedUnshown < kMostPlacedAheadInAFrame && texture.isDecodedAhead() && ++placedUnshown))) {
             texture.placeAhead(pixelsPerUnit);
             if (readied.largestScale > 1) texture.placeAhead(pixelsPerUnit * readied.largestScale);
             readied.placed = true;
         }
-        const bool done = (readied.placed && shown) || --readied.framesLeft <= 0;
+        // One asked for ahead that nothing holds any more: what asked for it was dropped without showing.
+        const bool done = (readied.placed && held) || (readied.heldOffScene && !held) || --readied.framesLeft <= 0;
         if (done) mReadied.erase(file);
         return done;
     });

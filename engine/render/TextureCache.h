@@ -44,6 +44,16 @@ public:
     static constexpr int kHeldAheadFrames = 600;
     // Whether it is readied and not yet placed.
     bool isPreparing(const std::string& file) const;
+    // While one lives, the pictures asked for are readied as by `prepare` rather than placed in this frame: a screen
+    // built off the scene ahead of its showing holds them, and they are placed once decoded, in frames that open
+    // nothing. One that it shows before is placed as it is drawn.
+    class AskingAhead {
+    public:
+        AskingAhead() { ++shared().mAskingAhead; }
+        ~AskingAhead() { --shared().mAskingAhead; }
+        AskingAhead(const AskingAhead&) = delete;
+        AskingAhead& operator=(const AskingAhead&) = delete;
+    };
     // Frees the textures that nothing uses; whether there were any.
     bool purge();
     // The same, once the nodes removed in this frame are gone.
@@ -65,8 +75,11 @@ private:
     struct Readied {
         float largestScale = 1;
         bool placed = false;
+        bool heldOffScene = false; // by a screen built ahead, which does not show it yet
         int framesLeft = kHeldAheadFrames;
     };
+    void ready(const std::string& file, float largestScale, bool heldOffScene);
+    int mAskingAhead = 0;
     std::unordered_map<std::string, Readied> mReadied; // by file, kept from a purge while held
     // The order in which they were readied, which places a screen's pictures on the same pages as its list groups
     // them, rather than spread over all the pages by their names.

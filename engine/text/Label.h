@@ -23,6 +23,9 @@ public:
     // stand: a screen's texts that show later (a button that fades in, a result that is revealed) get their glyphs in
     // the frame that opened it, not in the frame that first shows them. Called after a frame's drawing.
     static void rasteriseUnshown(float pixelsPerUnit);
+    // The texts of a tree built off the scene ahead of its showing (a dialog that a screen will open later) are
+    // rasterised with those, after this frame's drawing, at the scale at which each stands within the tree.
+    static void rasteriseAhead(Node& tree);
 
     const std::string& getString() const { return mText; }
     void setString(std::string text);
@@ -70,6 +73,9 @@ private:
 
     // The labels given a text since the last frame that have never been rasterised.
     static std::vector<Label*>& unshown();
+    static void rasteriseWithin(Node& node, float pixelsPerUnit);
+    // At the scale at which it stands, as it would be drawn; the first drawing then finds its glyphs.
+    void rasteriseAsItStands(float pixelsPerUnit);
     void layOut();
     std::size_t shownLines() const;
     float rasterScaleFor(float scale, float deviceScale);

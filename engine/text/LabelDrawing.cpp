@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/base/Lifetime.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -61,6 +62,12 @@ void addWhatANumberWillShow(const std::string& text, Font& font, std::vector<std
                     wanted.emplace_back(digit, GlyphStyle{style.size, style.outline, shift});
 }
 
+// The trees whose texts `rasteriseAhead` readies at the end of the frame; each goes with its owner.
+std::vector<Weak<Node>>& readiedAhead() {
+    static std::vector<Weak<Node>> trees;
+    return trees;
+}
+
 Color grayOf(Color color) {
     const auto brightness = static_cast<std::uint8_t>((299 * color.r + 587 * color.g + 114 * color.b) / 1000);
     return {brightness, brightness, brightness};
@@ -115,6 +122,11 @@ void Label::rasterise(float scale) {
     });
 }
 
+void Label::rasteriseAsItStands(float pixelsPerUnit) {
+    const float scale = nodeToWorld().largestScale() * pixelsPerUnit;
+    if (scale > 0) rasterise(std::min(scale, kLargestRaster / mFittedFontSize));
+}
+
 void Label::rasteriseUnshown(float pixelsPerUnit) {
     const Rect view = Director::shared().getVisibleRect();
     for (Label* label : std::exchange(unshown(), {})) {
@@ -122,9 +134,20 @@ void Label::rasteriseUnshown(float pixelsPerUnit) {
         // One out of view, a row further down a list, is rasterised when it scrolls in, as before.
         if (label->mRasterised || label->mText.empty() || !label->isOnScene() || !label->worldBox().intersects(view))
             continue;
-        const float scale = label->nodeToWorld().largestScale() * pixelsPerUnit;
-        if (scale > 0) label->rasterise(std::min(scale, kLargestRaster / label->mFittedFontSize));
+        label->rasteriseAsItStands(pixelsPerUnit);
     }
+    for (const Weak<Node>& tree : std::exchange(readiedAhead(), {}))
+        if (Node* root = tree.get()) rasteriseWithin(*root, pixelsPerUnit);
+}
+
+void Label::rasteriseAhead(Node& tree) {
+    readiedAhead().emplace_back(&tree);
+}
+
+void Label::rasteriseWithin(Node& node, float pixelsPerUnit) {
+    if (auto* label = dynamic_cast<Label*>(&node); label && !label->mRasterised && !label->mText.empty())
+        label->rasteriseAsItStands(pixelsPerUnit);
+    for (const Ref<Node>& child : node.getChildren()) rasteriseWithin(*child, pixelsPerUnit);
 }
 
 void Label::draw(Renderer& renderer, const DrawState& state) {

@@ -180,13 +180,14 @@ void measureScreen(benchmark::State& state, const std::string& where, const std:
     for (auto _ : state) {
         session.timeRawFrames(kRawFramesEachSide, rawUs);
         session.backToMap();
-        // A host draws its frames while a screen's requests are answered, and they place what the requests readied;
-        // the later opening finds its pictures kept.
+        // A host draws its frames while a screen's requests are answered, and they place what the requests readied.
+        // So for the later opening too: those frames are drawn over the texture budget, whose purge lets go of the
+        // pictures that the screen left, as it does in play, and what the requests readied again is placed in them.
         first = session.open(name, beforeOpening, true);
         for (int frame = 0; frame < kTimedFrames; ++frame) frames.add(session.timedFrame());
         session.timeRawFrames(kRawFramesEachSide, rawUs);
         session.backToMap();
-        later = session.open(name, beforeOpening);
+        later = session.open(name, beforeOpening, true);
     }
     const int drawCalls = frames.drawCalls;
     const std::size_t textureBytes = frames.textureBytes;

@@ -22,7 +22,11 @@ void Dialog::popup() {
     container->addChild(Ref(this));
     mContainer = container.get();
     Framework::shared().getLayerDialog()->addChild(container);
-    if (!mClosed) refresh();
+    if (!mClosed) fill();
+}
+
+void Dialog::fill() {
+    if (!std::exchange(mFilled, true)) refresh();
 }
 
 void Dialog::close() {

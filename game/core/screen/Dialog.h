@@ -30,7 +30,7 @@ public:
 
     Dialog();
 
-    // Redraws the dialog from its data. Called once when it opens.
+    // Redraws the dialog from its data. Called once: when it opens, or when it is readied (`Framework::ready`).
     virtual void refresh() {}
     // A second call does nothing.
     virtual void close();
@@ -48,10 +48,11 @@ private:
     friend class Framework;
 
     void popup();
+    void fill();
 
     const int mLayer = msDialogLayer;
     Node* mContainer = nullptr;
-    bool mClosed = false;
+    bool mClosed = false, mFilled = false;
 };
 
 } // namespace velmora

@@ -1,8 +1,10 @@
 #include "game/core/screen/Framework.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/NineSlice.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "game/core/NotificationCenter.h"
 #include "game/core/screen/VisibleRect.h"
@@ -63,6 +65,7 @@ void Framework::changeState(std::string name, Value data) {
     if (mStateChanges != changesBefore) return state->removeFromParent(); // its load handler has moved on already
 
     ++mStateChanges;
+    mReadied.clear(); // what the old state's screens would have opened
     state->setName(name);
     state->setUserData(std::move(data));
     // Its pictures stay for a return, while the renderer's texture budget lasts.
@@ -79,6 +82,7 @@ void Framework::changeToLastState() {
 }
 
 void Framework::popup(std::string name, Value data) {
+    mScene->unschedule("ready " + name); // too late to ready it
     mPendingDialogs.push_back({std::move(name), std::move(data)});
     popupNext();
 }
@@ -90,9 +94,9 @@ void Framework::popupNext() {
         mPendingDialogs.pop_front();
 
         Dialog::msDialogLayer -= Dialog::kLayerStep;
-        mBuildingDialog = true;
-        const Ref<Dialog> dialog = mStateManager->getDialog(info.name);
-        mBuildingDialog = false;
+        Ref<Dialog> dialog = takeReadied(info.name, info.data);
+        const bool readied = static_cast<bool>(dialog);
+        if (!readied) dialog = build(info.name);
 
         if (!dialog) log::warning("no dialog named {}", info.name);
         if (!dialog || dialog->isClosed()) {
@@ -102,10 +106,66 @@ void Framework::popupNext() {
         Node* under = mDialogs.empty() ? mCurState.get() : mDialogs.back().get();
         mCoveredCloses.push_back(under ? hideCloseButtons(*under) : std::vector<Weak<Node>>{});
         mDialogs.push_back(dialog);
-        dialog->setName(std::move(info.name));
-        dialog->setUserData(std::move(info.data));
+        if (!readied) {
+            dialog->setName(std::move(info.name));
+            dialog->setUserData(std::move(info.data));
+        }
         dialog->popup();
     }
+}
+
+Ref<Dialog> Framework::build(const std::string& name) {
+    mBuildingDialog = true;
+    Ref<Dialog> dialog = mStateManager->getDialog(name);
+    mBuildingDialog = false;
+    return dialog;
+}
+
+void Framework::ready(std::string name, Value data) {
+    if (mBuildingDialog) return; // a load handler's: the layer of what it would open is not known yet
+    // It goes with the screen that will open it: the top dialog, or the state.
+    Node* opener = mDialogs.empty() ? mCurState.get() : mDialogs.back().get();
+    // In the next frame, so that the opener's own opening neither builds it nor shares the decoder with it.
+    mScene->scheduleOnce(
+        "ready " + name, 0,
+        [this, name, data = std::move(data), opener = Weak<Node>(opener), changes = mStateChanges]() mutable {
+            if (changes == mStateChanges && isOpen(opener.get()))
+                readyNow(std::move(name), std::move(data), std::move(opener));
+        });
+}
+
+bool Framework::isOpen(const Node* screen) const {
+    if (!screen) return false;
+    if (screen == mCurState.get()) return true;
+    return std::ranges::find(mDialogs, screen, &Ref<Dialog>::get) != mDialogs.end();
+}
+
+void Framework::readyNow(std::string name, Value data, Weak<Node> opener) {
+    std::erase_if(mReadied, [&](const Readied& readied) { return readied.name == name; });
+    // Its pictures decode on the workers and are placed in frames that open nothing, its texts rasterised at the end
+    // of this frame.
+    const TextureCache::AskingAhead asking;
+    // At the layer it takes over the top screen, which it will open over.
+    const int top = Dialog::msDialogLayer;
+    Dialog::msDialogLayer -= Dialog::kLayerStep;
+    const Ref<Dialog> dialog = build(name);
+    Dialog::msDialogLayer = top;
+    if (!dialog || dialog->isClosed()) return log::warning("no dialog named {} to ready", name);
+    dialog->setName(name);
+    dialog->setUserData(data);
+    dialog->fill();
+    Label::rasteriseAhead(*dialog);
+    mReadied.push_back({std::move(name), std::move(data), std::move(opener), dialog});
+}
+
+Ref<Dialog> Framework::takeReadied(const std::string& name, const Value& data) {
+    const auto at = std::ranges::find(mReadied, name, &Readied::name);
+    if (at == mReadied.end()) return nullptr;
+    const Readied readied = std::move(*at);
+    mReadied.erase(at);
+    // Readied under another top screen, its controls would rank with that one's; with other data, it shows them.
+    return readied.dialog->getLayer() == Dialog::msDialogLayer && readied.data.isSameAs(data) ? readied.dialog
+                                                                                              : nullptr;
 }
 
 void Framework::removeDialog(const Dialog* dialog) {
@@ -115,6 +175,11 @@ void Framework::removeDialog(const Dialog* dialog) {
         std::vector<Weak<Node>> covered = std::move(mCoveredCloses[static_cast<std::size_t>(index)]);
         mCoveredCloses.erase(mCoveredCloses.begin() + index);
         mDialogs.erase(at);
+        // What it would have opened later goes with it.
+        std::erase_if(mReadied, [&](const Readied& readied) {
+            const Node* opener = readied.opener.get();
+            return !opener || opener == dialog;
+        });
         // The next dialog up now lies over that screen; with none, its close buttons show again.
         if (static_cast<std::size_t>(index) < mCoveredCloses.size())
             std::ranges::move(covered, std::back_inserter(mCoveredCloses[static_cast<std::size_t>(index)]));

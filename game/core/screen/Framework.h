@@ -35,7 +35,14 @@ public:
     const std::string& getCurStateName() const { return mCurStateName; }
     Node* getCurState() const { return mCurState.get(); }
 
+    // A dialog readied under that name with the same parameter opens as it was readied; with another, it is built anew.
     void popup(std::string name, Value data = {});
+    // Builds and fills, in the next frame, a dialog that the top screen will open later by itself (an offer once an
+    // animation has run), off the scene, so that its texts are rasterised in that frame and its pictures readied
+    // (decoded on the workers, placed in frames that open nothing), and none of it waits for the frame that opens
+    // the dialog. Its `refresh` runs then. It is kept for `popup` until the state changes or the screen that readied
+    // it closes; one readied under a top dialog that has changed since is built anew as it opens.
+    void ready(std::string name, Value data = {});
     // Bottom first. Each bears the name that it was opened by.
     const std::vector<Ref<Dialog>>& getDialogs() const { return mDialogs; }
     Dialog* getTopDialog() const { return mDialogs.empty() ? nullptr : mDialogs.back().get(); }
@@ -47,8 +54,18 @@ private:
         std::string name;
         Value data;
     };
+    struct Readied {
+        std::string name;
+        Value data;
+        Weak<Node> opener; // it is dropped as that closes
+        Ref<Dialog> dialog;
+    };
 
     void popupNext();
+    Ref<Dialog> build(const std::string& name);
+    Ref<Dialog> takeReadied(const std::string& name, const Value& data);
+    void readyNow(std::string name, Value data, Weak<Node> opener);
+    bool isOpen(const Node* screen) const;
     void removeDialog(const Dialog* dialog);
     void resetDialogLayer();
 
@@ -64,6 +81,7 @@ private:
     // Beside each dialog, the close buttons of the screen under it that it hides: one close button shows at a time.
     std::vector<std::vector<Weak<Node>>> mCoveredCloses;
     std::deque<DialogInfo> mPendingDialogs;
+    std::vector<Readied> mReadied;
     bool mBuildingDialog = false;
 };
 

@@ -167,6 +167,41 @@ TEST_F(ReadiedPicturesTest, PicturesReadiedForAScreenNotYetBuiltArePlacedOnceDec
     EXPECT_THAT(colorAt(8, 8), isColor(255, 0, 0));
 }
 
+// As a dialog built off the scene ahead of its showing: its picture is readied rather than placed in the frame that
+// built it, placed once decoded, and the dialog that then shows it reads nothing.
+TEST_F(ReadiedPicturesTest, APictureAskedForAheadIsReadiedAndPlacedOnceDecoded) {
+    writePicture("offer.png", 32, kRed);
+    TextureCache& cache = TextureCache::shared();
+    Ref<Sprite> offer;
+    {
+        const TextureCache::AskingAhead asking;
+        offer = Sprite::create("offer.png");
+    }
+    EXPECT_TRUE(cache.isPreparing("offer.png"));
+    for (int frame = 0; frame < 100 && cache.isPreparing("offer.png"); ++frame) draw();
+    EXPECT_FALSE(cache.isPreparing("offer.png"));
+    writePicture("offer.png", 32, kGreen);
+    place(offer, {});
+    draw();
+    EXPECT_THAT(colorAt(8, 8), isColor(255, 0, 0));
+}
+
+// As a dialog built ahead that its opener drops before it shows: its picture is not kept for it.
+TEST_F(ReadiedPicturesTest, APictureAskedForAheadIsLetGoWithWhatAskedForIt) {
+    writePicture("dropped.png", 32, kRed);
+    TextureCache& cache = TextureCache::shared();
+    Ref<Sprite> dialog;
+    {
+        const TextureCache::AskingAhead asking;
+        dialog = Sprite::create("dropped.png");
+    }
+    dialog = {};
+    draw();
+    EXPECT_FALSE(cache.isPreparing("dropped.png"));
+    cache.purge();
+    EXPECT_FALSE(cache.has("dropped.png"));
+}
+
 // As a fight readied as it is asked for, which the server then refuses: nothing ever shows its pictures, and the cache
 // lets them go once it has held them its while.
 TEST_F(ReadiedPicturesTest, PicturesReadiedForAScreenThatNeverOpensAreLetGoAfterTheirWhile) {

@@ -256,6 +256,36 @@ TEST_F(RendererTest, DrawsTheSamePixelsAfterAnotherContextDrewMeanwhile) {
     EXPECT_TRUE(draw() == before);
 }
 
+// As a dialog built ahead of its showing and shown after the context was lost meanwhile: it draws as one built then.
+TEST_F(RendererTest, WhatWasReadiedAheadDrawsAfterALostContextAsWhatIsBuiltThen) {
+    writePicture("offer.png", 30, kRed);
+    const auto build = [] {
+        const Ref<Node> tree = Node::create();
+        tree->addChild(Sprite::create("offer.png"));
+        const Ref<Label> text = Label::create("Offer 龙塔");
+        text->setPosition({0, 40});
+        tree->addChild(text);
+        return tree;
+    };
+    Ref<Node> ahead;
+    {
+        const TextureCache::AskingAhead asking;
+        ahead = build();
+    }
+    Label::rasteriseAhead(*ahead);
+    for (int frame = 0; frame < 100 && TextureCache::shared().isPreparing("offer.png"); ++frame) draw();
+
+    mSurface.loseContext();
+    Renderer::shared().contextLost();
+    draw();
+    place(ahead, {20, 20});
+    const auto shown = draw();
+    ahead->removeFromParent();
+    place(build(), {20, 20});
+    EXPECT_TRUE(draw() == shown);
+    EXPECT_THAT(colorAt(30, 30), isColor(255, 0, 0));
+}
+
 // Else a picture that comes back in another order lands elsewhere on the page, and its edges sample a little
 // differently.
 TEST_F(RendererTest, AfterALostContextAPictureGoesBackToItsOwnSpot) {

@@ -22,11 +22,18 @@ struct Control : Node {
     bool onTouchBegan(const Touch&) override { return ++taps; }
 };
 
+// Counts its fillings.
+struct Filled : Dialog {
+    int refreshes = 0;
+    void refresh() override { ++refreshes; }
+};
+
 // Builds any screen but "Unknown", and runs `onLoad` as its load handler.
 struct Screens : StateManager {
     std::function<void(const std::string&)> onLoad = [](const std::string&) {};
 
     std::function<void(Node&)> buildState = [](Node&) {};
+    std::vector<Weak<Dialog>> built; // every screen built, in order
 
     Ref<Node> getState(const std::string& name) override {
         Ref<Node> state = getDialog(name);
@@ -35,7 +42,8 @@ struct Screens : StateManager {
     }
     Ref<Dialog> getDialog(const std::string& name) override {
         if (name == "Unknown") return nullptr;
-        const auto dialog = make<Dialog>();
+        const auto dialog = make<Filled>();
+        built.emplace_back(dialog.get());
         onLoad(name);
         return dialog;
     }
@@ -154,6 +162,85 @@ TEST_F(FrameworkTest, ADialogAskedForDuringABuildOpensAboveIt) {
     };
     open("B");
     EXPECT_THAT(stack(), ElementsAre("B-26", "C-34"));
+}
+
+// What a screen will open by itself is built and filled with it, off the scene, and opens as it was; readied under a
+// top dialog that has changed since, or before a state change, it is built anew as it opens.
+TEST_F(FrameworkTest, AReadiedDialogOpensAsItWasReadiedOnlyOverTheScreenItWasReadiedOver) {
+    std::vector<std::string> built;
+    screens->onLoad = [&](const std::string& name) { built.push_back(name); };
+    const auto refreshesOfTop = [&] { return dynamic_cast<Filled&>(*framework.getTopDialog()).refreshes; };
+    open("A");
+    framework.ready("Offer", 5);
+    EXPECT_THAT(built, ElementsAre("A")); // in the next frame
+    Director::shared().update(1.0f / 60);
+    EXPECT_THAT(stack(), ElementsAre("A-18"));
+    EXPECT_EQ(Dialog::msDialogLayer, -18);
+    framework.popup("Offer", 5);
+    EXPECT_THAT(built, ElementsAre("A", "Offer"));
+    EXPECT_THAT(stack(), ElementsAre("A-18", "Offer-26"));
+    EXPECT_EQ(framework.getTopDialog()->getUserData().as<int>(), 5);
+    EXPECT_EQ(refreshesOfTop(), 1);
+
+    framework.ready("Later");
+    Director::shared().update(1.0f / 60);
+    open("B");
+    framework.popup("Later");
+    EXPECT_THAT(built, ElementsAre("A", "Offer", "Later", "B", "Later"));
+    EXPECT_THAT(stack(), ElementsAre("A-18", "Offer-26", "B-34", "Later-42"));
+    EXPECT_EQ(refreshesOfTop(), 1);
+
+    framework.ready("Offer");
+    Director::shared().update(1.0f / 60);
+    framework.changeState("S");
+    framework.popup("Offer");
+    EXPECT_EQ(built.size(), 8);
+    framework.ready("Soon");
+    framework.popup("Soon"); // before its frame: built once, as it opens
+    Director::shared().update(1.0f / 60);
+    EXPECT_EQ(built.size(), 9);
+}
+
+// A popup with other data than the readied dialog's shows those; what a screen readied goes with it as it closes, and
+// is not built at all when it closes before its frame; readied twice, the later data hold.
+TEST_F(FrameworkTest, AReadiedDialogShowsThePopupsDataAndGoesWithItsOpener) {
+    const auto tick = [] { Director::shared().update(1.0f / 60); };
+    const auto& built = screens->built;
+    Dialog* opener = open("A");
+    framework.ready("Offer", 5);
+    tick();
+    framework.popup("Offer", 6);
+    ASSERT_EQ(built.size(), 3);
+    EXPECT_EQ(framework.getTopDialog(), built[2].get());
+    EXPECT_EQ(framework.getTopDialog()->getUserData().as<int>(), 6);
+    EXPECT_EQ(dynamic_cast<Filled&>(*framework.getTopDialog()).refreshes, 1);
+    framework.getTopDialog()->close();
+
+    framework.ready("Twice", 1);
+    framework.ready("Twice", 2);
+    tick();
+    framework.popup("Twice", 2);
+    ASSERT_EQ(built.size(), 4);
+    EXPECT_EQ(framework.getTopDialog(), built[3].get());
+    framework.getTopDialog()->close();
+
+    framework.ready("Never");
+    tick();
+    ASSERT_EQ(built.size(), 5);
+    open("B")->close(); // another's closing keeps it
+    tick();
+    EXPECT_TRUE(built[4]);
+    opener->close();
+    tick();
+    EXPECT_FALSE(built[1]);
+    EXPECT_FALSE(built[4]);
+
+    opener = open("C");
+    framework.ready("Late");
+    opener->close();
+    tick();
+    EXPECT_EQ(built.size(), 7);
+    EXPECT_EQ(Dialog::msDialogLayer, Dialog::kStateLayer);
 }
 
 TEST_F(FrameworkTest, AMaskShieldsAllBelowItEvenControlsAddedLater) {

@@ -8,11 +8,13 @@
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/data/player/fight/FightProxy.h"
 #include "game/data/player/user/UserProxy.h"
+#include "game/net/dungeon/DungeonCommands.h"
 #include "game/net/dungeon/TowerFights.h"
 #include "game/net/fight/FightRecord.h"
 #include "game/view/battle/DlgFight.h"
 #include "game/view/battle/DlgFightMonster.h"
 #include "game/view/battle/DlgMonsterInfo.h"
+#include "game/view/stage/HelperContent.h"
 #include "game/view/tower/TowerTile.h"
 #include "game/view/tower/dialogs/TileDialogs.h"
 
@@ -94,10 +96,15 @@ const Samples kBattle{
               DungeonsProxy::shared().freeAnimTimes = 2;
               return Value();
           }}},
+    // With the helper of the run as the helper choice took it from the server's list: the top stranger.
     {"DlgTowerSuccess",
-     {.argument =
+     {.prepare = [] { dungeonGetHelperList(); },
+      .argument =
           [] {
               sampleRun();
+              const std::vector<FriendInfo> strangers =
+                  helperRows(DungeonsProxy::shared().helperList, UserProxy::shared().user.gid).strangers;
+              if (!strangers.empty()) DungeonsProxy::shared().tower.helper = strangers.back();
               UserProxy& player = UserProxy::shared();
               player.savedUser = player.user;
               player.savedUser.exp = 0;

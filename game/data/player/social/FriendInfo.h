@@ -16,6 +16,7 @@ struct FriendInfo {
     int atk = 0, def = 0;       // what a helper adds
     bool isStranger = false;
 
+    bool operator==(const FriendInfo&) const = default;
     // For `std::stable_sort`: the lowest level first.
     bool operator<(const FriendInfo& other) const { return level < other.level; }
 };

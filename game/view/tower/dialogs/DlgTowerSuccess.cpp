@@ -103,7 +103,12 @@ void DlgTowerSuccess::refresh() {
     mExpBar = addChild(bar);
     mLevel->setString(formatText("LV. %d", mShown.level));
 
-    mSummary.fill(DungeonsProxy::shared().tower, priorityAhead(3), false);
+    const TowerInfo& run = DungeonsProxy::shared().tower;
+    mSummary.fill(run, priorityAhead(3), false);
+    // The offer that opens once the experience has run up is known now, and is readied with this dialog.
+    if (!UserProxy::shared().inLesson() &&
+        offersFriendship(run.helper, FriendProxy::shared(), StaticGlobal::shared().friendListMax))
+        Framework::shared().ready("AddHelperDialog", run.helper);
     scheduleUpdate();
     scheduleOnce("startExp", kFirstFill, {this, &DlgTowerSuccess::_startAddExp});
 }

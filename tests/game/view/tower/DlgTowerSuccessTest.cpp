@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/GlyphCache.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "game/data/player/dungeon/DungeonsProxy.h"
 #include "game/data/player/user/UserProxy.h"
 #include "game/view/common/AlertDialog.h"
 #include "game/view/common/LevelUpDialog.h"
+#include "game/view/friend/AddHelperDialog.h"
 #include "game/view/stage/StateSelectScene.h"
 #include "game/view/tower/dialogs/DlgTowerFailed.h"
 #include "game/widgets/ProgressText.h"
@@ -115,6 +119,29 @@ TEST_F(DlgTowerSuccessTest, WithAFriendsHelpAPromotionShowsOnceAndNotAgainAtTheN
     EXPECT_EQ(levelUps, 2);
     EXPECT_EQ(promotions, 1);
     EXPECT_EQ(dialog->getPromotion(), DlgTowerSuccess::kNone);
+    forgiveFamilyPictures();
+}
+
+// The offer to befriend a stranger helper opens by itself once the experience has run up; it is readied with the
+// dialog, so the frame that opens it rasterises no glyph and asks for no picture, and it shows the helper.
+TEST_F(DlgTowerSuccessTest, TheHelperOfferDrawsWhatTheDialogsOpeningReadied) {
+    run.helper = FriendInfo{.gid = 77, .name = "Ysolde", .level = 23, .isStranger = true};
+    gained(5, 5, 40);
+    const Ref<DlgTowerSuccess> dialog = openIt();
+    Renderer& renderer = Renderer::shared();
+    const auto offer = [] { return dynamic_cast<AddHelperDialog*>(Framework::shared().getTopDialog()); };
+    std::size_t glyphs = 0, pictures = 0;
+    for (int frame = 0; frame < 60 * 10 && !offer(); ++frame) {
+        renderer.buildFrame();
+        glyphs = GlyphCache::shared().count();
+        pictures = TextureCache::shared().count();
+        frames(1);
+    }
+    ASSERT_NE(offer(), nullptr);
+    renderer.buildFrame();
+    EXPECT_EQ(GlyphCache::shared().count(), glyphs);
+    EXPECT_EQ(TextureCache::shared().count(), pictures);
+    EXPECT_EQ(member<Label>(*offer(), "mName").getString(), "Ysolde");
     forgiveFamilyPictures();
 }
 
