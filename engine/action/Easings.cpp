@@ -20,6 +20,19 @@ public:
         return inner ? ease(inner, [curve = mCurve](float t) { return 1 - curve(1 - t); }) : nullptr;
     }
 
+    // An elastic or bouncing curve overshoots: the inner tween is followed over the whole part of its progress that
+    // the curve passes through.
+    void reachScaleOver(ScaleReach& reach, float lowest, float highest) const override {
+        constexpr int kSamples = 64;
+        float least = mCurve(lowest), most = least;
+        for (int i = 1; i <= kSamples; ++i) {
+            const float progress = mCurve(std::lerp(lowest, highest, static_cast<float>(i) / kSamples));
+            least = std::min(least, progress);
+            most = std::max(most, progress);
+        }
+        mInner->reachScaleOver(reach, least, most);
+    }
+
 private:
     Ref<Tween> mInner;
     std::function<float(float)> mCurve;

@@ -84,6 +84,7 @@ void TextureCache::prepare(const std::vector<Ahead>& pictures) {
         if (isNew) mReadiedOrder.push_back(picture.file);
         Readied& readied = entry->second;
         readied.largestScale = std::max(readied.largestScale, picture.largestScale);
+        readied.smallestScale = std::min(readied.smallestScale, picture.smallestScale);
         readied.framesLeft = kHeldAheadFrames;
         readied.placed = false;
     }
@@ -112,6 +113,7 @@ void TextureCache::placeReadied(float pixelsPerUnit, bool opening) {
             (shown || (placedUnshown < kMostPlacedAheadInAFrame && texture.isDecodedAhead() && ++placedUnshown))) {
             texture.placeAhead(pixelsPerUnit);
             if (readied.largestScale > 1) texture.placeAhead(pixelsPerUnit * readied.largestScale);
+            if (readied.smallestScale < 1) texture.placeAhead(pixelsPerUnit * readied.smallestScale);
             readied.placed = true;
         }
         const bool done = (readied.placed && shown) || --readied.framesLeft <= 0;

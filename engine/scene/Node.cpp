@@ -3,14 +3,45 @@
 #include <numbers>
 
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Activity.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/NineSlice.h"
+#include "engine/scene/Sprite.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* kUpdateTimer = "update";
 int gsLiveCount = 0;
+
+float largerScaleOf(const Node& node) {
+    return std::max(std::abs(node.getScaleX()), std::abs(node.getScaleY()));
+}
+
+const Texture* pictureOf(const Node& node) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) return sprite->getTexture();
+    if (const auto* slice = dynamic_cast<const NineSlice*>(&node)) return slice->getFrame().texture.get();
+    return nullptr;
+}
+
+// `within` is the node's scale as a share of the scaled node's.
+void readyPicturesToScale(const Node& node, float within, const ScaleReach& reach) {
+    if (const Texture* picture = pictureOf(node); picture && !picture->getFile().empty())
+        TextureCache::shared().prepare({{picture->getFile(), reach.most * within, reach.least * within}});
+    for (const Ref<Node>& child : node.getChildren())
+        readyPicturesToScale(*child, within * largerScaleOf(*child), reach);
+}
+
+// A node that an action will scale draws its pictures at other levels of detail on the way (a prize that shrinks
+// away, a title that swells): they are readied as the action is begun, and so placed at the end of that frame when
+// shown, rather than each in whichever frame first draws it at a new level.
+void readyToBeScaled(const Node& node, const Action& action) {
+    const float now = largerScaleOf(node);
+    ScaleReach reach{now, now, now};
+    action.reachScale(reach);
+    if (reach.least < now || reach.most > now) readyPicturesToScale(node, 1, reach);
+}
 
 } // namespace
 
@@ -70,7 +101,9 @@ Activity& Node::activity() {
 }
 
 void Node::runAction(Ref<Action> action) {
-    if (action) activity().run(std::move(action));
+    if (!action) return;
+    readyToBeScaled(*this, *action);
+    activity().run(std::move(action));
 }
 
 void Node::stopAction(const Ref<Action>& action) {
