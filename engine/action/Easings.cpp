@@ -38,6 +38,18 @@ private:
     std::function<float(float)> mCurve;
 };
 
+// A tween without an opposite, played backwards: it passes the same scales and ends where the inner one began.
+class Reversed final : public Eased {
+public:
+    explicit Reversed(Ref<Tween> inner) : Eased(std::move(inner), [](float t) { return 1 - t; }) {}
+
+    void reachScaleOver(ScaleReach& reach, float lowest, float highest) const override {
+        const float start = reach.scale;
+        Eased::reachScaleOver(reach, lowest, highest);
+        reach.scale = start;
+    }
+};
+
 // A fall and three ever smaller hops, all arcs of one parabola.
 float bounce(float t) {
     struct Arc {
@@ -80,7 +92,7 @@ Ref<Tween> easeBounceOut(Ref<Tween> action) {
 
 Ref<Tween> reverse(const Ref<Tween>& action) {
     if (Ref<Tween> opposite = action->opposite()) return opposite;
-    return ease(action, [](float t) { return 1 - t; });
+    return make<Reversed>(action);
 }
 
 } // namespace engine::act

@@ -19,16 +19,25 @@ float largerScaleOf(const Node& node) {
     return std::max(std::abs(node.getScaleX()), std::abs(node.getScaleY()));
 }
 
-const Texture* pictureOf(const Node& node) {
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) return sprite->getTexture();
-    if (const auto* slice = dynamic_cast<const NineSlice*>(&node)) return slice->getFrame().texture.get();
-    return nullptr;
+// The picture that the node draws, and the scale it draws it at as a share of the node's own (a sprite stretched to
+// a size other than its frame's).
+std::pair<const Texture*, float> pictureOf(const Node& node) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+        const Rect frame = sprite->getFrame().rect;
+        const Size size = sprite->getContentSize();
+        return {sprite->getTexture(),
+                frame.isEmpty() ? 1.0f : std::max(size.width / frame.width, size.height / frame.height)};
+    }
+    if (const auto* slice = dynamic_cast<const NineSlice*>(&node)) return {slice->getFrame().texture.get(), 1.0f};
+    return {nullptr, 1.0f};
 }
 
-// `within` is the node's scale as a share of the scaled node's.
+// `within` is the scale that reaches the node's pictures as a share of the scaled node's own: the product of the
+// scales of the scaled node's parents and of the nodes between it and this one.
 void readyPicturesToScale(const Node& node, float within, const ScaleReach& reach) {
-    if (const Texture* picture = pictureOf(node); picture && !picture->getFile().empty())
-        TextureCache::shared().prepare({{picture->getFile(), reach.most * within, reach.least * within}});
+    if (const auto [picture, stretch] = pictureOf(node); picture && !picture->getFile().empty())
+        TextureCache::shared().prepare(
+            {{picture->getFile(), reach.most * within * stretch, reach.least * within * stretch}});
     for (const Ref<Node>& child : node.getChildren())
         readyPicturesToScale(*child, within * largerScaleOf(*child), reach);
 }
@@ -40,7 +49,8 @@ void readyToBeScaled(const Node& node, const Action& action) {
     const float now = largerScaleOf(node);
     ScaleReach reach{now, now, now};
     action.reachScale(reach);
-    if (reach.least < now || reach.most > now) readyPicturesToScale(node, 1, reach);
+    const float above = node.getParent() ? node.getParent()->nodeToWorld().largestScale() : 1.0f;
+    if (reach.least < now || reach.most > now) readyPicturesToScale(node, above, reach);
 }
 
 } // namespace

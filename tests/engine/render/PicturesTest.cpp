@@ -151,7 +151,8 @@ TEST_F(ReadiedPicturesTest, APictureReadiedToGrowIsPlacedAtItsLargestInTheFirstF
     EXPECT_THAT(colorAt(40, 40), isColor(0, 0, 255));
 }
 
-// A prize that swells, settles and shrinks away as it flies to the bag, a pulse, a shrink by a factor: the levels of
+// A prize that swells, settles and shrinks away as it flies to the bag, a pulse, a shrink by a factor, a swell played
+// backwards, a shrink under a parent that is itself scaled (the picture draws at the product): the levels of
 // detail that the action will draw are placed in the frame that began it, so no later frame reads the picture again
 // (the file changes after that frame, and a level placed later would show the change).
 TEST_F(ReadiedPicturesTest, AnActionThatScalesANodePlacesEveryLevelItWillDrawInTheFrameThatBeganIt) {
@@ -161,6 +162,7 @@ TEST_F(ReadiedPicturesTest, AnActionThatScalesANodePlacesEveryLevelItWillDrawInT
         float startScale;
         std::function<Ref<Action>()> action;
         float least, most; // of the larger of the node's scales, on the way
+        float parentScale = 1;
     };
     const Case cases[] = {
         {"settles then shrinks away", 1.4f,
@@ -171,6 +173,9 @@ TEST_F(ReadiedPicturesTest, AnActionThatScalesANodePlacesEveryLevelItWillDrawInT
          0.05f, 1.4f},
         {"pulses", 0.5f, [] { return repeatForever(sequence(scaleTo(0.3f, 3), scaleTo(0.3f, 0.5f))); }, 0.5f, 3},
         {"shrinks by a factor", 1, [] { return scaleBy(0.5f, 0.1f); }, 0.1f, 1},
+        {"swells backwards, then halves", 1, [] { return sequence(reverse(scaleTo(0.2f, 2)), scaleBy(0.2f, 0.5f)); },
+         0.5f, 2},
+        {"shrinks under a parent at half its size", 1, [] { return scaleTo(0.3f, 0.5f); }, 0.5f, 1, 0.5f},
     };
     for (const Case& c : cases) {
         ScaleReach reach{c.startScale, c.startScale, c.startScale};
@@ -179,7 +184,9 @@ TEST_F(ReadiedPicturesTest, AnActionThatScalesANodePlacesEveryLevelItWillDrawInT
         EXPECT_NEAR(reach.most, c.most, 0.01f) << c.name;
 
         writePicture("prize.png", 64, kBlue);
-        Node* flight = place(Node::create(), {});
+        Node* parent = place(Node::create(), {});
+        parent->setScale(c.parentScale);
+        Node* flight = place(Node::create(), {}, parent);
         flight->setScale(c.startScale);
         Sprite* prize = place(Sprite::create("prize.png"), {}, flight);
         prize->setScale(0.5f);
@@ -191,7 +198,7 @@ TEST_F(ReadiedPicturesTest, AnActionThatScalesANodePlacesEveryLevelItWillDrawInT
             draw();
             ASSERT_THAT(colorAt(1, 1), isColor(0, 0, 255)) << c.name << ", frame " << frame;
         }
-        flight->removeFromParent();
+        parent->removeFromParent();
         Director::shared().update(0);
         TextureCache::shared().purge();
     }
