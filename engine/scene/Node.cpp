@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/AtlasLabel.h"
 
 namespace engine {
 namespace {
@@ -19,8 +20,8 @@ float largerScaleOf(const Node& node) {
     return std::max(std::abs(node.getScaleX()), std::abs(node.getScaleY()));
 }
 
-// The picture that the node draws, and the scale it draws it at as a share of the node's own (a sprite stretched to
-// a size other than its frame's).
+// The picture that the node draws (a sprite's, a nine-slice's, a line of digits from a grid), and the scale it draws
+// it at as a share of the node's own (a sprite stretched to a size other than its frame's).
 std::pair<const Texture*, float> pictureOf(const Node& node) {
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
         const Rect frame = sprite->getFrame().rect;
@@ -29,6 +30,7 @@ std::pair<const Texture*, float> pictureOf(const Node& node) {
                 frame.isEmpty() ? 1.0f : std::max(size.width / frame.width, size.height / frame.height)};
     }
     if (const auto* slice = dynamic_cast<const NineSlice*>(&node)) return {slice->getFrame().texture.get(), 1.0f};
+    if (const auto* digits = dynamic_cast<const AtlasLabel*>(&node)) return {digits->getTexture(), 1.0f};
     return {nullptr, 1.0f};
 }
 

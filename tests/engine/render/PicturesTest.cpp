@@ -163,6 +163,7 @@ TEST_F(ReadiedPicturesTest, AnActionThatScalesANodePlacesEveryLevelItWillDrawInT
         std::function<Ref<Action>()> action;
         float least, most; // of the larger of the node's scales, on the way
         float parentScale = 1;
+        bool digits = false; // the prize is a line of digits drawn from a grid, as an item's count
     };
     const Case cases[] = {
         {"settles then shrinks away", 1.4f,
@@ -176,6 +177,7 @@ TEST_F(ReadiedPicturesTest, AnActionThatScalesANodePlacesEveryLevelItWillDrawInT
         {"swells backwards, then halves", 1, [] { return sequence(reverse(scaleTo(0.2f, 2)), scaleBy(0.2f, 0.5f)); },
          0.5f, 2},
         {"shrinks under a parent at half its size", 1, [] { return scaleTo(0.3f, 0.5f); }, 0.5f, 1, 0.5f},
+        {"a count that shrinks away", 1, [] { return scaleTo(0.3f, 0.05f); }, 0.05f, 1, 1, true},
     };
     for (const Case& c : cases) {
         ScaleReach reach{c.startScale, c.startScale, c.startScale};
@@ -183,16 +185,19 @@ TEST_F(ReadiedPicturesTest, AnActionThatScalesANodePlacesEveryLevelItWillDrawInT
         EXPECT_NEAR(reach.least, c.least, 0.01f) << c.name;
         EXPECT_NEAR(reach.most, c.most, 0.01f) << c.name;
 
-        writePicture("prize.png", 64, kBlue);
+        const char* file = c.digits ? "count.png" : "prize.png";
+        writePicture(file, 64, kBlue);
         Node* parent = place(Node::create(), {});
         parent->setScale(c.parentScale);
         Node* flight = place(Node::create(), {}, parent);
         flight->setScale(c.startScale);
-        Sprite* prize = place(Sprite::create("prize.png"), {}, flight);
+        const Ref<Node> made =
+            c.digits ? Ref<Node>(AtlasLabel::create("0", file, {64, 64}, '0')) : Ref<Node>(Sprite::create(file));
+        Node* prize = place(made, {}, flight);
         prize->setScale(0.5f);
         flight->runAction(c.action());
         draw();
-        writePicture("prize.png", 64, kGreen);
+        writePicture(file, 64, kGreen);
         for (int frame = 0; frame < 60; ++frame) {
             Director::shared().update(1 / 60.0f);
             draw();
