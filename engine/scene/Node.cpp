@@ -51,8 +51,9 @@ void readyToBeScaled(const Node& node, const Action& action) {
     const float now = largerScaleOf(node);
     ScaleReach reach{now, now, now};
     action.reachScale(reach);
-    const float above = node.getParent() ? node.getParent()->nodeToWorld().largestScale() : 1.0f;
-    if (reach.least < now || reach.most > now) readyPicturesToScale(node, above, reach);
+    if (reach.least == now && reach.most == now) return;
+    const Node* parent = node.getParent();
+    readyPicturesToScale(node, parent ? parent->nodeToWorld().largestScale() : 1.0f, reach);
 }
 
 } // namespace
