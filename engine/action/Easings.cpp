@@ -20,9 +20,34 @@ public:
         return inner ? ease(inner, [curve = mCurve](float t) { return 1 - curve(1 - t); }) : nullptr;
     }
 
+    // An elastic or bouncing curve overshoots: the inner tween is followed over the whole part of its progress that
+    // the curve passes through.
+    void reachScaleOver(ScaleReach& reach, float lowest, float highest) const override {
+        constexpr int kSamples = 64;
+        float least = mCurve(lowest), most = least;
+        for (int i = 1; i <= kSamples; ++i) {
+            const float progress = mCurve(std::lerp(lowest, highest, static_cast<float>(i) / kSamples));
+            least = std::min(least, progress);
+            most = std::max(most, progress);
+        }
+        mInner->reachScaleOver(reach, least, most);
+    }
+
 private:
     Ref<Tween> mInner;
     std::function<float(float)> mCurve;
+};
+
+// A tween without an opposite, played backwards: it passes the same scales and ends where the inner one began.
+class Reversed final : public Eased {
+public:
+    explicit Reversed(Ref<Tween> inner) : Eased(std::move(inner), [](float t) { return 1 - t; }) {}
+
+    void reachScaleOver(ScaleReach& reach, float lowest, float highest) const override {
+        const float start = reach.scale;
+        Eased::reachScaleOver(reach, lowest, highest);
+        reach.scale = start;
+    }
 };
 
 // A fall and three ever smaller hops, all arcs of one parabola.
@@ -67,7 +92,7 @@ Ref<Tween> easeBounceOut(Ref<Tween> action) {
 
 Ref<Tween> reverse(const Ref<Tween>& action) {
     if (Ref<Tween> opposite = action->opposite()) return opposite;
-    return ease(action, [](float t) { return 1 - t; });
+    return make<Reversed>(action);
 }
 
 } // namespace engine::act

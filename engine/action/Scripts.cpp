@@ -83,6 +83,12 @@ public:
         return seconds;
     }
 
+    // A second round starts where the first ended, which a pulse between two scales needs; later rounds repeat it.
+    void reachScale(ScaleReach& reach) const override {
+        for (int round = 0; round < std::min(mRounds.value_or(2), 2); ++round)
+            for (const Part& part : mParts) part.action->reachScale(reach);
+    }
+
 private:
     std::optional<int> mRounds;
     int mRoundsLeft = 0;
@@ -108,6 +114,21 @@ public:
             leastLeft = std::min(leastLeft, left.value_or(0));
         }
         return std::ranges::count(mFinished, false) == 0 ? std::optional(leastLeft) : std::nullopt;
+    }
+
+    // Every part from the same start; the run ends at the scale of the last part that scales.
+    void reachScale(ScaleReach& reach) const override {
+        const float start = reach.scale;
+        float end = start;
+        for (const Part& part : mParts) {
+            ScaleReach own = reach;
+            own.scale = start;
+            part.action->reachScale(own);
+            reach.pass(own.least);
+            reach.pass(own.most);
+            if (own.scale != start) end = own.scale;
+        }
+        reach.scale = end;
     }
 
 private:

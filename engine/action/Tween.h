@@ -17,6 +17,10 @@ public:
     virtual void apply(Node& target, float progress) = 0;
     // The tween that undoes this one, if there is such a thing.
     virtual Ref<Tween> opposite() const { return nullptr; }
+    // `reachScale` over the part of its progress from `lowest` to `highest`, which an easing may take outside 0 to 1.
+    virtual void reachScaleOver(ScaleReach& /*reach*/, float /*lowest*/, float /*highest*/) const {}
+
+    void reachScale(ScaleReach& reach) const final { reachScaleOver(reach, 0, 1); }
 
     void start(Node& target) final;
     std::optional<float> step(Node& target, float seconds) final;

@@ -44,22 +44,33 @@ class Change : public Tween {
 public:
     using Plan = std::function<Step(const Node&)>;
     using Opposite = std::function<Ref<Tween>()>;
+    // Where a scale of `from` ends.
+    using ScaleGoal = std::function<float(float from)>;
 
-    Change(float seconds, Plan plan, Opposite opposite)
-        : Tween(seconds), mPlan(std::move(plan)), mOpposite(std::move(opposite)) {}
+    Change(float seconds, Plan plan, Opposite opposite, ScaleGoal scaleGoal)
+        : Tween(seconds), mPlan(std::move(plan)), mOpposite(std::move(opposite)), mScaleGoal(std::move(scaleGoal)) {}
 
     void begin(Node& node) override { mStep = mPlan(node); }
     void apply(Node& node, float progress) override { mStep(node, progress); }
     Ref<Tween> opposite() const override { return mOpposite ? mOpposite() : nullptr; }
 
+    void reachScaleOver(ScaleReach& reach, float lowest, float highest) const override {
+        if (!mScaleGoal) return;
+        const float from = reach.scale, to = mScaleGoal(from);
+        for (const float progress : {lowest, highest}) reach.pass(std::lerp(from, to, progress));
+        reach.pass(to);
+        reach.scale = to;
+    }
+
 private:
     Plan mPlan;
     Opposite mOpposite;
+    ScaleGoal mScaleGoal;
     Step mStep;
 };
 
-Ref<Tween> change(float seconds, Change::Plan plan, Change::Opposite opposite = {}) {
-    return make<Change>(seconds, std::move(plan), std::move(opposite));
+Ref<Tween> change(float seconds, Change::Plan plan, Change::Opposite opposite = {}, Change::ScaleGoal scaleGoal = {}) {
+    return make<Change>(seconds, std::move(plan), std::move(opposite), std::move(scaleGoal));
 }
 
 std::uint8_t mixBytes(int from, int to, float progress) {
@@ -110,14 +121,17 @@ Ref<Tween> scaleTo(float seconds, float scale) {
 }
 
 Ref<Tween> scaleTo(float seconds, float x, float y) {
-    return change(seconds, [=](const Node& node) { return scaling(node, {x, y}); });
+    const auto plan = [=](const Node& node) { return scaling(node, {x, y}); };
+    return change(seconds, plan, {}, [larger = std::max(std::abs(x), std::abs(y))](float) { return larger; });
 }
 
 Ref<Tween> scaleBy(float seconds, float factor) {
     const auto plan = [=](const Node& node) {
         return scaling(node, Vec2{node.getScaleX(), node.getScaleY()} * factor);
     };
-    return change(seconds, plan, [=] { return factor != 0 ? scaleBy(seconds, 1 / factor) : nullptr; });
+    return change(
+        seconds, plan, [=] { return factor != 0 ? scaleBy(seconds, 1 / factor) : nullptr; },
+        [factor](float from) { return from * std::abs(factor); });
 }
 
 Ref<Tween> rotateBy(float seconds, float degrees) {

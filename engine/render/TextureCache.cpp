@@ -31,7 +31,7 @@ Ref<Texture> TextureCache::find(const std::string& file) {
     if (const auto known = mTextures.find(file); known != mTextures.end()) return known->second;
     Ref<Texture> texture = findPackaged(file);
     if (texture && mAskingAhead > 0)
-        ready(file, 1, true);
+        ready(file, 1, 1, true);
     else if (texture)
         mAsked.push_back(file);
     return texture;
@@ -83,15 +83,16 @@ void TextureCache::prepare(const std::vector<Ahead>& pictures) {
         if (picture.file.starts_with('/')) continue; // a download is read when it is shown
         const auto known = mTextures.find(picture.file);
         if (known == mTextures.end() && !findPackaged(picture.file)) continue; // the screen will say so
-        ready(picture.file, picture.largestScale, false);
+        ready(picture.file, picture.largestScale, picture.smallestScale, false);
     }
 }
 
-void TextureCache::ready(const std::string& file, float largestScale, bool heldOffScene) {
+void TextureCache::ready(const std::string& file, float largestScale, float smallestScale, bool heldOffScene) {
     const auto [entry, isNew] = mReadied.try_emplace(file);
     if (isNew) mReadiedOrder.push_back(file);
     Readied& readied = entry->second;
     readied.largestScale = std::max(readied.largestScale, largestScale);
+    readied.smallestScale = std::min(readied.smallestScale, smallestScale);
     readied.framesLeft = kHeldAheadFrames;
     readied.placed = false;
     // Readied for a screen that is shown, it stays readied for that one.
@@ -121,6 +122,7 @@ void TextureCache::placeReadied(float pixelsPerUnit, bool opening) {
             (shown || (placedUnshown < kMostPlacedAheadInAFrame && texture.isDecodedAhead() && ++placedUnshown))) {
             texture.placeAhead(pixelsPerUnit);
             if (readied.largestScale > 1) texture.placeAhead(pixelsPerUnit * readied.largestScale);
+            if (readied.smallestScale < 1) texture.placeAhead(pixelsPerUnit * readied.smallestScale);
             readied.placed = true;
         }
         // One asked for ahead that nothing holds any more: what asked for it was dropped without showing.

@@ -29,17 +29,17 @@ public:
     // Whether pictures were asked for since the last placing: a screen, or something new in one, is opening.
     bool hasAsked() const { return !mAsked.empty(); }
 
-    // A picture that a screen about to open will draw, and the largest it will draw it, as a share of its natural
-    // size (a figure that swells as it strikes).
+    // A picture that a screen about to open will draw, and the largest and the smallest it will draw it, as shares of
+    // its natural size (a figure that swells as it strikes, a prize that shrinks away as it flies to the bag).
     struct Ahead {
         std::string file;
-        float largestScale = 1;
+        float largestScale = 1, smallestScale = 1;
     };
     // Readies what a screen will draw before it exists, so that its first frame pays for none of it: the pictures
     // decode from now on, and each frame in which no screen opens places those whose pixels are ready, at their
-    // natural size and at the largest. A picture that a screen has asked for meanwhile is placed in that frame whatever
-    // it waits for. Each is held until a node holds it, or for `kHeldAheadFrames` at most; the decoded pixels count in
-    // the decoder's budget.
+    // natural size, at the largest and at the smallest. A picture that a screen has asked for meanwhile is placed in
+    // that frame whatever it waits for. Each is held until a node holds it, or for `kHeldAheadFrames` at most; the
+    // decoded pixels count in the decoder's budget.
     void prepare(const std::vector<Ahead>& pictures);
     static constexpr int kHeldAheadFrames = 600;
     // Whether it is readied and not yet placed.
@@ -73,12 +73,12 @@ private:
     std::unordered_map<std::string, Ref<Texture>> mTextures;
     std::vector<std::string> mAsked;
     struct Readied {
-        float largestScale = 1;
+        float largestScale = 1, smallestScale = 1;
         bool placed = false;
         bool heldOffScene = false; // by a screen built ahead, which does not show it yet
         int framesLeft = kHeldAheadFrames;
     };
-    void ready(const std::string& file, float largestScale, bool heldOffScene);
+    void ready(const std::string& file, float largestScale, float smallestScale, bool heldOffScene);
     int mAskingAhead = 0;
     std::unordered_map<std::string, Readied> mReadied; // by file, kept from a purge while held
     // The order in which they were readied, which places a screen's pictures on the same pages as its list groups

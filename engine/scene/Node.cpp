@@ -3,14 +3,58 @@
 #include <numbers>
 
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Activity.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/NineSlice.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/AtlasLabel.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* kUpdateTimer = "update";
 int gsLiveCount = 0;
+
+float largerScaleOf(const Node& node) {
+    return std::max(std::abs(node.getScaleX()), std::abs(node.getScaleY()));
+}
+
+// The picture that the node draws (a sprite's, a nine-slice's, a line of digits from a grid), and the scale it draws
+// it at as a share of the node's own (a sprite stretched to a size other than its frame's).
+std::pair<const Texture*, float> pictureOf(const Node& node) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+        const Rect frame = sprite->getFrame().rect;
+        const Size size = sprite->getContentSize();
+        return {sprite->getTexture(),
+                frame.isEmpty() ? 1.0f : std::max(size.width / frame.width, size.height / frame.height)};
+    }
+    if (const auto* slice = dynamic_cast<const NineSlice*>(&node)) return {slice->getFrame().texture.get(), 1.0f};
+    if (const auto* digits = dynamic_cast<const AtlasLabel*>(&node)) return {digits->getTexture(), 1.0f};
+    return {nullptr, 1.0f};
+}
+
+// `within` is the scale that reaches the node's pictures as a share of the scaled node's own: the product of the
+// scales of the scaled node's parents and of the nodes between it and this one.
+void readyPicturesToScale(const Node& node, float within, const ScaleReach& reach) {
+    if (const auto [picture, stretch] = pictureOf(node); picture && !picture->getFile().empty())
+        TextureCache::shared().prepare(
+            {{picture->getFile(), reach.most * within * stretch, reach.least * within * stretch}});
+    for (const Ref<Node>& child : node.getChildren())
+        readyPicturesToScale(*child, within * largerScaleOf(*child), reach);
+}
+
+// A node that an action will scale draws its pictures at other levels of detail on the way (a prize that shrinks
+// away, a title that swells): they are readied as the action is begun, and so placed at the end of that frame when
+// shown, rather than each in whichever frame first draws it at a new level.
+void readyToBeScaled(const Node& node, const Action& action) {
+    const float now = largerScaleOf(node);
+    ScaleReach reach{now, now, now};
+    action.reachScale(reach);
+    if (reach.least == now && reach.most == now) return;
+    const Node* parent = node.getParent();
+    readyPicturesToScale(node, parent ? parent->nodeToWorld().largestScale() : 1.0f, reach);
+}
 
 } // namespace
 
@@ -70,7 +114,9 @@ Activity& Node::activity() {
 }
 
 void Node::runAction(Ref<Action> action) {
-    if (action) activity().run(std::move(action));
+    if (!action) return;
+    readyToBeScaled(*this, *action);
+    activity().run(std::move(action));
 }
 
 void Node::stopAction(const Ref<Action>& action) {

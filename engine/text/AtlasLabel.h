@@ -16,6 +16,7 @@ public:
 
     const std::string& getString() const { return mText; }
     void setString(std::string text);
+    const Texture* getTexture() const { return mTexture.get(); }
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;

@@ -33,6 +33,7 @@ float roundedTo(float step, float value) {
 // A number that changes as it shows (a count, a clock, a bar's value) soon shows the digits it does not show yet, and
 // its narrow glyphs (a slash, a colon) between other pixels: they are rasterised as it is first rasterised again (its
 // first change), in every style in which it shows a digit, rather than each in the frame that first shows it.
+// A clock gets them with its first showing instead (`showsAClock`).
 void addWhatANumberWillShow(const std::string& text, Font& font, std::vector<std::pair<Glyph, GlyphStyle>>& wanted) {
     if (std::ranges::none_of(text, [](char c) { return c >= '0' && c <= '9'; })) return;
     std::array<Glyph, 10> digits;
@@ -66,6 +67,18 @@ void addWhatANumberWillShow(const std::string& text, Font& font, std::vector<std
 std::vector<Weak<Node>>& readiedAhead() {
     static std::vector<Weak<Node>> trees;
     return trees;
+}
+
+// A time shown to the second or the minute (digits on either side of a colon: a countdown, a clock) changes within a
+// second or a minute of showing, so its digits are rasterised with its first showing, in the frame that opened what
+// shows it, rather than in whichever frame its first change falls on. Other numbers wait for their first change:
+// readying every number's digits as it first shows made the openings that show many of them slower.
+bool showsAClock(const std::string& text) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t colon = text.find(':', 1); colon != std::string::npos && colon + 1 < text.size();
+         colon = text.find(':', colon + 1))
+        if (isDigit(text[colon - 1]) && isDigit(text[colon + 1])) return true;
+    return false;
 }
 
 Color grayOf(Color color) {
@@ -114,7 +127,7 @@ void Label::rasterise(float scale) {
     eachGlyph([&](std::vector<Stamp>&, const Glyph& glyph, const GlyphStyle& style, Vec2) {
         wanted.emplace_back(glyph, style);
     });
-    if (shownBefore) addWhatANumberWillShow(mText, Font::named(mFontName), wanted);
+    if (shownBefore || showsAClock(mText)) addWhatANumberWillShow(mText, Font::named(mFontName), wanted);
     cache.prepare(wanted);
     eachGlyph([&](std::vector<Stamp>& stamps, const Glyph& glyph, const GlyphStyle& style, Vec2 pen) {
         const auto& [region, glyphBox] = cache.get(glyph, style);

@@ -151,6 +151,64 @@ TEST_F(ReadiedPicturesTest, APictureReadiedToGrowIsPlacedAtItsLargestInTheFirstF
     EXPECT_THAT(colorAt(40, 40), isColor(0, 0, 255));
 }
 
+// A prize that swells, settles and shrinks away as it flies to the bag, a pulse, a shrink by a factor, a swell played
+// backwards, a shrink under a parent that is itself scaled (the picture draws at the product): the levels of
+// detail that the action will draw are placed in the frame that began it, so no later frame reads the picture again
+// (the file changes after that frame, and a level placed later would show the change).
+TEST_F(ReadiedPicturesTest, AnActionThatScalesANodePlacesEveryLevelItWillDrawInTheFrameThatBeganIt) {
+    using namespace act;
+    struct Case {
+        const char* name;
+        float startScale;
+        std::function<Ref<Action>()> action;
+        float least, most; // of the larger of the node's scales, on the way
+        float parentScale = 1;
+        bool digits = false; // the prize is a line of digits drawn from a grid, as an item's count
+    };
+    const Case cases[] = {
+        {"settles then shrinks away", 1.4f,
+         [] {
+             return sequence(easeElasticOut(scaleTo(0.4f, 1), 0.8f), delay(0.1f),
+                             spawn(scaleTo(0.3f, 0.05f), moveTo(0.3f, {0, 0})));
+         },
+         0.05f, 1.4f},
+        {"pulses", 0.5f, [] { return repeatForever(sequence(scaleTo(0.3f, 3), scaleTo(0.3f, 0.5f))); }, 0.5f, 3},
+        {"shrinks by a factor", 1, [] { return scaleBy(0.5f, 0.1f); }, 0.1f, 1},
+        {"swells backwards, then halves", 1, [] { return sequence(reverse(scaleTo(0.2f, 2)), scaleBy(0.2f, 0.5f)); },
+         0.5f, 2},
+        {"shrinks under a parent at half its size", 1, [] { return scaleTo(0.3f, 0.5f); }, 0.5f, 1, 0.5f},
+        {"a count that shrinks away", 1, [] { return scaleTo(0.3f, 0.05f); }, 0.05f, 1, 1, true},
+    };
+    for (const Case& c : cases) {
+        ScaleReach reach{c.startScale, c.startScale, c.startScale};
+        c.action()->reachScale(reach);
+        EXPECT_NEAR(reach.least, c.least, 0.01f) << c.name;
+        EXPECT_NEAR(reach.most, c.most, 0.01f) << c.name;
+
+        const char* file = c.digits ? "count.png" : "prize.png";
+        writePicture(file, 64, kBlue);
+        Node* parent = place(Node::create(), {});
+        parent->setScale(c.parentScale);
+        Node* flight = place(Node::create(), {}, parent);
+        flight->setScale(c.startScale);
+        const Ref<Node> made =
+            c.digits ? Ref<Node>(AtlasLabel::create("0", file, {64, 64}, '0')) : Ref<Node>(Sprite::create(file));
+        Node* prize = place(made, {}, flight);
+        prize->setScale(0.5f);
+        flight->runAction(c.action());
+        draw();
+        writePicture(file, 64, kGreen);
+        for (int frame = 0; frame < 60; ++frame) {
+            Director::shared().update(1 / 60.0f);
+            draw();
+            ASSERT_THAT(colorAt(1, 1), isColor(0, 0, 255)) << c.name << ", frame " << frame;
+        }
+        parent->removeFromParent();
+        Director::shared().update(0);
+        TextureCache::shared().purge();
+    }
+}
+
 // As a loader readies the next screen's pictures: no node holds them yet, a purge keeps them, and the screen that
 // then shows them reads nothing.
 TEST_F(ReadiedPicturesTest, PicturesReadiedForAScreenNotYetBuiltArePlacedOnceDecodedAndKept) {

@@ -193,6 +193,24 @@ TEST_F(LabelTest, AHiddenTextAndTheDigitsANumberWillShowAreRasterisedBeforeTheyS
     }
 }
 
+// A countdown changes within a second of showing: its digits come with its first showing, in the frame that opened
+// what shows it. A number that is no clock waits for its first change, as above.
+TEST_F(LabelTest, AClockGetsTheDigitsItWillShowWithItsFirstShowing) {
+    Label* clock = place(Label::create("Back in 03:59:57", kDefaultFont, 20), {10, 10});
+    Label* level = place(Label::create("Level 7", kDefaultFont, 20), {10, 100});
+    draw();
+    GlyphCache& glyphs = GlyphCache::shared();
+    const std::size_t readied = glyphs.count();
+    for (const char* shown : {"Back in 03:59:56", "Back in 03:48:12", "Back in 12:00:00", "Back in 01:39:45"}) {
+        clock->setString(shown);
+        draw();
+        EXPECT_EQ(glyphs.count(), readied) << shown;
+    }
+    level->setString("Level 8");
+    draw();
+    EXPECT_GT(glyphs.count(), readied);
+}
+
 // A row built ahead below a list, out of view, gets its glyphs only when it scrolls in, hidden or not.
 TEST_F(LabelTest, ATextOutOfViewGetsNoGlyphsUntilItComesIntoView) {
     Label* below = place(Label::create("Row", kDefaultFont, 30), {10, -300});

@@ -32,7 +32,7 @@ inline PicturesDrawn drawnUnder(const engine::Node& root) {
 
 inline PicturesDrawn readied(const std::vector<engine::TextureCache::Ahead>& pictures) {
     PicturesDrawn listed;
-    for (const auto& [file, largestScale] : pictures) listed[file] = std::max(listed[file], largestScale);
+    for (const auto& picture : pictures) listed[picture.file] = std::max(listed[picture.file], picture.largestScale);
     return listed;
 }
 
