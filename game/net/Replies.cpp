@@ -40,6 +40,9 @@ void readDataSection(DataSection section, const Json& data) {
 bool registerReplies(std::initializer_list<ReplyRoute> routes) {
     for (const ReplyRoute& route : routes) {
         // Halves come in pairs, or not at all.
+        if (static_cast<bool>(route.read) != static_cast<bool>(route.take))
+            engine::log::warning("the reply of {} has one half of a reading ahead; it is read by its parser",
+                                 route.cmd);
         const ReplyRoute kept = route.read && route.take ? route : ReplyRoute{route.cmd, route.parse};
         if (!table().emplace(std::string(route.cmd), kept).second)
             engine::log::warning("the reply of {} has two parsers", route.cmd);

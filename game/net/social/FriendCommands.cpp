@@ -76,10 +76,6 @@ std::any readAnsweredBox(const Json& data) {
     return net::_readPrivateMessageAhead(data["privateMsg"]);
 }
 
-std::any readCollectedBox(const Json& data) {
-    return net::_readPrivateMessageAhead(data["privateMsgList"]);
-}
-
 void _takeAddFriendResponse(const Json& data, std::any& read) {
     friends().unWishCount = readJsonInt(data["unWishCount"]);
     net::_takePrivateMessage(data["privateMsg"], read);
@@ -168,8 +164,8 @@ NET_REPLIES(Friends,
              {"BuyFriendListMax", &_parseBuyFriendListMax},
              {"GiveWish", &_parseGiveWish},
              {"GiveAllWish", &_parseGiveAllWish},
-             {"GetWishPoint", &net::parseWhole<_takeGetWishPoint>, &readCollectedBox, &_takeGetWishPoint},
-             {"GetAllWishPoint", &net::parseWhole<_takeGetAllWishPoint>, &readCollectedBox, &_takeGetAllWishPoint},
+             {"GetWishPoint", &net::parseWhole<_takeGetWishPoint>, &net::_readBoxAhead, &_takeGetWishPoint},
+             {"GetAllWishPoint", &net::parseWhole<_takeGetAllWishPoint>, &net::_readBoxAhead, &_takeGetAllWishPoint},
              {"FacebookFeed", &_parseFacebookFeed},
              {"FacebookInvite", &_parseFacebookInvite},
              {"SetParentFid", &_parseSetParentFid},

@@ -61,12 +61,8 @@ void takeLetters(std::vector<MessageInfo>& letters) {
     messages.privateMsgCount = static_cast<int>(messages.system.size());
 }
 
-// The whole box comes with these replies. Read ahead on the worker, a box of any length costs the frame that takes it
-// only the swap; the letters it replaces are freed with the answer.
-std::any readBox(const Json& data) {
-    return net::_readPrivateMessageAhead(data["privateMsgList"]);
-}
-
+// The whole box comes with these replies. Read ahead on the worker (`net::_readBoxAhead`), a box of any length costs
+// the frame that takes it only the swap; the letters it replaces are freed with the answer.
 void _takeGetPrivateMessage(const Json& data, std::any& read) {
     net::_takePrivateMessage(data["privateMsgList"], read);
     post("GetPrivateMessage");
@@ -124,15 +120,15 @@ void _parseSendTextMsg(const Json&) {
 // The server has taken note; there is nothing to read or to tell.
 void _parseAcknowledged(const Json&) {}
 
-NET_REPLIES(Messages,
-            {{"GetPrivateMessage", &net::parseWhole<_takeGetPrivateMessage>, &readBox, &_takeGetPrivateMessage},
-             {"DelMessage", &net::parseWhole<_takeDelMessage>, &readBox, &_takeDelMessage},
-             {"GetRewardMsg", &net::parseWhole<_takeGetRewardMsg>, &readRewardBox, &_takeGetRewardMsg},
-             {"GetTextMessage", &_parseGetTextMessage},
-             {"SendTextMsg", &_parseSendTextMsg},
-             {"DelTextMessage", &_parseAcknowledged},
-             {"UpdateTextMessageFlag", &_parseAcknowledged},
-             {"UpdatePrivateMessageFlag", &_parseAcknowledged}});
+NET_REPLIES(Messages, {{"GetPrivateMessage", &net::parseWhole<_takeGetPrivateMessage>, &net::_readBoxAhead,
+                        &_takeGetPrivateMessage},
+                       {"DelMessage", &net::parseWhole<_takeDelMessage>, &net::_readBoxAhead, &_takeDelMessage},
+                       {"GetRewardMsg", &net::parseWhole<_takeGetRewardMsg>, &readRewardBox, &_takeGetRewardMsg},
+                       {"GetTextMessage", &_parseGetTextMessage},
+                       {"SendTextMsg", &_parseSendTextMsg},
+                       {"DelTextMessage", &_parseAcknowledged},
+                       {"UpdateTextMessageFlag", &_parseAcknowledged},
+                       {"UpdatePrivateMessageFlag", &_parseAcknowledged}});
 
 void send(const std::string& cmd, const Json& params = {}) {
     NetController::shared()._sendCommand(cmd, params);
@@ -181,6 +177,10 @@ void _readPrivateMessage(const Json& list) {
 
 std::any _readPrivateMessageAhead(const Json& list) {
     return readLetters(list);
+}
+
+std::any _readBoxAhead(const Json& data) {
+    return readLetters(data["privateMsgList"]);
 }
 
 void _takePrivateMessage(const Json& list, std::any& read) {

@@ -29,6 +29,8 @@ void _readPrivateMessage(const engine::Json& list);
 // replaced, to be freed with the answer, or reads `list` itself when `read` holds no box.
 std::any _readPrivateMessageAhead(const engine::Json& list);
 void _takePrivateMessage(const engine::Json& list, std::any& read);
+// The reader of a reply whose "data" holds the box as its "privateMsgList".
+std::any _readBoxAhead(const engine::Json& data);
 
 } // namespace net
 } // namespace velmora
