@@ -3,14 +3,13 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSide = 1024;
-constexpr int kLargestSharedArea = kPageSide * kPageSide / 12;
-constexpr int kTallestShared = kPageSide / 3;
+constexpr int kLargestSharedArea = Atlas::kPageSide * Atlas::kPageSide / 12;
+constexpr int kTallestShared = Atlas::kPageSide / 3;
 // Keeps a screen that needs more than the budget from starting afresh at every new glyph.
 constexpr std::size_t kSparePages = 2;
 
 bool isShareable(const Image& image) {
-    return image.width() * image.height() <= kLargestSharedArea && image.width() + 2 <= kPageSide &&
+    return image.width() * image.height() <= kLargestSharedArea && image.width() + 2 <= Atlas::kPageSide &&
            image.height() <= kTallestShared;
 }
 

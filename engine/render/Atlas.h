@@ -16,6 +16,10 @@ enum class AtlasUse : std::uint8_t { Picture, Glyph };
 
 class Atlas : public Singleton<Atlas> {
 public:
+    // The side of a shared page, in pixels, and what one takes.
+    static constexpr int kPageSide = 1024;
+    static constexpr std::size_t kPageBytes = sizeof(Pixel) * kPageSide * kPageSide;
+
     ~Atlas();
 
     // Needs the GL context.

@@ -83,6 +83,8 @@ public:
     // Puts the image, the one that was placed, back into its spot after a lost context.
     void restore(const Image& image);
     const AtlasPage& page() const { return *mPage; }
+    // The texture memory that the image takes on its page.
+    std::size_t bytes() const { return sizeof(Pixel) * static_cast<std::size_t>(mArea); }
     // The top left corner and one pixel, in texture coordinates.
     Vec2 origin() const { return mOrigin; }
     Vec2 pixel() const { return mPixel; }

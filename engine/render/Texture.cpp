@@ -58,6 +58,23 @@ bool Texture::isDecodedAhead() const {
     return mDecoding && Decoder::shared().isReady(mDecoding);
 }
 
+std::size_t Texture::placedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& region : mRegions)
+        if (isAlive(region)) bytes += region->bytes();
+    return bytes;
+}
+
+std::size_t Texture::bytesToPlace(float pixelsPerUnit) const {
+    const int level = levelFor(pixelsPerUnit);
+    if (isAlive(mRegions[level])) return 0;
+    // Each level halves the one before, rounding up.
+    const auto side = [level](float pixels) {
+        return std::size_t{1} + ((std::max(1, static_cast<int>(pixels)) - 1) >> level);
+    };
+    return sizeof(Pixel) * side(mPixels.width) * side(mPixels.height);
+}
+
 // What is drawn small is often about to grow, so the levels up to its natural size come from the same decoding.
 void Texture::load(int level) {
     const int finest = std::min(level, levelFor(Director::shared().getPixelsPerUnit()));

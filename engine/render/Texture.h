@@ -43,6 +43,13 @@ public:
     void placeDropped();
     // Whether its pixels, decoded ahead, can be placed without waiting for a worker.
     bool isDecodedAhead() const;
+    // The texture memory that its placed levels take, and what placing the level drawn at that many pixels per unit
+    // would add.
+    std::size_t placedBytes() const;
+    std::size_t bytesToPlace(float pixelsPerUnit) const;
+    // The renderer's count of frames when it was last drawn: what a purge lets go first is what was drawn longest ago.
+    void markDrawn(unsigned frame) { mLastDrawn = frame; }
+    unsigned lastDrawn() const { return mLastDrawn; }
 
 private:
     void load(int level);
@@ -50,6 +57,7 @@ private:
     std::string mFile, mKeptBytes;
     Size mPixels;
     int mDensity;
+    unsigned mLastDrawn = 0;
     std::array<std::unique_ptr<AtlasRegion>, kLevels> mRegions;
     std::shared_ptr<Decoding> mDecoding;
 };

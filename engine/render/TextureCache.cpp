@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/base/Log.h"
@@ -138,12 +139,30 @@ std::vector<std::string> TextureCache::files() const {
     return files;
 }
 
-bool TextureCache::purge() {
-    const bool freed = std::erase_if(mTextures, [this](const auto& entry) {
-                           return entry.second.isSoleOwner() && !mReadied.contains(entry.first);
-                       }) > 0;
+std::size_t TextureCache::bytesAsked(float pixelsPerUnit) const {
+    std::size_t bytes = 0;
+    for (const std::string& file : mAsked)
+        if (const auto known = mTextures.find(file); known != mTextures.end() && !known->second.isSoleOwner())
+            bytes += known->second->bytesToPlace(pixelsPerUnit);
+    return bytes;
+}
+
+bool TextureCache::purge(std::size_t bytes) {
+    std::vector<std::pair<unsigned, std::string>> unused; // by the frame of their last drawing
+    for (const auto& [file, texture] : mTextures)
+        if (texture.isSoleOwner() && !mReadied.contains(file)) unused.emplace_back(texture->lastDrawn(), file);
+    std::ranges::sort(unused);
+    std::size_t freed = 0;
+    std::size_t count = 0;
+    for (const auto& [drawn, file] : unused) {
+        if (freed >= bytes) break;
+        const auto texture = mTextures.find(file);
+        freed += texture->second->placedBytes();
+        mTextures.erase(texture);
+        ++count;
+    }
     std::erase_if(mAsked, [this](const std::string& file) { return !mTextures.contains(file); });
-    return freed;
+    return count > 0;
 }
 
 void TextureCache::purgeAtFrameEnd() {

@@ -1,6 +1,7 @@
 // The pictures in use, by file name.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -28,6 +29,8 @@ public:
     void placeDropped();
     // Whether pictures were asked for since the last placing: a screen, or something new in one, is opening.
     bool hasAsked() const { return !mAsked.empty(); }
+    // What placing them at that many pixels per unit will add to the texture memory.
+    std::size_t bytesAsked(float pixelsPerUnit) const;
 
     // A picture that a screen about to open will draw, and the largest and the smallest it will draw it, as shares of
     // its natural size (a figure that swells as it strikes, a prize that shrinks away as it flies to the bag).
@@ -54,8 +57,9 @@ public:
         AskingAhead(const AskingAhead&) = delete;
         AskingAhead& operator=(const AskingAhead&) = delete;
     };
-    // Frees the textures that nothing uses; whether there were any.
-    bool purge();
+    // Frees the textures that nothing uses, those drawn longest ago first, until their placed levels add up to `bytes`
+    // or all are gone; whether there were any.
+    bool purge(std::size_t bytes = SIZE_MAX);
     // The same, once the nodes removed in this frame are gone.
     void purgeAtFrameEnd();
     std::size_t count() const { return mTextures.size(); }

@@ -43,6 +43,7 @@ Figures::Figures()
           {.what = "start to first login frame", .unit = "ms", .budget = 300},
           {.what = "first opening", .unit = "ms", .budget = 50},
           {.what = "later opening", .unit = "ms", .budget = 16},
+          {.what = "pictures read again in a later opening", .unit = "files", .budget = 0},
           {.what = "cold first opening", .unit = "ms", .budget = 50},
           {.what = "cold frame_us p99", .unit = "us", .budget = 1000},
           {.what = "world map after the login's reply", .unit = "ms", .budget = 50},

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "game/include/velmora_inspect.h"
 #include "host/drive/Sweep.h"
 
@@ -68,6 +69,12 @@ void hostFrame(host::Game& game) {
     timedFrame(game);
 }
 
+std::vector<std::string> picturesHeld() {
+    std::vector<std::string> files = engine::TextureCache::shared().files();
+    std::ranges::sort(files);
+    return files;
+}
+
 Opening openTimed(host::Game& game, const std::string& name, const std::function<void()>& beforeOpening, bool asAHost) {
     for (const bool more : {false, true}) {
         game.ask("prepare", {{"name", name}, {"more", more}});
@@ -77,11 +84,13 @@ Opening openTimed(host::Game& game, const std::string& name, const std::function
             game.settle();
     }
     if (beforeOpening) beforeOpening();
+    const std::vector<std::string> before = picturesHeld();
     const auto start = Clock::now();
     const double cpuStart = threadCpuMilliseconds();
     game.ask("open", {{"name", name}});
     timedFrame(game);
-    const Opening spent{millisecondsSince(start), threadCpuMilliseconds() - cpuStart};
+    Opening spent{millisecondsSince(start), threadCpuMilliseconds() - cpuStart};
+    std::ranges::set_difference(picturesHeld(), before, std::back_inserter(spent.picturesRead));
     // What the driver records for its scripts would grow with every change, and is none of the game's memory.
     game.requests.take();
     game.calls.take();

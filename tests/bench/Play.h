@@ -39,7 +39,11 @@ TimedFrame timedFrame(host::Game& game);
 // processor that the game's own thread spent, which a loaded machine moves far less.
 struct Opening {
     double ms = 0, cpuMs = 0;
+    std::vector<std::string> picturesRead; // the picture files that it read, from the opening to the end of that frame
 };
+
+// The picture files that the texture cache holds, in order.
+std::vector<std::string> picturesHeld();
 
 // A frame as a host runs it: drawn, and no sooner than a display's refresh after the last.
 void hostFrame(host::Game& game);

@@ -114,7 +114,11 @@ struct Session {
         game.surface().makeCurrent();
     }
     double open(const std::string& name, const std::function<void()>& beforeOpening = {}, bool asAHost = false) {
-        return openTimed(game, name, beforeOpening, asAHost).ms;
+        return openTimed(name, beforeOpening, asAHost).ms;
+    }
+    bench::Opening openTimed(const std::string& name, const std::function<void()>& beforeOpening = {},
+                             bool asAHost = false) {
+        return bench::openTimed(game, name, beforeOpening, asAHost);
     }
 
     // The pictures kept for a return fill their budget and are let go by turns, and so do the pixels decoded ahead
@@ -143,7 +147,7 @@ struct Session {
                         backToMap();
                         open(name);
                         backToMap();
-                        return openTimed(game, name); // the later opening, which decodes no picture
+                        return bench::openTimed(game, name); // the later opening, which decodes no picture
                     },
                 .settleOnMap = [this] { settleOnMap(); },
                 .enterAgain =
@@ -177,17 +181,24 @@ void measureScreen(benchmark::State& state, const std::string& where, const std:
     constexpr int kRawFramesEachSide = 50;
     std::vector<double> rawUs;
     double first = 0, later = 0;
+    std::size_t readAgain = 0;
     for (auto _ : state) {
         session.timeRawFrames(kRawFramesEachSide, rawUs);
         session.backToMap();
         // A host draws its frames while a screen's requests are answered, and they place what the requests readied.
-        // So for the later opening too: those frames are drawn over the texture budget, whose purge lets go of the
-        // pictures that the screen left, as it does in play, and what the requests readied again is placed in them.
+        // So for the later opening too: whatever those frames' purge lets go of what the screen left is read again,
+        // as it would be in play, and what the requests readied again is placed in them.
         first = session.open(name, beforeOpening, true);
         for (int frame = 0; frame < kTimedFrames; ++frame) frames.add(session.timedFrame());
+        const std::vector<std::string> had = bench::picturesHeld();
         session.timeRawFrames(kRawFramesEachSide, rawUs);
         session.backToMap();
-        later = session.open(name, beforeOpening, true);
+        const bench::Opening again = session.openTimed(name, beforeOpening, true);
+        later = again.ms;
+        // What the first opening and its frames had and this one read anew: what the frames between let go. A
+        // picture that only this opening shows (a fight's battlefield rolled anew) is not counted.
+        readAgain = static_cast<std::size_t>(std::ranges::count_if(
+            again.picturesRead, [&had](const std::string& file) { return std::ranges::binary_search(had, file); }));
     }
     const int drawCalls = frames.drawCalls;
     const std::size_t textureBytes = frames.textureBytes;
@@ -201,12 +212,14 @@ void measureScreen(benchmark::State& state, const std::string& where, const std:
     state.counters["texture_MiB"] = static_cast<double>(textureBytes) / kMiB;
     state.counters["first_open_ms"] = first;
     state.counters["later_open_ms"] = later;
+    state.counters["read_again"] = static_cast<double>(readAgain);
     Figures& figures = Figures::shared();
     figures.note("frame_us p99", p99, where);
     figures.note("draw calls", drawCalls, where);
     figures.note("whole frame against raw GL", vsRaw, where);
     figures.note("first opening", first, where);
     figures.note("later opening", later, where);
+    figures.note("pictures read again in a later opening", static_cast<double>(readAgain), where);
     figures.note("textures", static_cast<double>(textureBytes) / kMiB, where);
 }
 

@@ -323,20 +323,28 @@ TEST_F(RendererTest, APurgeFreesOnlyWhatNothingUses) {
     EXPECT_THAT(colorAt(150, 150), isColor(255, 0, 0));
 }
 
-TEST_F(RendererTest, PicturesThatNothingShowsStayUntilTheBudgetIsExceeded) {
+// Over the budget, only as much goes as makes room for what the frame places, what was drawn longest ago first: the
+// picture just left is still there for a return, and the frame that places a new one never holds more than the budget.
+TEST_F(RendererTest, PicturesThatNothingShowsStayWhileTheBudgetLastsAndTheLongestUndrawnGoFirst) {
     constexpr std::size_t kPicture = 400u * 400 * 4;
     Renderer::shared().setTextureBudget(2 * kPicture);
     Sprite* sprite = place(Sprite::create(), {0, 0});
-    std::vector<std::size_t> held;
-    for (const std::string name : {"first.png", "second.png", "third.png", "third.png"}) {
-        writePicture(name, 400, kRed);
+    std::vector<std::vector<std::string>> kept;
+    std::size_t most = 0;
+    for (const std::string name : {"first.png", "second.png", "third.png", "second.png", "first.png"}) {
+        writePicture(name, 400, name == "first.png" ? kRed : kBlue);
         sprite->setTexture(name);
         draw();
-        held.push_back(TextureCache::shared().count());
+        std::vector<std::string> files = TextureCache::shared().files();
+        std::ranges::sort(files);
+        kept.push_back(files);
+        most = std::max(most, Renderer::shared().getTextureBytes());
     }
-    // Two fit in the budget, so the first, unused, is still there for a return; three did not.
-    EXPECT_THAT(held, testing::ElementsAre(1, 2, 3, 1));
-    EXPECT_EQ(Renderer::shared().getTextureBytes(), kPicture);
+    using Files = std::vector<std::string>;
+    EXPECT_THAT(kept, testing::ElementsAre(Files{"first.png"}, Files{"first.png", "second.png"},
+                                           Files{"second.png", "third.png"}, Files{"second.png", "third.png"},
+                                           Files{"first.png", "second.png"}));
+    EXPECT_EQ(most, 2 * kPicture);
     EXPECT_THAT(colorAt(200, 200), isColor(255, 0, 0));
 }
 
