@@ -45,8 +45,8 @@ public:
     std::span<const Batch> getBatches() const { return mBatches.all(); }
     std::size_t getTextureBytes() const;
     // Pictures that no node holds any more are kept for a quick return while all textures stay within this. Beyond
-    // it, before a frame is built, they are let go, those drawn longest ago first, until what is let go makes room for
-    // what the frame will place.
+    // it, before a frame is built, they are let go, those that nothing has held for longest first, until what is let
+    // go makes room for what the frame will place.
     void setTextureBudget(std::size_t bytes) { mTextureBudget = bytes; }
 
     // For nodes. `scale` is the world units that one unit of the texture will cover.
@@ -75,7 +75,6 @@ private:
     float mPixelsPerUnit = 1;
     int mDrawCalls = 0;
     std::size_t mTextureBudget = std::size_t{56} << 20;
-    unsigned mFrame = 0; // counts the frames built, to tell which pictures were drawn longest ago
 };
 
 } // namespace engine

@@ -47,9 +47,10 @@ public:
     // would add.
     std::size_t placedBytes() const;
     std::size_t bytesToPlace(float pixelsPerUnit) const;
-    // The renderer's count of frames when it was last drawn: what a purge lets go first is what was drawn longest ago.
-    void markDrawn(unsigned frame) { mLastDrawn = frame; }
-    unsigned lastDrawn() const { return mLastDrawn; }
+    // The cache's count of frames when something last held it: what a purge lets go first is what was let go of
+    // longest ago.
+    void markHeld(unsigned frame) { mLastHeld = frame; }
+    unsigned lastHeld() const { return mLastHeld; }
 
 private:
     void load(int level);
@@ -57,7 +58,7 @@ private:
     std::string mFile, mKeptBytes;
     Size mPixels;
     int mDensity;
-    unsigned mLastDrawn = 0;
+    unsigned mLastHeld = 0;
     std::array<std::unique_ptr<AtlasRegion>, kLevels> mRegions;
     std::shared_ptr<Decoding> mDecoding;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <tuple>
 
 #include "engine/base/Log.h"
 #include "engine/render/Decoder.h"
@@ -147,18 +148,33 @@ std::size_t TextureCache::bytesAsked(float pixelsPerUnit) const {
     return bytes;
 }
 
-bool TextureCache::purge(std::size_t bytes) {
-    std::vector<std::pair<unsigned, std::string>> unused; // by the frame of their last drawing
+void TextureCache::markHeld() {
+    ++mFrame;
     for (const auto& [file, texture] : mTextures)
-        if (texture.isSoleOwner() && !mReadied.contains(file)) unused.emplace_back(texture->lastDrawn(), file);
-    std::ranges::sort(unused);
+        if (!texture.isSoleOwner()) texture->markHeld(mFrame);
+}
+
+bool TextureCache::purge(std::size_t bytes) {
+    struct Unused {
+        unsigned lastHeld;
+        std::size_t bytes;
+        std::string file;
+    };
+    std::vector<Unused> unused;
+    for (const auto& [file, texture] : mTextures)
+        if (texture.isSoleOwner() && !mReadied.contains(file))
+            unused.push_back({texture->lastHeld(), texture->placedBytes(), file});
+    // Of those let go of in the same frame, most often one screen's, the largest first: the fewer files to read again
+    // for the same room, and a picture of a page of its own frees that page at once.
+    std::ranges::sort(unused, [](const Unused& a, const Unused& b) {
+        return std::tie(a.lastHeld, b.bytes, a.file) < std::tie(b.lastHeld, a.bytes, b.file);
+    });
     std::size_t freed = 0;
     std::size_t count = 0;
-    for (const auto& [drawn, file] : unused) {
+    for (const Unused& picture : unused) {
         if (freed >= bytes) break;
-        const auto texture = mTextures.find(file);
-        freed += texture->second->placedBytes();
-        mTextures.erase(texture);
+        freed += picture.bytes;
+        mTextures.erase(picture.file);
         ++count;
     }
     std::erase_if(mAsked, [this](const std::string& file) { return !mTextures.contains(file); });

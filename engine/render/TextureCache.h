@@ -57,8 +57,11 @@ public:
         AskingAhead(const AskingAhead&) = delete;
         AskingAhead& operator=(const AskingAhead&) = delete;
     };
-    // Frees the textures that nothing uses, those drawn longest ago first, until their placed levels add up to `bytes`
-    // or all are gone; whether there were any.
+    // Counts a frame, and notes it in every texture that something holds: a picture held but not drawn (a button's
+    // pressed look, a page of a tab not chosen) is as much a part of its screen as what is drawn.
+    void markHeld();
+    // Frees the textures that nothing uses, those that nothing has held for longest first, until their placed levels
+    // add up to `bytes` or all are gone; whether there were any.
     bool purge(std::size_t bytes = SIZE_MAX);
     // The same, once the nodes removed in this frame are gone.
     void purgeAtFrameEnd();
@@ -75,6 +78,7 @@ private:
     int densityOf(const std::string& file);
 
     std::unordered_map<std::string, Ref<Texture>> mTextures;
+    unsigned mFrame = 0; // counted by `markHeld`
     std::vector<std::string> mAsked;
     struct Readied {
         float largestScale = 1, smallestScale = 1;

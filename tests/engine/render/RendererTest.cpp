@@ -23,6 +23,13 @@ namespace {
 
 using RendererTest = DrawingTest;
 
+// The files of the pictures that the cache holds, in order.
+std::vector<std::string> heldFiles() {
+    std::vector<std::string> files = TextureCache::shared().files();
+    std::ranges::sort(files);
+    return files;
+}
+
 TEST_F(RendererTest, BlendsTintsAddsAndGrays) {
     writePicture("glass.png", 10, {200, 100, 0, 128});
     mScene->addChild(ColorLayer::create({0, 100, 100}));
@@ -335,9 +342,7 @@ TEST_F(RendererTest, PicturesThatNothingShowsStayWhileTheBudgetLastsAndTheLonges
         writePicture(name, 400, name == "first.png" ? kRed : kBlue);
         sprite->setTexture(name);
         draw();
-        std::vector<std::string> files = TextureCache::shared().files();
-        std::ranges::sort(files);
-        kept.push_back(files);
+        kept.push_back(heldFiles());
         most = std::max(most, Renderer::shared().getTextureBytes());
     }
     using Files = std::vector<std::string>;
@@ -346,6 +351,45 @@ TEST_F(RendererTest, PicturesThatNothingShowsStayWhileTheBudgetLastsAndTheLonges
                                            Files{"first.png", "second.png"}));
     EXPECT_EQ(most, 2 * kPicture);
     EXPECT_THAT(colorAt(200, 200), isColor(255, 0, 0));
+}
+
+// A picture held but never drawn (a button's pressed look) belongs to its screen as much as what it draws: it stays
+// with the screen just left while an older screen's pictures go.
+TEST_F(RendererTest, APictureHeldButNeverDrawnGoesNoSoonerThanWhatWasDrawnBesideIt) {
+    constexpr std::size_t kPicture = 400u * 400 * 4;
+    Renderer::shared().setTextureBudget(3 * kPicture);
+    for (const std::string name : {"old.png", "shown.png", "hidden.png", "new.png"}) writePicture(name, 400, kRed);
+    Sprite* sprite = place(Sprite::create("old.png"), {0, 0});
+    draw();
+    sprite->setTexture("shown.png");
+    Sprite* hidden = place(Sprite::create("hidden.png"), {0, 0});
+    hidden->setVisible(false);
+    draw();
+    draw();
+    hidden->removeFromParent();
+    sprite->setTexture("new.png");
+    Director::shared().update(0);
+    draw();
+    EXPECT_THAT(heldFiles(), testing::ElementsAre("hidden.png", "new.png", "shown.png"));
+}
+
+// Of the pictures that a screen left, the largest goes first: fewer files to read again on a return for the same room.
+TEST_F(RendererTest, OfThePicturesLetGoTogetherTheLargestGoesFirst) {
+    constexpr std::size_t kPicture = 400u * 400 * 4, kPage = 1024u * 1024 * 4;
+    Renderer::shared().setTextureBudget(kPage + kPicture + kPicture / 2);
+    writePicture("a.png", 100, kBlue);
+    writePicture("big.png", 400, kBlue);
+    writePicture("new.png", 400, kRed);
+    Sprite* small = place(Sprite::create("a.png"), {0, 0});
+    Sprite* big = place(Sprite::create("big.png"), {0, 0});
+    draw();
+    small->removeFromParent();
+    big->setTexture("new.png");
+    Director::shared().update(0);
+    draw();
+    EXPECT_THAT(heldFiles(), testing::ElementsAre("a.png", "new.png"));
+    EXPECT_EQ(Renderer::shared().getTextureBytes(), kPage + kPicture);
+    EXPECT_THAT(colorAt(100, 100), isColor(255, 0, 0));
 }
 
 // An effect made hidden as a screen opens, and shown later, costs that later frame nothing; a picture that nothing
