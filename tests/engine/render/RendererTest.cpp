@@ -330,8 +330,9 @@ TEST_F(RendererTest, APurgeFreesOnlyWhatNothingUses) {
     EXPECT_THAT(colorAt(150, 150), isColor(255, 0, 0));
 }
 
-// Over the budget, only as much goes as makes room for what the frame places, what was drawn longest ago first: the
-// picture just left is still there for a return, and the frame that places a new one never holds more than the budget.
+// Over the budget, only as much goes as makes room for what the frame places, what nothing has held for longest first:
+// the picture just left is still there for a return, and the frame that places a new one never holds more than the
+// budget.
 TEST_F(RendererTest, PicturesThatNothingShowsStayWhileTheBudgetLastsAndTheLongestUndrawnGoFirst) {
     constexpr std::size_t kPicture = 400u * 400 * 4;
     Renderer::shared().setTextureBudget(2 * kPicture);
