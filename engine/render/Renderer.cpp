@@ -108,13 +108,13 @@ void Renderer::buildFrame() {
     mPixelsPerUnit = director.getPixelsPerUnit();
     TextureCache& textures = TextureCache::shared();
     Atlas& atlas = Atlas::shared();
-    textures.markHeld();
     // Else what every dialog opened over one state has shown would stay until the state changes. Only as much goes as
     // makes room for what the frame places, what was let go of longest ago first, so that the screen just left is
     // still there when the player goes back. A frame that places nothing and is over the budget all the same (a freed
     // picture leaves its page in use) goes a page below it, so that the frames after it do not each drop a page and
     // place again what it held.
     const std::size_t needed = atlas.bytes() + textures.bytesAsked(mPixelsPerUnit);
+    textures.beginFrame(needed > mTextureBudget);
     const std::size_t below = textures.hasAsked() ? 0 : Atlas::kPageBytes;
     const bool freed = needed > mTextureBudget && textures.purge(needed - mTextureBudget + below);
     // A page mostly vacated is dropped only in a frame that places new pictures, which is slow anyway, or whose purge
@@ -150,6 +150,7 @@ Brush Renderer::brush(Texture& texture, float scale, const Paint& paint) const {
     // An unsmoothed picture is never reduced below a pixel per unit, where a sheet's frames would run together.
     const float pixelsPerUnit = scale * mPixelsPerUnit;
     const int level = texture.levelFor(paint.smooth ? pixelsPerUnit : std::max(pixelsPerUnit, 1.0f));
+    texture.markHeld(TextureCache::shared().frame());
     return Brush::of(texture.regionAt(level), texture.densityAt(level), paint);
 }
 

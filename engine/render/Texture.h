@@ -47,8 +47,8 @@ public:
     // would add.
     std::size_t placedBytes() const;
     std::size_t bytesToPlace(float pixelsPerUnit) const;
-    // The cache's count of frames when something last held it: what a purge lets go first is what was let go of
-    // longest ago.
+    // The cache's count of frames when something last held or drew it: what a purge lets go first is what was let go
+    // of longest ago.
     void markHeld(unsigned frame) { mLastHeld = frame; }
     unsigned lastHeld() const { return mLastHeld; }
 

@@ -148,8 +148,9 @@ std::size_t TextureCache::bytesAsked(float pixelsPerUnit) const {
     return bytes;
 }
 
-void TextureCache::markHeld() {
+void TextureCache::beginFrame(bool walkHeld) {
     ++mFrame;
+    if (!walkHeld && !hasAsked() && mFrame % kHeldWalkFrames != 0) return;
     for (const auto& [file, texture] : mTextures)
         if (!texture.isSoleOwner()) texture->markHeld(mFrame);
 }

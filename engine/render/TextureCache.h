@@ -57,9 +57,14 @@ public:
         AskingAhead(const AskingAhead&) = delete;
         AskingAhead& operator=(const AskingAhead&) = delete;
     };
-    // Counts a frame, and notes it in every texture that something holds: a picture held but not drawn (a button's
-    // pressed look, a page of a tab not chosen) is as much a part of its screen as what is drawn.
-    void markHeld();
+    // Counts a frame. What is drawn notes the frame as it is drawn (`Texture::markHeld`); a picture held but not drawn
+    // (a button's pressed look, a page of a tab not chosen) is as much a part of its screen, and the whole cache is
+    // walked for it only where the order can change: in a frame that places new pictures (a screen opens, and the one
+    // left is let go of), before a purge, and every `kHeldWalkFrames` between, so that a screen shown again from the
+    // cache has its hidden pictures noted within half a second. A walk in every frame costs every frame.
+    void beginFrame(bool walkHeld);
+    unsigned frame() const { return mFrame; }
+    static constexpr unsigned kHeldWalkFrames = 30;
     // Frees the textures that nothing uses, those that nothing has held for longest first, until their placed levels
     // add up to `bytes` or all are gone; whether there were any.
     bool purge(std::size_t bytes = SIZE_MAX);
@@ -78,7 +83,7 @@ private:
     int densityOf(const std::string& file);
 
     std::unordered_map<std::string, Ref<Texture>> mTextures;
-    unsigned mFrame = 0; // counted by `markHeld`
+    unsigned mFrame = 0; // counted by `beginFrame`
     std::vector<std::string> mAsked;
     struct Readied {
         float largestScale = 1, smallestScale = 1;

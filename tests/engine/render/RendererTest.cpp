@@ -374,6 +374,29 @@ TEST_F(RendererTest, APictureHeldButNeverDrawnGoesNoSoonerThanWhatWasDrawnBeside
     EXPECT_THAT(heldFiles(), testing::ElementsAre("hidden.png", "new.png", "shown.png"));
 }
 
+// A screen shown again from the cache asks for nothing; its hidden pictures are noted as held within the cache's walk,
+// and stay with it while a screen left since its first showing goes.
+TEST_F(RendererTest, AScreenShownAgainFromTheCacheKeepsItsHiddenPicturesBeforeAScreenLeftMeanwhile) {
+    constexpr std::size_t kPicture = 400u * 400 * 4;
+    Renderer::shared().setTextureBudget(3 * kPicture);
+    for (const std::string name : {"screen.png", "hidden.png", "between.png", "new.png"}) writePicture(name, 400, kRed);
+    const auto show = [this](const std::string& picture, const std::string& hiddenPicture) {
+        mScene->removeAllChildren();
+        place(Sprite::create(picture), {0, 0});
+        if (!hiddenPicture.empty()) place(Sprite::create(hiddenPicture), {0, 0})->setVisible(false);
+        Director::shared().update(0);
+    };
+    show("screen.png", "hidden.png");
+    draw();
+    show("between.png", "");
+    draw();
+    show("screen.png", "hidden.png"); // from the cache
+    for (unsigned frame = 0; frame < TextureCache::kHeldWalkFrames; ++frame) draw();
+    show("new.png", "");
+    draw();
+    EXPECT_THAT(heldFiles(), testing::ElementsAre("hidden.png", "new.png", "screen.png"));
+}
+
 // Of the pictures that a screen left, the largest goes first: fewer files to read again on a return for the same room.
 TEST_F(RendererTest, OfThePicturesLetGoTogetherTheLargestGoesFirst) {
     constexpr std::size_t kPicture = 400u * 400 * 4, kPage = 1024u * 1024 * 4;
